@@ -1,0 +1,102 @@
+#include "platform/headless/headless_host.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "platform/runtime_error.h"
+
+namespace platform {
+
+HeadlessHost::HeadlessHost() = default;
+
+void HeadlessHost::PumpMessages(PumpPoint point) {
+  ++pumps;
+  // Scripted input arrives only in the pump that ends a frame, so that a click
+  // always lands between the steps of two frames at a known place.
+  if (point != PumpPoint::kFrameEnd) return;
+  ++frameEndPumps;
+  if (onFrameEndPump) onFrameEndPump();
+  while (!pending.empty()) {
+    const PointerEvent event = pending.front();
+    pending.pop_front();
+    pointer = event.at;
+    if (event.click && events_.click) events_.click();
+  }
+}
+
+void HeadlessHost::ClickNow(int32_t x, int32_t y) {
+  pointer = {x, y};
+  if (events_.click) events_.click();
+}
+
+std::string HeadlessHost::DataFolder() {
+  return dataFolder ? *dataFolder : appFolder + "/data";
+}
+
+void HeadlessHost::ShowMessage(const std::string& text) {
+  messages.push_back(text);
+  if (echoMessages) std::fprintf(stderr, "vossik: %s\n", text.c_str());
+}
+
+void HeadlessHost::ReportError(const std::string& line) {
+  errorLines.push_back(line);
+  if (echoMessages) std::fprintf(stderr, "vossik: %s\n", line.c_str());
+}
+
+void HeadlessHost::OpenDisplay() {
+  if (failDisplay) RaiseCallFailed("no display is available");
+  displayOpen = true;
+}
+
+void HeadlessHost::Present(const Surface& backBuffer) {
+  shown.pixels = backBuffer.pixels;
+  ++presents;
+}
+
+void HeadlessHost::OpenKeyboard() {
+  if (failKeyboard) RaiseCallFailed("no keyboard is available");
+  keyboardOpen = true;
+}
+
+void HeadlessHost::OpenSound() {
+  if (failSound) RaiseCallFailed("no sound device is available");
+  soundOpen = true;
+}
+
+int32_t HeadlessHost::LoadSound(const std::string& path) {
+  // Read the file as the game host would, so a missing or broken file fails here too.
+  SDL_AudioSpec spec;
+  Uint8* data = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV(path.c_str(), &spec, &data, &length) == nullptr) {
+    RaiseFileError(path, SDL_GetError());
+  }
+  SDL_FreeWAV(data);
+  const auto slash = path.find_last_of("/\\");
+  buffers_[nextBuffer_] = slash == std::string::npos ? path : path.substr(slash + 1);
+  return nextBuffer_++;
+}
+
+void HeadlessHost::PlaySound(int32_t buffer, bool looping) {
+  const auto found = buffers_.find(buffer);
+  if (found == buffers_.end()) RaiseCallFailed("sound buffer is not loaded");
+  soundsPlayed.push_back(buffer);
+  soundsLooped.push_back(looping);
+  soundFilesPlayed.push_back(found->second);
+}
+
+void HeadlessHost::NoteDraw(const Surface& picture, bool fast, const Rect& destination,
+                            const Rect& source) {
+  if (recordDraws) draws.push_back({picture.name, fast, destination, source});
+}
+
+void HeadlessHost::NotePassEnd(const char* screen) {
+  if (onPassEnd) onPassEnd(screen);
+}
+
+void HeadlessHost::NoteProgramEnding() {
+  if (onProgramEnding) onProgramEnding();
+}
+
+}  // namespace platform

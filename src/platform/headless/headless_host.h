@@ -1,0 +1,110 @@
+// The headless host: the game with no window and no devices. A virtual clock that
+// moves only while the frame wait waits, scripted keys, pointer and clicks, an
+// in-memory screen, and a record of every sound played and pointer call made.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace platform {
+
+class HeadlessHost : public Host {
+ public:
+  struct DrawRecord {
+    std::string picture;
+    bool fast;
+    Rect destination;
+    Rect source;
+  };
+  struct PointerEvent {
+    Point at;
+    bool click;
+  };
+
+  HeadlessHost();
+
+  // --- What tests and tools set up ---
+  uint32_t clock = 0;                 // virtual milliseconds
+  KeyboardState keys{};               // what every keyboard poll reads
+  Point pointer{400, 300};
+  std::string appFolder = ".";
+  std::optional<std::string> dataFolder;  // overrides AppFolder()/data
+  bool failDisplay = false;           // OpenDisplay raises
+  bool failKeyboard = false;          // OpenKeyboard raises
+  bool failSound = false;             // OpenSound raises
+  // Called in every end-of-frame pump before events are delivered, to script input.
+  std::function<void()> onFrameEndPump;
+  std::function<void(const char* screen)> onPassEnd;
+  std::function<void()> onProgramEnding;
+
+  // Queues a move or click for the next end-of-frame pump.
+  void QueueClick(int32_t x, int32_t y) { pending.push_back({{x, y}, true}); }
+  void QueueMove(int32_t x, int32_t y) { pending.push_back({{x, y}, false}); }
+  // Delivers a click now, as a pump would (for click-handler tests).
+  void ClickNow(int32_t x, int32_t y);
+
+  // --- What the game did ---
+  Surface shown{800, 600};            // what the screen shows since the last Present
+  int presents = 0;
+  int pumps = 0;                      // every pump, of any kind
+  int frameEndPumps = 0;
+  std::vector<bool> pointerCalls;     // each ShowPointer(show)
+  std::vector<int32_t> soundsPlayed;  // buffer ids, in order
+  std::vector<bool> soundsLooped;
+  std::vector<std::string> soundFilesPlayed;
+  std::vector<int32_t> slotsPlayed;   // slot numbers handed to the game's PlaySound
+  std::vector<DrawRecord> draws;
+  std::vector<std::string> messages;  // message boxes shown
+  std::vector<std::string> errorLines;
+  bool formShown = false;
+  bool displayOpen = false;
+  bool keyboardOpen = false;
+  bool soundOpen = false;
+  std::deque<PointerEvent> pending;
+
+  // --- Host ---
+  void CreateForm(const WindowEvents& events) override { events_ = events; }
+  int32_t WindowHandle() override { return 0x1234; }
+  void ShowForm() override { formShown = true; }
+  void PumpMessages(PumpPoint point) override;
+  void WaitForMessages(uint32_t milliseconds) override { clock += milliseconds; }
+  std::string AppFolder() override { return appFolder; }
+  std::string DataFolder() override;
+  void ShowMessage(const std::string& text) override;
+  void ReportError(const std::string& line) override;
+  void OpenDisplay() override;
+  void Present(const Surface& backBuffer) override;
+  void CloseDisplay() override { displayOpen = false; }
+  void OpenKeyboard() override;
+  void ReadKeyboard(KeyboardState& state) override { state = keys; }
+  void CloseKeyboard() override { keyboardOpen = false; }
+  void ShowPointer(bool show) override { pointerCalls.push_back(show); }
+  Point PointerPosition() override { return pointer; }
+  uint32_t Ticks() override { return clock; }
+  void OpenSound() override;
+  int32_t LoadSound(const std::string& path) override;
+  void PlaySound(int32_t buffer, bool looping) override;
+  bool echoMessages = false;  // copy message boxes and error lines to stderr
+  void ReleaseSound(int32_t buffer) override { buffers_.erase(buffer); }
+  void NoteDraw(const Surface& picture, bool fast, const Rect& destination,
+                const Rect& source) override;
+  void NoteSound(int32_t slot) override { slotsPlayed.push_back(slot); }
+  void NotePassEnd(const char* screen) override;
+  void NoteProgramEnding() override;
+
+  bool recordDraws = true;
+
+ private:
+  WindowEvents events_;
+  std::map<int32_t, std::string> buffers_;
+  int32_t nextBuffer_ = 1;
+};
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+// Everything a backend must provide to run the game: a window with its events,
+// a display that shows the 8-bit back buffer, the keyboard, the pointer, the
+// clock, sound buffers and a few system services. The SDL host plays the game;
+// the headless host runs the same game code in tests and tools.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/rect.h"
+#include "platform/surface.h"
+
+namespace platform {
+
+using KeyboardState = std::array<uint8_t, 256>;  // by keyboard code; nonzero = down
+
+// Which pump is running: tools deliver scripted input only at the end of a frame.
+enum class PumpPoint { kWait, kFrameEnd, kExtra };
+
+// What the window's events reach; set once by the shell.
+struct WindowEvents {
+  std::function<void()> click;          // a left click anywhere in the window
+  std::function<void()> closeRequest;   // the window manager asks the game to quit
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Window and system
+  virtual void CreateForm(const WindowEvents& events) = 0;
+  virtual int32_t WindowHandle() = 0;
+  virtual void ShowForm() = 0;
+  virtual void PumpMessages(PumpPoint point) = 0;
+  // Blocks until a message is waiting or `milliseconds` have passed.
+  virtual void WaitForMessages(uint32_t milliseconds) = 0;
+  virtual std::string AppFolder() = 0;
+  virtual std::string DataFolder() { return AppFolder() + "/data"; }
+  virtual void ShowMessage(const std::string& text) = 0;
+  virtual void ReportError(const std::string& line) = 0;  // one line for the player's terminal
+
+  // Display: raise a RuntimeError when it cannot be had.
+  virtual void OpenDisplay() = 0;
+  virtual void Present(const Surface& backBuffer) = 0;
+  virtual void CloseDisplay() = 0;
+
+  // Keyboard
+  virtual void OpenKeyboard() = 0;
+  virtual void ReadKeyboard(KeyboardState& state) = 0;
+  virtual void CloseKeyboard() = 0;
+
+  // Pointer, in game pixels
+  virtual void ShowPointer(bool show) = 0;
+  virtual Point PointerPosition() = 0;
+
+  // Clock: milliseconds, wrapping at 32 bits
+  virtual uint32_t Ticks() = 0;
+
+  // Sound buffers, one playing voice each; Play restarts a sounding buffer.
+  virtual void OpenSound() = 0;
+  virtual int32_t LoadSound(const std::string& path) = 0;  // raises when missing or unreadable
+  virtual void PlaySound(int32_t buffer, bool looping) = 0;
+  virtual void ReleaseSound(int32_t buffer) = 0;
+
+  // Observation points for tools; the game host ignores them.
+  virtual void NoteDraw(const Surface& /*picture*/, bool /*fast*/, const Rect& /*destination*/,
+                        const Rect& /*source*/) {}
+  virtual void NoteSound(int32_t /*slot*/) {}
+  virtual void NotePassEnd(const char* /*screen*/) {}
+  virtual void NoteProgramEnding() {}
+};
+
+Host& CurrentHost();
+void SetHost(Host* host);
+
+}  // namespace platform

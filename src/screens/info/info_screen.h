@@ -1,0 +1,22 @@
+// InfoScreen: how to play, and a round start button that begins the game.
+#pragma once
+
+#include "platform/surface.h"
+
+namespace InfoScreen {
+
+using platform::SurfaceRef;
+
+extern bool InfoActive;
+extern bool InfoLoaded;
+extern SurfaceRef InfoBackground;
+extern SurfaceRef InfoButtonSurface;
+extern bool InfoButtonPressed;
+
+void InitInfo();
+void LoadInfoSurfaces();
+void DrawInfo();
+void InfoClick();
+void UnloadInfo();
+
+}  // namespace InfoScreen

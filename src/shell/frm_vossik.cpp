@@ -1,0 +1,153 @@
+#include "shell/frm_vossik.h"
+
+#include "media/cursor.h"
+#include "media/ddraw.h"
+#include "media/dinput.h"
+#include "media/dsound.h"
+#include "platform/runtime_error.h"
+#include "platform/system.h"
+#include "screens/entry/entry_screen.h"
+#include "screens/game/game_screen.h"
+#include "screens/info/info_screen.h"
+
+namespace FrmVossik {
+
+const char* CurrentScreen = nullptr;
+
+namespace {
+
+using platform::PumpPoint;
+
+// What the runtime does with an error that no handler of the game takes.
+[[noreturn]] void ReportUnhandled(const platform::RuntimeError& error) {
+  platform::ShowMessage(std::string("Run-time error: ") + error.what());
+  platform::EndProgram(1);
+}
+
+// The end of every frame: show it, clear for the next, handle what came in.
+void FinishFrame() {
+  DDraw::FlipFrame();
+  DDraw::ClearBackBuffer();
+  platform::PumpMessages(PumpPoint::kFrameEnd);
+}
+
+void RunEntryBranch() {
+  CurrentScreen = "entry";
+  do {
+    if (!EntryScreen::EntryLoaded) EntryScreen::InitEntry();
+    EntryScreen::UpdateEntry();
+    EntryScreen::DrawEntry();
+    FinishFrame();
+    if (!EntryScreen::EntryActive) EntryScreen::UnloadEntry();
+    platform::CurrentHost().NotePassEnd(CurrentScreen);
+  } while (EntryScreen::EntryActive);
+}
+
+void RunInfoPass() {
+  CurrentScreen = "info";
+  if (!InfoScreen::InfoLoaded) InfoScreen::InitInfo();
+  InfoScreen::DrawInfo();
+  FinishFrame();
+  if (!InfoScreen::InfoActive) InfoScreen::UnloadInfo();
+  platform::CurrentHost().NotePassEnd(CurrentScreen);
+}
+
+void RunGamePass() {
+  CurrentScreen = "game";
+  if (!GameScreen::GameLoaded) GameScreen::InitGame();
+  GameScreen::GameInput();
+  GameScreen::UpdateGame();
+  GameScreen::DrawGame();
+  FinishFrame();
+  if (!GameScreen::GameActive) GameScreen::UnloadGame();
+  platform::CurrentHost().NotePassEnd(CurrentScreen);
+}
+
+}  // namespace
+
+void Form_Load() {
+  DDraw::InitDirectDraw(platform::FormWindowHandle());
+  DInput::InitDirectInput(platform::FormWindowHandle());
+  DSound::InitDirectSound(platform::FormWindowHandle());
+  Cursor::InitCursor();
+  platform::ShowForm();
+  RunScreens();
+}
+
+void Form_Click() {
+  if (InfoScreen::InfoActive) InfoScreen::InfoClick();
+  if (GameScreen::GameActive) GameScreen::GameClick();
+}
+
+void RunScreens() {
+  try {
+    EntryScreen::EntryActive = true;
+    InfoScreen::InfoActive = false;
+    GameScreen::GameActive = false;
+    EntryScreen::EntryLoaded = false;
+    InfoScreen::InfoLoaded = false;
+    GameScreen::GameLoaded = false;
+    for (;;) {
+      if (EntryScreen::EntryActive) {
+        RunEntryBranch();
+      } else if (InfoScreen::InfoActive) {
+        RunInfoPass();
+      } else if (GameScreen::GameActive) {
+        RunGamePass();
+      }
+    }
+  } catch (const platform::RuntimeError& error) {
+    // Any failure in a screen ends the game in order.
+    platform::CurrentHost().ReportError(error.what());
+    ExitProgram(1);
+  }
+}
+
+void ExitProgram(int status) {
+  platform::CurrentHost().NoteProgramEnding();
+  if (EntryScreen::EntryActive) EntryScreen::UnloadEntry();
+  if (GameScreen::GameActive) GameScreen::UnloadGame();
+  DDraw::ShutdownDirectDraw(platform::FormWindowHandle());
+  DInput::ReleaseKeyboard();
+  DSound::UnloadAllSounds();
+  Cursor::RestoreCursor();
+  platform::EndProgram(status);
+}
+
+int RunProgram(platform::Host& host) {
+  platform::SetHost(&host);
+  // Whatever way the run ends, the host is let go of.
+  struct Release {
+    ~Release() {
+      CurrentScreen = nullptr;
+      platform::SetHost(nullptr);
+    }
+  } release;
+  platform::WindowEvents events;
+  // A click's errors are the runtime's to report: no handler of the game sees them.
+  events.click = [] {
+    try {
+      Form_Click();
+    } catch (const platform::RuntimeError& error) {
+      ReportUnhandled(error);
+    }
+  };
+  // Closing the window is quitting, as Escape is.
+  events.closeRequest = [] { ExitProgram(0); };
+  int status = 1;
+  try {
+    host.CreateForm(events);
+    Form_Load();
+  } catch (const platform::ProgramEnded& ended) {
+    status = ended.status;
+  } catch (const platform::RuntimeError& error) {
+    try {
+      ReportUnhandled(error);
+    } catch (const platform::ProgramEnded& ended) {
+      status = ended.status;
+    }
+  }
+  return status;
+}
+
+}  // namespace FrmVossik

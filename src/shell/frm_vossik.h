@@ -1,0 +1,21 @@
+// FrmVossik: the game's one window, its start-up, the screen loop that runs one
+// screen at a time, click dispatch, and the one orderly way out.
+#pragma once
+
+#include "platform/host.h"
+
+namespace FrmVossik {
+
+// The branch of the screen loop running now: "entry", "info", "game", or nullptr.
+extern const char* CurrentScreen;
+
+void Form_Load();
+void Form_Click();
+[[noreturn]] void RunScreens();
+// Shuts everything down in order and ends the program with `status`.
+[[noreturn]] void ExitProgram(int status = 0);
+
+// Starts the program on `host` and returns its exit status when it ends.
+int RunProgram(platform::Host& host);
+
+}  // namespace FrmVossik

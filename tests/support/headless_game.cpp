@@ -1,0 +1,79 @@
+#include "support/headless_game.h"
+
+#include <filesystem>
+
+#include "media/cursor.h"
+#include "media/ddraw.h"
+#include "media/dinput.h"
+#include "media/dsound.h"
+#include "platform/system.h"
+#include "screens/game/game_screen.h"
+#include "shell/frm_vossik.h"
+#include "support/fixture_data.h"
+
+namespace test_support {
+namespace {
+
+// One copy of the stand-in data serves every test that needs nothing missing.
+const std::string& SharedAppFolder() {
+  static const std::string folder = [] {
+    const std::string f = MakeTempFolder("shared");
+    WriteFixtureData(f + "/data");
+    return f;
+  }();
+  return folder;
+}
+
+}  // namespace
+
+void HeadlessGame::SetUp() {
+  host.appFolder = SharedAppFolder();
+  platform::SetHost(&host);
+  // A fresh process starts with these at zero; tests share one process.
+  GameScreen::Counters = {};
+  DDraw::LastFlipTick = 0;
+}
+
+void HeadlessGame::TearDown() {
+  platform::SetHost(nullptr);
+  if (!ownFolder_.empty()) std::filesystem::remove_all(ownFolder_);
+}
+
+void HeadlessGame::UseDataWithout(const std::set<std::string>& missing) {
+  ownFolder_ = MakeTempFolder("partial");
+  WriteFixtureData(ownFolder_ + "/data", missing);
+  host.appFolder = ownFolder_;
+}
+
+void HeadlessGame::StartMedia() {
+  DDraw::InitDirectDraw(platform::FormWindowHandle());
+  DInput::InitDirectInput(platform::FormWindowHandle());
+  DSound::InitDirectSound(platform::FormWindowHandle());
+  Cursor::InitCursor();
+}
+
+std::optional<int> HeadlessGame::RunProgram(
+    int maxPasses, const std::function<void(int pass, const char* screen)>& eachPass) {
+  int pass = 0;
+  host.onPassEnd = [&](const char* screen) {
+    ++pass;
+    if (eachPass) eachPass(pass, screen);
+    if (pass >= maxPasses) throw StopRun{};
+  };
+  std::optional<int> status;
+  try {
+    status = FrmVossik::RunProgram(host);
+  } catch (const StopRun&) {
+  }
+  host.onPassEnd = nullptr;
+  platform::SetHost(&host);  // the run let go of it
+  return status;
+}
+
+std::vector<std::string> HeadlessGame::DrawnPictures() const {
+  std::vector<std::string> names;
+  for (const auto& d : host.draws) names.push_back(d.picture);
+  return names;
+}
+
+}  // namespace test_support
