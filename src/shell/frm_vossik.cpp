@@ -116,12 +116,10 @@ void ExitProgram(int status) {
 
 int RunProgram(platform::Host& host) {
   platform::SetHost(&host);
+  CurrentScreen = nullptr;
   // Whatever way the run ends, the host is let go of.
   struct Release {
-    ~Release() {
-      CurrentScreen = nullptr;
-      platform::SetHost(nullptr);
-    }
+    ~Release() { platform::SetHost(nullptr); }
   } release;
   platform::WindowEvents events;
   // A click's errors are the runtime's to report: no handler of the game sees them.

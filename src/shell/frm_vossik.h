@@ -6,7 +6,8 @@
 
 namespace FrmVossik {
 
-// The branch of the screen loop running now: "entry", "info", "game", or nullptr.
+// The branch of the screen loop running now (or last, once the program has ended):
+// "entry", "info", "game", or nullptr before the first.
 extern const char* CurrentScreen;
 
 void Form_Load();

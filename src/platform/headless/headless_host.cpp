@@ -23,6 +23,10 @@ void HeadlessHost::PumpMessages(PumpPoint point) {
     pointer = event.at;
     if (event.click && events_.click) events_.click();
   }
+  if (closePending && events_.closeRequest) {
+    closePending = false;
+    events_.closeRequest();
+  }
 }
 
 void HeadlessHost::ClickNow(int32_t x, int32_t y) {

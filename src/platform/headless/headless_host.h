@@ -47,6 +47,9 @@ class HeadlessHost : public Host {
   // Queues a move or click for the next end-of-frame pump.
   void QueueClick(int32_t x, int32_t y) { pending.push_back({{x, y}, true}); }
   void QueueMove(int32_t x, int32_t y) { pending.push_back({{x, y}, false}); }
+  // The window manager asks the game to close, in the next end-of-frame pump.
+  void QueueClose() { closePending = true; }
+  bool closePending = false;
   // Delivers a click now, as a pump would (for click-handler tests).
   void ClickNow(int32_t x, int32_t y);
 

@@ -1,0 +1,27 @@
+#!/bin/sh
+# Installs the Debian/Ubuntu packages Vossik needs that are not there yet.
+# Usage: scripts/install-deps.sh [--tests]
+set -eu
+
+packages="build-essential cmake pkg-config zlib1g-dev libsdl2-dev libsdl2-mixer-dev libcairo2-dev fonts-comic-neue"
+if [ "${1:-}" = "--tests" ]; then
+  packages="$packages libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick sox"
+fi
+
+missing=""
+for p in $packages; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $p"
+  fi
+done
+[ -z "$missing" ] && exit 0
+
+if ! command -v apt-get >/dev/null 2>&1; then
+  echo "Please install these packages:$missing" >&2
+  exit 1
+fi
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing:$missing"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing

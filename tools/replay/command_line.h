@@ -1,0 +1,23 @@
+// The replay tool's command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace replay {
+
+struct Options {
+  std::optional<std::string> script;  // "-" is standard input
+  long maxFrames = 20000;
+  std::optional<std::string> trace;   // "-" is standard output
+  bool draws = false;
+  std::optional<std::string> pngFolder;
+  std::optional<std::string> dataFolder;
+};
+
+// Parses the arguments after the program name; on failure returns nothing and
+// sets `error` to a one-line message.
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+
+}  // namespace replay
