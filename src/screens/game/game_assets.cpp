@@ -1,0 +1,119 @@
+// Starting a game, loading the play screen's 58 pictures, and letting them go.
+#include <string>
+
+#include "media/ddraw.h"
+#include "platform/system.h"
+#include "screens/game/game_screen.h"
+
+namespace GameScreen {
+
+namespace {
+
+// Loads `name` from the data folder at `width` x `height` into `target`, which lets
+// go of whatever it held. Keyed pictures get colour 0 as their transparent colour.
+// One description serves every load; only the size changes between them.
+void LoadPicture(DDraw::SurfaceDesc& desc, SurfaceRef& target, const std::string& name,
+                 int32_t width, int32_t height, bool keyed = true) {
+  desc.width = width;
+  desc.height = height;
+  target = DDraw::LoadSurfaceFromFile(platform::DataFile(name), desc);
+  if (keyed) DDraw::SetColorKey(target);
+}
+
+// The name of picture `n` of a numbered series: "man" 1 -> "man1.bmp".
+std::string Numbered(const std::string& base, int32_t n) {
+  return base + std::to_string(n) + ".bmp";
+}
+
+}  // namespace
+
+void InitGame() {
+  GameActive = true;
+  Won = false;
+  Lost = false;
+  WinTicks = 0;
+  LoseTicks = 0;
+  Rocks.Redim(1);
+  Rocks[0].Active = false;
+  ShotPower = 0;
+  Buttons.ExitPressed = false;
+  Buttons.MenuPressed = false;
+  Buttons.PausePressed = false;
+  ManHurt = false;
+  ManHurtTicks = 0;
+  ManFrame = 4;
+  ManX = 60;
+  AimLevel = 0;
+  BoyShooting = false;
+  BoyShootTicks = 0;
+  DogFrame = 0;
+  DogYapping = false;
+  DogBites = 0;
+  DogHurt = false;
+  DogHurtTicks = 0;
+  DogDead = false;
+  GameLoaded = true;
+  Paused = false;
+  // Counters carry over from the last game on purpose: a held key stays held.
+  LoadGameSurfaces();
+}
+
+void LoadGameSurfaces() {
+  DDraw::SurfaceDesc desc;
+  desc.flags = DDraw::DDSD_CAPS + DDraw::DDSD_HEIGHT + DDraw::DDSD_WIDTH;
+  desc.caps = DDraw::DDSCAPS_OFFSCREENPLAIN;
+
+  // The background is drawn opaque, so it has no transparent colour.
+  LoadPicture(desc, GameBackground, "background_game.bmp", 800, 600, false);
+  for (int32_t n = 1; n <= 8; ++n)
+    LoadPicture(desc, ManFrames[n - 1], Numbered("man", n), 302, 328);
+  LoadPicture(desc, ManHitSurface, "manhit.bmp", 302, 328);
+  // The boy's three aim heights are pictures 1, 3 and 5 of each set.
+  LoadPicture(desc, BoyAimFrames[0], "boyaim1.bmp", 195, 203);
+  LoadPicture(desc, BoyAimFrames[1], "boyaim3.bmp", 195, 203);
+  LoadPicture(desc, BoyAimFrames[2], "boyaim5.bmp", 195, 203);
+  LoadPicture(desc, BoyShootFrames[0], "boyfire1.bmp", 195, 203);
+  LoadPicture(desc, BoyShootFrames[1], "boyfire3.bmp", 195, 203);
+  LoadPicture(desc, BoyShootFrames[2], "boyfire5.bmp", 195, 203);
+  LoadPicture(desc, DogFrames[0], "dog1.bmp", 72, 64);
+  LoadPicture(desc, DogFrames[1], "dog2.bmp", 72, 64);
+  LoadPicture(desc, DogFrames[2], "dogyap.bmp", 72, 64);
+  LoadPicture(desc, DogFrames[3], "doghit.bmp", 72, 64);
+  LoadPicture(desc, DogFrames[4], "dogdead.bmp", 72, 64);
+  LoadPicture(desc, RockSurface, "rock.bmp", 10, 10);
+  // Button picture 1 belongs to the info screen.
+  for (int32_t n = 2; n <= 4; ++n) {
+    LoadPicture(desc, ButtonOverlays[n - 2], Numbered("depress_button", n), 200, 200);
+  }
+  LoadPicture(desc, PauseSurface, "pause.bmp", 800, 600);
+  LoadPicture(desc, YouWinSurface, "youwin.bmp", 800, 600);
+  LoadPicture(desc, YouLoseSurface, "youlose.bmp", 800, 600);
+  for (int32_t n = 1; n <= 10; ++n) {
+    LoadPicture(desc, ManWinFrames[n - 1], Numbered("manwin", n), 600, 340);
+  }
+  for (int32_t n = 1; n <= 5; ++n) {
+    LoadPicture(desc, ManFallFrames[n - 1], Numbered("manfall", n), 302, 328);
+  }
+  for (int32_t n = 1; n <= 10; ++n) {
+    LoadPicture(desc, BoyHappyFrames[n - 1], Numbered("boyhappy", n), 250, 203);
+  }
+  for (int32_t n = 1; n <= 5; ++n) {
+    LoadPicture(desc, BoySadFrames[n - 1], Numbered("boysad", n), 250, 203);
+  }
+}
+
+void UnloadGame() {
+  GameActive = false;
+  GameLoaded = false;
+  for (auto& frame : ManFrames) frame.reset();
+  ManHitSurface.reset();
+  for (auto& frame : BoyAimFrames) frame.reset();
+  for (auto& frame : BoyShootFrames) frame.reset();
+  for (auto& frame : DogFrames) frame.reset();
+  GameBackground.reset();
+  RockSurface.reset();
+  // The panels, overlays and end-sequence pictures stay until the next load
+  // replaces them or the program ends.
+}
+
+}  // namespace GameScreen
