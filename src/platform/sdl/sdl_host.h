@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <vector>
 
 #include "platform/host.h"
 
@@ -62,6 +63,7 @@ class SdlHost : public Host {
   SDL_Texture* upscaled_ = nullptr;    // the frame at a whole multiple, crisp
   int upscale_ = 0;
   bool hasFrame_ = false;
+  std::vector<uint8_t> lastFrame_;    // the indices last shown
   bool fullscreen_ = true;
   bool audioOpen_ = false;
   std::map<int32_t, Mix_Chunk*> chunks_;  // buffer id = mixer channel

@@ -15,6 +15,24 @@ constexpr int kHeight = 600;
 [[noreturn]] void RaiseSdl(const char* what) {
   RaiseCallFailed(std::string(what) + ": " + SDL_GetError());
 }
+
+// True when the renderer draws through an OpenGL that runs on the CPU (a
+// virtual display, a machine without graphics drivers). SDL's own software
+// renderer does the game's small frames at a fraction of that cost.
+bool OnSoftwareOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr) return false;
+  const auto* name = reinterpret_cast<const char*>(getString(0x1F01 /* GL_RENDERER */));
+  if (name == nullptr) return false;
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+    if (std::strstr(name, soft) != nullptr) return true;
+  }
+  return false;
+}
 }  // namespace
 
 void SdlHost::OpenDisplay() {
@@ -25,6 +43,12 @@ void SdlHost::OpenDisplay() {
   fullscreen_ = true;
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr &&
+      OnSoftwareOpenGl(renderer_)) {
+    SDL_DestroyRenderer(renderer_);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (renderer_ == nullptr) RaiseSdl("cannot create a renderer");
   frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                              kWidth, kHeight);
@@ -57,6 +81,9 @@ SDL_Rect SdlHost::Letterbox() const {
 
 void SdlHost::Present(const Surface& backBuffer) {
   if (renderer_ == nullptr) RaiseCallFailed("the display is not set up");
+  // A still screen costs nothing: an unchanged frame is not drawn again.
+  if (hasFrame_ && backBuffer.pixels == lastFrame_) return;
+  lastFrame_ = backBuffer.pixels;
   SDL_LockSurface(indexed_);
   for (int y = 0; y < kHeight; ++y) {
     std::memcpy(static_cast<uint8_t*>(indexed_->pixels) + y * indexed_->pitch, backBuffer.Row(y),

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "replay/command_line.h"
+#include "replay/script.h"
+#include "replay_harness.h"
+
+using replay::Action;
+
+TEST(ReplayScriptTest, ReadsActionsInFrameOrderKeepingFileOrderWithinAFrame) {
+  std::istringstream in(
+      "# a comment\n\n"
+      "9 up space   # trailing comment\n"
+      "3 down 57\n"
+      "3 click 10 -20\n"
+      "3 move 1 2\n"
+      "2 down escape\n");
+  std::string error;
+  const auto script = replay::ParseScript(in, error);
+  ASSERT_TRUE(script.has_value()) << error;
+  ASSERT_EQ(script->size(), 5u);
+  EXPECT_EQ((*script)[0].frame, 2);
+  EXPECT_EQ((*script)[0].key, 1);
+  EXPECT_EQ((*script)[1].kind, Action::Kind::kKeyDown);
+  EXPECT_EQ((*script)[1].key, 57);
+  EXPECT_EQ((*script)[2].kind, Action::Kind::kClick);
+  EXPECT_EQ((*script)[2].y, -20);
+  EXPECT_EQ((*script)[3].kind, Action::Kind::kMove);
+  EXPECT_EQ((*script)[4].kind, Action::Kind::kKeyUp);
+}
+
+TEST(ReplayScriptTest, BadLinesAreRefusedNamingTheLine) {
+  const char* bad[] = {
+      "0 down space", "-1 down space", "1.5 down space", "x down space",
+      "4 jump",       "4 down shift",  "4 down 256",     "4 click 1",
+      "4 click a 2",  "4 move 1 2.5",  "1 click 5 5",    "1 move 5 5",
+      "4 down",       "4 up y n",      "4",
+  };
+  for (const char* line : bad) {
+    std::istringstream in(std::string("2 down y\n") + line + "\n");
+    std::string error;
+    EXPECT_FALSE(replay::ParseScript(in, error).has_value()) << line;
+    EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << line << " -> " << error;
+  }
+}
+
+TEST(ReplayCommandLineTest, RefusesUnknownOptionsAndBadFrameCounts) {
+  std::string error;
+  const auto good = replay::ParseCommandLine({"--frames", "30", "--draws", "--trace", "-"}, error);
+  ASSERT_TRUE(good.has_value()) << error;
+  EXPECT_EQ(good->maxFrames, 30);
+  EXPECT_TRUE(good->draws);
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--frames", "0"}, {"--frames", "ten"}, {"--frames"}, {"--colour"}, {"game.txt"}}) {
+    EXPECT_FALSE(replay::ParseCommandLine(args, error).has_value()) << args[0];
+  }
+}
+
+TEST(ReplayCommandLineTest, BadScriptEndsWithStatusTwoBeforeAnythingRuns) {
+  const auto run = replay_test::RunReplay("5 down y\n7 wave 1 2\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.passes.empty());
+  EXPECT_NE(run.errors.find("line 2"), std::string::npos) << run.errors;
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+}

@@ -1,0 +1,23 @@
+#!/bin/sh
+# Usage: window_smoke.sh path/to/vossik
+set -eu
+game=$1
+export SDL_AUDIODRIVER=dummy
+exec xvfb-run -a -s "-screen 0 800x600x24" sh -c '
+  "$0" & pid=$!
+  # The title runs 7.2 s, then the info screen waits for its start button.
+  sleep 9
+  if ! kill -0 $pid 2>/dev/null; then echo "the game ended on its own"; wait $pid; exit 1; fi
+  xdotool mousemove 640 455 click 1
+  sleep 1.5
+  xdotool key Escape
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.5
+  done
+  if kill -0 $pid 2>/dev/null; then echo "the game did not quit on Escape"; kill $pid; exit 1; fi
+  wait $pid
+  status=$?
+  echo "exit status $status"
+  exit $status
+' "$game"
