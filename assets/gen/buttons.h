@@ -1,0 +1,17 @@
+// The round buttons painted into the backgrounds: a dark bezel, a coloured cap with
+// its shade and a glint, and a white icon. Pressed, the cap sinks and darkens.
+#pragma once
+
+#include <cairo.h>
+
+#include "colours.h"
+#include "geometry.h"
+
+namespace art {
+
+enum class Icon { kExit, kMenu, kPause, kPlay };
+
+// `radius` is the cap's radius; the bezel adds a few pixels around it.
+void DrawButton(cairo_t* cr, Vec centre, double radius, const Material& cap, Icon icon, bool pressed);
+
+}  // namespace art

@@ -1,0 +1,116 @@
+// vossik_assetgen: draws every picture and synthesizes every sound of the game into
+// the data folder.
+//
+//   vossik_assetgen DATA_FOLDER [--fonts FOLDER] [--stamp FILE] [--only NAME]
+//
+// The same source always writes the same bytes.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bmp_file.h"
+#include "catalogue.h"
+#include "lettering.h"
+#include "wav_file.h"
+
+namespace {
+
+struct Options {
+  std::string out;
+  std::string stamp;
+  std::string only;
+};
+
+Options Parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--fonts" && i + 1 < argc) {
+      art::SetFontFolder(argv[++i]);
+    } else if (a == "--stamp" && i + 1 < argc) {
+      o.stamp = argv[++i];
+    } else if (a == "--only" && i + 1 < argc) {
+      o.only = argv[++i];
+    } else if (o.out.empty()) {
+      o.out = a;
+    } else {
+      throw std::runtime_error("unexpected argument " + a);
+    }
+  }
+  if (o.out.empty()) {
+    throw std::runtime_error(
+        "usage: vossik_assetgen DATA_FOLDER [--fonts FOLDER] [--stamp FILE] [--only NAME]");
+  }
+  return o;
+}
+
+void MakePicture(const art::PictureJob& job, const std::string& folder) {
+  const art::Indexed picture =
+      job.make ? job.make() : art::Render(job.width, job.height, job.keyed, job.draw);
+  if (picture.width != job.width || picture.height != job.height) {
+    throw std::runtime_error(job.name + " came out at the wrong size");
+  }
+  art::WriteBmp(folder + "/" + job.name, picture);
+}
+
+// Runs `work(i)` for i in 0..count-1 on all cores; rethrows the first failure.
+template <typename Work>
+void ForEach(std::size_t count, Work work) {
+  std::atomic<std::size_t> next{0};
+  std::exception_ptr failure;
+  std::atomic<bool> failed{false};
+  auto run = [&] {
+    for (std::size_t i = next++; i < count && !failed; i = next++) {
+      try {
+        work(i);
+      } catch (...) {
+        if (!failed.exchange(true)) failure = std::current_exception();
+      }
+    }
+  };
+  std::vector<std::thread> threads;
+  const unsigned n = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+  for (unsigned t = 0; t < n; ++t) threads.emplace_back(run);
+  for (auto& t : threads) t.join();
+  if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const auto start = std::chrono::steady_clock::now();
+    const Options o = Parse(argc, argv);
+    std::filesystem::create_directories(o.out);
+    std::vector<art::PictureJob> pictures = art::AllPictures();
+    std::vector<art::SoundJob> sounds = art::AllSounds();
+    if (!o.only.empty()) {
+      std::erase_if(pictures, [&](const art::PictureJob& j) { return j.name.find(o.only) != 0; });
+      std::erase_if(sounds, [&](const art::SoundJob& j) { return j.name.find(o.only) != 0; });
+    }
+    ForEach(pictures.size() + sounds.size(), [&](std::size_t i) {
+      if (i < pictures.size()) {
+        MakePicture(pictures[i], o.out);
+      } else {
+        const art::SoundJob& s = sounds[i - pictures.size()];
+        art::WriteWav(o.out + "/" + s.name, s.make());
+      }
+    });
+    if (!o.stamp.empty()) std::ofstream(o.stamp) << pictures.size() << " pictures, " << sounds.size() << " sounds\n";
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("vossik_assetgen: %zu pictures and %zu sounds in %.2f s\n", pictures.size(),
+                sounds.size(), seconds);
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "vossik_assetgen: %s\n", e.what());
+    return 1;
+  }
+}

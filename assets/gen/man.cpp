@@ -1,0 +1,415 @@
+#include "man.h"
+
+#include <algorithm>
+#include <string>
+
+#include "catalogue.h"
+#include "colours.h"
+#include "draw.h"
+#include "props.h"
+
+namespace art {
+namespace {
+
+constexpr double kLine = 2.6;  // outline width
+constexpr double kThigh = 58, kShin = 54;
+constexpr double kUpperArm = 50, kForearm = 46;
+
+void Boot(cairo_t* cr, Vec ankle, double toe) {
+  cairo_save(cr);
+  cairo_translate(cr, ankle.x, ankle.y);
+  cairo_rotate(cr, -Deg(toe));
+  auto boot = [](cairo_t* c) {
+    BlobPath(c, {{-13, -10}, {6, -12}, {18, -4}, {30, 2}, {31, 12}, {-14, 13}, {-16, 2}}, 0.8);
+  };
+  Paint(cr, boot, mat::kDarkBrown, kLine, 3);
+  // The sole.
+  Paint(cr, [](cairo_t* c) { RoundRectPath(c, -15, 9, 47, 6, 3); }, {ink::kGrey56, ink::kGrey56}, kLine, 0);
+  cairo_restore(cr);
+}
+
+void Leg(cairo_t* cr, Vec hipJoint, Vec ankle, double toe) {
+  const Vec knee = Elbow(hipJoint, ankle, kThigh, kShin, -1);
+  const Vec foot = Reach(hipJoint, ankle, kThigh, kShin);
+  Boot(cr, foot, toe);
+  Paint(cr, [&](cairo_t* c) { CapsulePath(c, knee, foot + Vec{0, -6}, 14, 13); }, mat::kDenim, kLine, 4);
+  Paint(cr, [&](cairo_t* c) { CapsulePath(c, hipJoint, knee, 18, 14.5); }, mat::kDenim, kLine, 4);
+}
+
+// Upper arm in the red sleeve, forearm bare with the sleeve rolled at the elbow.
+void Arm(cairo_t* cr, Vec shoulder, Vec hand) {
+  const Vec elbow = Elbow(shoulder, hand, kUpperArm, kForearm, 1);
+  const Vec wrist = Reach(shoulder, hand, kUpperArm, kForearm);
+  Paint(cr, [&](cairo_t* c) { CapsulePath(c, shoulder, elbow, 14, 12); }, mat::kRed, kLine, 4);
+  Paint(cr, [&](cairo_t* c) { CapsulePath(c, elbow, wrist, 10.5, 9); }, mat::kSkin, kLine, 3);
+  // The rolled cuff.
+  const Vec along = (wrist - elbow) * (1.0 / std::max(1.0, Length(wrist - elbow)));
+  Paint(cr, [&](cairo_t* c) { CapsulePath(c, elbow - along * 2, elbow + along * 5, 12.5, 12.5); }, mat::kRed,
+        kLine, 2);
+}
+
+void Fist(cairo_t* cr, Vec at) {
+  Paint(cr, [&](cairo_t* c) { CirclePath(c, at, 11.5); }, mat::kSkin, kLine, 3);
+}
+
+void Torso(cairo_t* cr, const Frame& f) {
+  cairo_save(cr);
+  cairo_translate(cr, f.origin.x, f.origin.y);
+  cairo_rotate(cr, f.angle);
+  auto body = [](cairo_t* c) {
+    BlobPath(c, {{-30, 6}, {0, 12}, {32, 6}, {47, -26}, {50, -56}, {40, -86}, {20, -104}, {-6, -110},
+                 {-28, -100}, {-37, -70}, {-35, -30}});
+  };
+  Paint(cr, body, mat::kRed, kLine, 6);
+  // The overalls: the trousers' top and the bib on his chest, with one strap.
+  cairo_save(cr);
+  cairo_new_path(cr);
+  body(cr);
+  cairo_clip(cr);
+  auto overalls = [](cairo_t* c) {
+    PolygonPath(c, {{-60, -40}, {-2, -46}, {14, -84}, {50, -88}, {70, -50}, {70, 40}, {-60, 40}});
+  };
+  Paint(cr, overalls, mat::kDenim, kLine, 6);
+  Paint(cr, [](cairo_t* c) { CapsulePath(c, {20, -84}, {-2, -108}, 4.5, 4.5); }, mat::kDenim, kLine, 1.5);
+  // A pocket on the bib and the seam of the fly.
+  StrokeLine(cr, [](cairo_t* c) { CurvePath(c, {{24, -64}, {40, -64}, {42, -52}}); }, mat::kDenim.shade, 2);
+  cairo_restore(cr);
+  Paint(cr, [](cairo_t* c) { CirclePath(c, {22, -80}, 4); }, mat::kOrange, 1.8, 1);
+  StrokeLine(cr, body, ink::kOutline, kLine);
+  cairo_restore(cr);
+}
+
+void Eye(cairo_t* cr, Vec at, ManFace face) {
+  switch (face) {
+    case ManFace::kOuch:
+      // Squeezed shut: a sideways V.
+      StrokeLine(cr, [&](cairo_t* c) {
+        cairo_move_to(c, at.x - 6, at.y - 5);
+        cairo_line_to(c, at.x + 4, at.y);
+        cairo_line_to(c, at.x - 6, at.y + 5);
+      }, ink::kOutline, 2.6);
+      return;
+    case ManFace::kLaugh:
+      StrokeLine(cr, [&](cairo_t* c) { cairo_arc(c, at.x, at.y + 3, 6, Deg(200), Deg(340)); }, ink::kOutline, 2.8);
+      return;
+    case ManFace::kDizzy:
+      StrokeLine(cr, [&](cairo_t* c) {
+        for (double a = 0; a < 4 * kPi; a += 0.3) {
+          const Vec p = at + Polar(a, 1 + a * 0.5);
+          if (a == 0) cairo_move_to(c, p.x, p.y); else cairo_line_to(c, p.x, p.y);
+        }
+      }, ink::kOutline, 1.8);
+      return;
+    default:
+      break;
+  }
+  Paint(cr, [&](cairo_t* c) { EllipsePath(c, at, 6, 7.5); }, mat::kWhite, 2.0, 0);
+  const Vec pupil = at + (face == ManFace::kSmirk ? Vec{1.5, 1} : Vec{2.5, 0.5});
+  Fill(cr, [&](cairo_t* c) { CirclePath(c, pupil, 3.2); }, ink::kOutline);
+}
+
+void Mouth(cairo_t* cr, ManFace face) {
+  switch (face) {
+    case ManFace::kGrit:
+      Paint(cr, [](cairo_t* c) { RoundRectPath(c, 22, -22, 18, 9, 3); }, mat::kWhite, 2.0, 0);
+      StrokeLine(cr, [](cairo_t* c) {
+        cairo_move_to(c, 22, -17.5);
+        cairo_line_to(c, 40, -17.5);
+        cairo_move_to(c, 28, -22);
+        cairo_line_to(c, 28, -13);
+        cairo_move_to(c, 34, -22);
+        cairo_line_to(c, 34, -13);
+      }, ink::kOutline, 1.4);
+      break;
+    case ManFace::kOuch:
+      Paint(cr, [](cairo_t* c) { EllipsePath(c, {32, -16}, 6, 7); }, {mat::kRed.shade, mat::kRed.shade}, 2.2, 0);
+      break;
+    case ManFace::kLaugh:
+      Paint(cr, [](cairo_t* c) {
+        cairo_move_to(c, 18, -22);
+        cairo_curve_to(c, 24, -4, 40, -2, 44, -22);
+        cairo_close_path(c);
+      }, {mat::kRed.shade, mat::kRed.shade}, 2.2, 0);
+      Fill(cr, [](cairo_t* c) { EllipsePath(c, {32, -10}, 6, 3.5); }, mat::kPink.base);
+      break;
+    case ManFace::kSmirk:
+      StrokeLine(cr, [](cairo_t* c) { CurvePath(c, {{20, -18}, {30, -17}, {40, -22}}); }, ink::kOutline, 2.4);
+      break;
+    case ManFace::kDizzy:
+      StrokeLine(cr, [](cairo_t* c) { CurvePath(c, {{20, -16}, {26, -20}, {32, -15}, {38, -19}}); }, ink::kOutline,
+                 2.2);
+      break;
+    default:
+      // The scowl: the corner turned down.
+      StrokeLine(cr, [](cairo_t* c) { CurvePath(c, {{20, -15}, {30, -19}, {40, -16}}); }, ink::kOutline, 2.4);
+      break;
+  }
+}
+
+void Head(cairo_t* cr, Vec neck, double angle, ManFace face) {
+  cairo_save(cr);
+  cairo_translate(cr, neck.x, neck.y);
+  cairo_rotate(cr, angle);
+  Paint(cr, [](cairo_t* c) { CapsulePath(c, {-2, 4}, {4, -18}, 15, 15); }, mat::kSkin, kLine, 3);
+  auto head = [](cairo_t* c) {
+    BlobPath(c, {{-26, -58}, {-6, -76}, {20, -72}, {35, -52}, {38, -30}, {28, -10}, {6, -4}, {-18, -14}, {-30, -36}});
+  };
+  Paint(cr, head, mat::kSkin, kLine, 5);
+  // Grey-brown hair at the back, under the cap, and stubble on the jaw.
+  Paint(cr, [](cairo_t* c) { BlobPath(c, {{-30, -56}, {-16, -52}, {-14, -36}, {-24, -28}, {-32, -40}}); },
+        mat::kDarkBrown, kLine, 2);
+  for (Vec d : {Vec{8, -12}, Vec{14, -9}, Vec{2, -16}, Vec{20, -8}, Vec{10, -17}, Vec{-4, -12}}) {
+    Fill(cr, [&](cairo_t* c) { CirclePath(c, d, 1.1); }, mat::kSkin.shade);
+  }
+  // The ear.
+  Paint(cr, [](cairo_t* c) { EllipsePath(c, {-8, -38}, 7.5, 10); }, mat::kSkin, kLine, 2);
+  StrokeLine(cr, [](cairo_t* c) { cairo_arc(c, -8, -38, 4, Deg(-80), Deg(120)); }, mat::kSkin.shade, 1.8);
+  Eye(cr, {24, -48}, face);
+  // The brow: low and angry, or raised when he laughs or is hurt.
+  const bool cross = face == ManFace::kScowl || face == ManFace::kGrit;
+  StrokeLine(cr, [&](cairo_t* c) {
+    if (cross) {
+      cairo_move_to(c, 12, -64);
+      cairo_line_to(c, 33, -56);
+    } else if (face == ManFace::kSmirk) {
+      cairo_move_to(c, 13, -62);
+      cairo_line_to(c, 33, -60);
+    } else {
+      cairo_move_to(c, 12, -60);
+      cairo_curve_to(c, 18, -66, 28, -66, 34, -62);
+    }
+  }, mat::kDarkBrown.base, 5);
+  Mouth(cr, face);
+  // The big nose and the moustache under it.
+  Paint(cr, [](cairo_t* c) { EllipsePath(c, {40, -37}, 10.5, 9); }, mat::kSkin, kLine, 3);
+  Fill(cr, [](cairo_t* c) { CirclePath(c, {43, -41}, 2.4); }, ink::kWhite);
+  Paint(cr, [](cairo_t* c) { BlobPath(c, {{16, -28}, {30, -30}, {46, -28}, {44, -20}, {32, -22}, {20, -20}}, 0.9); },
+        mat::kDarkBrown, kLine, 2);
+  // The flat cap with its brim over the eyes.
+  Paint(cr, [](cairo_t* c) { BlobPath(c, {{-32, -52}, {-26, -72}, {-2, -84}, {26, -80}, {40, -66}, {22, -60}, {-8, -56}}); },
+        mat::kOlive, kLine, 4);
+  Paint(cr, [](cairo_t* c) { CapsulePath(c, {18, -64}, {50, -62}, 5, 4); }, mat::kOlive, kLine, 2);
+  StrokeLine(cr, [](cairo_t* c) { CurvePath(c, {{-18, -68}, {4, -76}, {26, -72}}); }, mat::kOlive.shade, 2);
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+void DrawMan(cairo_t* cr, const ManPose& p) {
+  cairo_save(cr);
+  cairo_translate(cr, p.shift.x, p.shift.y);
+  cairo_translate(cr, p.pivot.x, p.pivot.y);
+  cairo_rotate(cr, Deg(-p.tilt));
+  cairo_translate(cr, -p.pivot.x, -p.pivot.y);
+
+  const Frame torso{p.hip, Deg(p.lean)};
+  const Vec shoulderFront = torso({10, -90});
+  const Vec shoulderBack = torso({-16, -92});
+  const Vec neck = torso({4, -106});
+  const double dir = Deg(p.shovel);
+  const Vec grip = p.hold - Polar(dir, p.at);
+  const Vec frontHand = p.frontHolds ? p.hold : p.frontHand;
+  const Vec backHand = p.backAt >= 0 ? grip + Polar(dir, p.backAt) : p.backHand;
+
+  // Far side first: the back leg and arm, behind the body.
+  Leg(cr, torso({-12, -4}), p.footBack, p.toeBack);
+  Arm(cr, shoulderBack, backHand);
+  Fist(cr, Reach(shoulderBack, backHand, kUpperArm, kForearm));
+  Leg(cr, torso({14, -4}), p.footFront, p.toeFront);
+  Torso(cr, torso);
+  Head(cr, neck, Deg(p.lean + p.nod), p.face);
+  DrawShovel(cr, grip, dir, 1.0, kLine);
+  Arm(cr, shoulderFront, frontHand);
+  Fist(cr, Reach(shoulderFront, frontHand, kUpperArm, kForearm));
+  cairo_restore(cr);
+}
+
+namespace {
+
+// The strike cycle: man1 is the blow landing on the dog, man5 his walk with the
+// shovel on his shoulder, man8 the other step of the walk.
+ManPose Strike(int n) {
+  ManPose p;
+  switch (n) {
+    case 1:  // the blow lands
+      p.hip = {140, 222};
+      p.lean = 30;
+      p.nod = 6;
+      p.footBack = {98, 310};
+      p.footFront = {176, 310};
+      p.hold = {214, 236};
+      p.shovel = 42;
+      p.at = 82;
+      p.backAt = 22;
+      p.face = ManFace::kGrit;
+      break;
+    case 2:  // bouncing back up
+      p.hip = {138, 218};
+      p.lean = 22;
+      p.footBack = {98, 310};
+      p.footFront = {172, 310};
+      p.hold = {206, 206};
+      p.shovel = 20;
+      p.at = 74;
+      p.backAt = 20;
+      p.face = ManFace::kSmirk;
+      break;
+    case 3:  // pulled up in front of him
+      p.hip = {134, 214};
+      p.lean = 10;
+      p.footBack = {102, 310};
+      p.footFront = {166, 310};
+      p.hold = {196, 168};
+      p.shovel = -40;
+      p.at = 60;
+      p.backAt = 14;
+      p.face = ManFace::kScowl;
+      break;
+    case 4:  // swinging it back over his shoulder
+      p.hip = {132, 212};
+      p.lean = 4;
+      p.footBack = {104, 310};
+      p.footFront = {162, 310};
+      p.hold = {184, 152};
+      p.shovel = -100;
+      p.at = 30;
+      p.backAt = 4;
+      p.face = ManFace::kScowl;
+      break;
+    case 6:  // wound up, the shovel high behind his head
+      p.hip = {126, 214};
+      p.lean = -10;
+      p.nod = 4;
+      p.footBack = {100, 310};
+      p.footFront = {166, 310};
+      p.toeFront = 10;
+      p.hold = {150, 88};
+      p.shovel = -140;
+      p.at = 14;
+      p.backAt = 2;
+      p.face = ManFace::kGrit;
+      break;
+    case 7:  // coming down over the top
+      p.hip = {136, 216};
+      p.lean = 16;
+      p.footBack = {98, 310};
+      p.footFront = {174, 310};
+      p.hold = {196, 112};
+      p.shovel = -48;
+      p.at = 40;
+      p.backAt = 8;
+      p.face = ManFace::kGrit;
+      break;
+    case 8:  // the walk's other step
+      p.hip = {131, 208};
+      p.footBack = {132, 304};
+      p.footFront = {136, 310};
+      p.toeBack = -14;
+      p.backHand = {128, 240};
+      break;
+    default:  // 5: walking, the shovel on his shoulder
+      p.footBack = {100, 310};
+      p.footFront = {170, 308};
+      p.toeFront = 8;
+      p.backHand = {94, 236};
+      break;
+  }
+  return p;
+}
+
+ManPose Hit() {
+  ManPose p;
+  p.hip = {122, 208};
+  p.lean = -16;
+  p.nod = -8;
+  p.footBack = {96, 310};
+  p.footFront = {168, 300};
+  p.toeFront = 24;
+  p.hold = {168, 110};
+  p.shovel = -112;
+  p.at = 20;
+  p.backHand = {66, 190};
+  p.face = ManFace::kOuch;
+  return p;
+}
+
+// Falling over backwards, to the left, about the back heel; 5 is him lying flat.
+ManPose Fall(int n) {
+  ManPose p = Hit();
+  const double tilt[] = {0, 14, 34, 58, 80, 90};
+  p.tilt = tilt[n];
+  p.pivot = {88, 322};
+  p.backHand = {60, 170};
+  p.face = n >= 4 ? ManFace::kDizzy : ManFace::kOuch;
+  p.frontHolds = n < 3;
+  p.frontHand = {190, 150};
+  if (n >= 3) {
+    p.hold = {200, 90 - 10.0 * n};
+    p.shovel = -60 + 25.0 * n;
+  }
+  if (n == 5) {
+    // Flat on his back, arms and legs limp, the shovel fallen beside him.
+    p.hip = {122, 212};
+    p.lean = 0;
+    p.nod = 0;
+    p.footBack = {110, 312};
+    p.footFront = {150, 306};
+    p.toeFront = 10;
+    p.backHand = {82, 262};
+    p.frontHand = {176, 238};
+    p.hold = {300, 150};
+    p.shift = {6, -4};
+  }
+  return p;
+}
+
+// Gloating where he stood: he plants the shovel, laughs, and lifts it over his head.
+ManPose Gloat(int n) {
+  ManPose p = Strike(5);
+  p.face = n < 3 ? ManFace::kSmirk : ManFace::kLaugh;
+  if (n >= 2) {
+    p.hold = {196, 200};
+    p.shovel = 92;
+    p.at = 30;
+    p.backHand = {70, 220};
+    p.footFront = {160, 310};
+    p.toeFront = 0;
+  }
+  if (n >= 4 && n <= 6) {
+    p.lean = n == 5 ? -12 : -6;
+    p.nod = -10;
+    p.backHand = {84, 200};
+  }
+  if (n >= 7) {
+    const double lift = std::min(1.0, (n - 6) / 3.0);
+    p.hold = {176, 120 - 40 * lift};
+    p.shovel = -90 + 10 * lift;
+    p.at = 60;
+    p.backAt = 20;
+    p.lean = -8;
+    p.nod = -8;
+    p.toeFront = n % 2 == 0 ? 12 : 0;
+  }
+  return p;
+}
+
+PictureJob ManJob(const std::string& name, ManPose pose, int width = 302, int height = 328,
+                  Vec offset = {0, 0}) {
+  return {name, width, height, true, [pose, offset](cairo_t* cr) {
+            cairo_translate(cr, offset.x, offset.y);
+            DrawMan(cr, pose);
+          }};
+}
+
+}  // namespace
+
+void AddManPictures(std::vector<PictureJob>& jobs) {
+  for (int n = 1; n <= 8; ++n) jobs.push_back(ManJob("man" + std::to_string(n) + ".bmp", Strike(n)));
+  jobs.push_back(ManJob("manhit.bmp", Hit()));
+  for (int n = 1; n <= 5; ++n) jobs.push_back(ManJob("manfall" + std::to_string(n) + ".bmp", Fall(n)));
+  for (int n = 1; n <= 10; ++n) {
+    jobs.push_back(ManJob("manwin" + std::to_string(n) + ".bmp", Gloat(n), 600, 340, {300, 0}));
+  }
+}
+
+}  // namespace art

@@ -1,0 +1,126 @@
+// The info screen: how to play, on a card over the garden, with the boy and his dog
+// and the round start button.
+#include <string>
+
+#include "boy.h"
+#include "buttons.h"
+#include "catalogue.h"
+#include "colours.h"
+#include "dog.h"
+#include "draw.h"
+#include "lettering.h"
+#include "props.h"
+#include "title_lettering.h"
+#include "ui.h"
+
+namespace art {
+namespace {
+
+// Where the game tests for the click; the button is painted right under it.
+constexpr Vec kStartCentre{640, 455};
+constexpr double kStartRadius = 37;  // its bezel reaches the edge of the 40-pixel circle
+
+constexpr TextStyle kBody{22, true, Align::kLeft};
+constexpr double kTextX = 200;
+constexpr double kKeyH = 34;
+
+void Line(cairo_t* cr, const std::string& text, double y) { FlatText(cr, text, kBody, {kTextX, y + 8}, mat::kNavy.base); }
+
+void Garden(cairo_t* cr) {
+  for (int i = 0; i < kSkySteps; ++i) {
+    SetColour(cr, SkyStep(i));
+    cairo_rectangle(cr, 0, 430.0 * i / kSkySteps, 800, 430.0 / kSkySteps + 1);
+    cairo_fill(cr);
+  }
+  Paint(cr, [](cairo_t* c) {
+    cairo_move_to(c, -10, 610);
+    CurvePath(c, {{-10, 420}, {260, 400}, {540, 414}, {810, 396}});
+    cairo_line_to(c, 810, 610);
+    cairo_close_path(c);
+  }, mat::kGrass, 3, 0);
+}
+
+void Rules(cairo_t* cr) {
+  double y = 196;
+  double x = DrawArrowKey(cr, true, 70, y, kKeyH);
+  DrawArrowKey(cr, false, x + 8, y, kKeyH);
+  Line(cr, "Aim high, middle or low", y);
+
+  y += 54;
+  DrawKey(cr, "Space", 70, y, kKeyH);
+  Line(cr, "Hold to wind up, let go to throw", y);
+
+  y += 54;
+  DrawRock(cr, {96, y}, 11, 2.2);
+  DrawRock(cr, {126, y - 6}, 7, 2);
+  Line(cr, "Every hit pushes the man back.", y - 12);
+  Line(cr, "Drive him off to the left to win!", y + 16);
+
+  y += 66;
+  Paint(cr, [&](cairo_t* c) {
+    // A heart for the dog's six lives.
+    const Vec h{100, y + 2};
+    cairo_move_to(c, h.x, h.y + 14);
+    cairo_curve_to(c, h.x - 26, h.y - 2, h.x - 12, h.y - 22, h.x, h.y - 8);
+    cairo_curve_to(c, h.x + 12, h.y - 22, h.x + 26, h.y - 2, h.x, h.y + 14);
+    cairo_close_path(c);
+  }, mat::kRed, 2.4, 3);
+  Line(cr, "Six bites and your dog is lost.", y);
+
+  y += 54;
+  struct Sample {
+    Icon icon;
+    Material cap;
+    const char* what;
+  };
+  double bx = 84;
+  for (const Sample& s : {Sample{Icon::kExit, mat::kRed, "Quit"}, Sample{Icon::kMenu, mat::kBlue, "Title"},
+                          Sample{Icon::kPause, mat::kOrange, "Pause"}}) {
+    DrawButton(cr, {bx, y}, 13, s.cap, s.icon, false);
+    FlatText(cr, s.what, kBody, {bx + 22, y + 8}, mat::kNavy.base);
+    bx += 22 + TextWidth(cr, s.what, kBody) + 40;
+  }
+
+  y += 54;
+  x = DrawKey(cr, "F1", 70, y, kKeyH);
+  FlatText(cr, "ends a pause", kBody, {x + 12, y + 8}, mat::kNavy.base);
+  x = DrawKey(cr, "Esc", x + 24 + TextWidth(cr, "ends a pause", kBody), y, kKeyH);
+  FlatText(cr, "quits", kBody, {x + 12, y + 8}, mat::kNavy.base);
+}
+
+void DrawInfoBackground(cairo_t* cr, bool pressed) {
+  Garden(cr);
+  DrawCard(cr, 26, 18, 748, 560, mat::kWood, mat::kCream);
+  DrawName(cr, {400, 104}, 92);
+  FlatText(cr, "How to play", {28, true, Align::kLeft}, {70, 160}, mat::kTitle.shade);
+  Rules(cr);
+  // The boy and his dog, ready.
+  cairo_save(cr);
+  cairo_translate(cr, 588, 132);
+  BoyPose boy;
+  boy.face = BoyFace::kGrin;
+  DrawBoy(cr, boy);
+  cairo_restore(cr);
+  DogPose dog;
+  dog.body = {580, 306};
+  dog.face = DogFace::kEager;
+  dog.tail = 60;
+  dog.backUpper = 14;
+  dog.backLower = -22;
+  DrawDog(cr, dog);
+  DrawButton(cr, kStartCentre, kStartRadius, mat::kGreen, Icon::kPlay, pressed);
+  CartoonText(cr, "Start!", {34, true, Align::kCentre}, {640, 540}, {mat::kGreen, 3, 2, 3, mat::kNavy.base});
+}
+
+}  // namespace
+
+void AddInfoPictures(std::vector<PictureJob>& jobs) {
+  jobs.push_back({"background_info.bmp", 800, 600, false, [](cairo_t* cr) { DrawInfoBackground(cr, false); }});
+  jobs.push_back({"depress_button1.bmp", 200, 200, true, {}, [] {
+                    const Indexed up = Render(800, 600, false, [](cairo_t* cr) { DrawInfoBackground(cr, false); });
+                    const Indexed down = Render(800, 600, false, [](cairo_t* cr) { DrawInfoBackground(cr, true); });
+                    return Difference(up, down, 600, 400, 200, 200);
+                  }});
+}
+
+}  // namespace art

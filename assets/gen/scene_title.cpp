@@ -1,0 +1,105 @@
+// The title screen: a sunburst over a grassy hill, the jumping dog (dog.cpp), the ring
+// of twelve shovels and the game's name, zoomed in over eleven sizes.
+#include <string>
+
+#include "catalogue.h"
+#include "colours.h"
+#include "draw.h"
+#include "lettering.h"
+#include "props.h"
+#include "random.h"
+#include "title_lettering.h"
+
+namespace art {
+namespace {
+
+constexpr double kLine = 3.0;
+
+void PawPrint(cairo_t* cr, Vec at, double angle, const Material& m) {
+  cairo_save(cr);
+  cairo_translate(cr, at.x, at.y);
+  cairo_rotate(cr, angle);
+  Paint(cr, [](cairo_t* c) { EllipsePath(c, {0, 4}, 7, 6); }, m, 0, 0);
+  for (int i = 0; i < 4; ++i) {
+    Paint(cr, [&](cairo_t* c) { CirclePath(c, Polar(Deg(-150 + 40 * i), 10), 3.2); }, m, 0, 0);
+  }
+  cairo_restore(cr);
+}
+
+void DrawEntryBackground(cairo_t* cr) {
+  const Vec centre{400, 300};
+  SetColour(cr, mat::kSunburst.base);
+  cairo_paint(cr);
+  // Twenty rays turning out from the middle of the screen.
+  for (int i = 0; i < 20; i += 2) {
+    Fill(cr, [&](cairo_t* c) {
+      cairo_move_to(c, centre.x, centre.y);
+      const Vec a = centre + Polar(Deg(18 * i - 90 + 4), 1200);
+      const Vec b = centre + Polar(Deg(18 * (i + 1) - 90 + 4), 1200);
+      cairo_line_to(c, a.x, a.y);
+      cairo_line_to(c, b.x, b.y);
+      cairo_close_path(c);
+    }, mat::kSunburst.shade);
+  }
+  // A soft glow right behind the dog.
+  Fill(cr, [&](cairo_t* c) { CirclePath(c, centre + Vec{0, 40}, 120); }, mat::kCream.base);
+  Fill(cr, [&](cairo_t* c) { CirclePath(c, centre + Vec{0, 40}, 84); }, mat::kWhite.base);
+  // The hill he jumps on, with paw prints.
+  Paint(cr, [](cairo_t* c) {
+    cairo_move_to(c, -10, 610);
+    CurvePath(c, {{-10, 500}, {180, 462}, {400, 440}, {620, 462}, {810, 500}});
+    cairo_line_to(c, 810, 610);
+    cairo_close_path(c);
+  }, mat::kGrass, kLine, 8);
+  Random rnd(11);
+  for (int i = 0; i < 30; ++i) {
+    const Vec p{rnd.Range(10, 790), rnd.Range(500, 596)};
+    StrokeLine(cr, [&](cairo_t* c) {
+      cairo_move_to(c, p.x - 6, p.y - 7);
+      cairo_line_to(c, p.x - 2, p.y);
+      cairo_line_to(c, p.x, p.y - 10);
+      cairo_line_to(c, p.x + 2, p.y);
+      cairo_line_to(c, p.x + 7, p.y - 6);
+    }, mat::kGrass.shade, 2.4);
+  }
+  for (int i = 0; i < 5; ++i) {
+    PawPrint(cr, {250.0 + 70 * i, 520.0 + (i % 2) * 22}, Deg(80), mat::kGrass.shade.r ? Material{mat::kGrass.shade, mat::kGrass.shade} : mat::kGrass);
+  }
+  // The dog's spot on the hill.
+  Fill(cr, [](cairo_t* c) { EllipsePath(c, {396, 448}, 58, 8); }, mat::kGrass.shade);
+}
+
+// The shovel for hour i (0 at twelve o'clock), turned about the middle of its box like
+// a clock's hand: the blade out at the tip, the grip stopping short of the middle so the
+// ring leaves room for the dog.
+void DrawRingShovel(cairo_t* cr, int hour, int width, int height) {
+  const double angle = Deg(-90 + 30.0 * hour);
+  constexpr double kDrawn = 214;  // of the box's 300
+  const double scale = kDrawn / 178.0;
+  const Vec middle{width / 2.0, height / 2.0};
+  const Vec grip = middle + Polar(angle, 146 - kDrawn);
+  DrawShovel(cr, grip, angle, scale, 3.0);
+}
+
+}  // namespace
+
+void AddTitlePictures(std::vector<PictureJob>& jobs) {
+  jobs.push_back({"background_entry.bmp", 800, 600, false, DrawEntryBackground});
+  const int sizes[12][2] = {{100, 300}, {237, 310}, {310, 237}, {300, 100}, {310, 237}, {237, 310},
+                            {100, 300}, {237, 310}, {310, 237}, {300, 100}, {310, 237}, {237, 310}};
+  for (int i = 0; i < 12; ++i) {
+    const int w = sizes[i][0], h = sizes[i][1];
+    jobs.push_back({"shovel" + std::to_string(i + 1) + ".bmp", w, h, true,
+                    [i, w, h](cairo_t* cr) { DrawRingShovel(cr, i, w, h); }});
+  }
+  const int titles[11][2] = {{40, 30},   {80, 60},   {100, 75},  {200, 150}, {240, 180}, {280, 210},
+                             {300, 225}, {400, 300}, {600, 450}, {640, 480}, {720, 540}};
+  for (int i = 0; i < 11; ++i) {
+    const int w = titles[i][0], h = titles[i][1];
+    jobs.push_back({"title" + std::to_string(i + 1) + ".bmp", w, h, true, [w](cairo_t* cr) {
+                      DrawTitleLettering(cr, w / 720.0);
+                    }});
+  }
+}
+
+}  // namespace art
