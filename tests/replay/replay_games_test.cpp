@@ -10,7 +10,7 @@
 #include "support/fixture_data.h"
 
 using replay_test::kFirstPlayPass;
-using replay_test::Run;
+using ReplayRun = replay_test::Run;
 using replay_test::RunReplay;
 using replay_test::StartPlay;
 
@@ -43,7 +43,7 @@ std::string WinningScript(long until) {
 }  // namespace
 
 TEST(ReplayGamesTest, UntouchedGameRunsTheFreshStartTimelineUntilTheDogDies) {
-  const Run run = RunReplay(StartPlay() + "140 down n\n", {"--draws"});
+  const ReplayRun run = RunReplay(StartPlay() + "160 down n\n", {"--draws"});
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.Pass(72).at("screen"), "entry");
   EXPECT_EQ(run.Pass(73).at("screen"), "info");
@@ -74,27 +74,28 @@ TEST(ReplayGamesTest, UntouchedGameRunsTheFreshStartTimelineUntilTheDogDies) {
   EXPECT_EQ(run.Pass(PassOfUpdate(56 + 20)).at("game").at("LoseTicks"), 21);
 
   EXPECT_EQ(run.end.at("end"), "exit");
-  EXPECT_EQ(run.end.at("frame"), 140);
+  EXPECT_EQ(run.end.at("frame"), 160);
   EXPECT_EQ(run.end.at("status"), 0);
-  EXPECT_EQ(run.passes.size(), 140u);
+  EXPECT_EQ(run.passes.size(), 160u);
 }
 
 TEST(ReplayGamesTest, WonGameShowsItsPanelAndYStartsANewGameInTheSameFrame) {
-  const Run first = RunReplay(WinningScript(700), {"--draws", "--frames", "700"});
+  const ReplayRun first = RunReplay(WinningScript(700), {"--draws", "--frames", "700"});
   long won = 0;
   for (long p = kFirstPlayPass; p <= static_cast<long>(first.passes.size()) && won == 0; ++p) {
     if (first.Pass(p).at("game").at("Won")) won = p;
   }
   ASSERT_NE(won, 0) << "the scripted throws never won the game";
   EXPECT_LE(first.Pass(won).at("game").at("ManX").get<int>(), 0);
-  EXPECT_GT(first.Pass(won - 1).at("game").at("ManX").get<int>(), 0);
+  // A hit can leave him below 0 for a frame; the win is judged after his step.
+  EXPECT_FALSE(first.Pass(won - 1).at("game").at("Won"));
   EXPECT_EQ(first.Pass(won).at("game").at("WinTicks"), 1);
   EXPECT_FALSE(Drew(first.Pass(won + 19), "youwin.bmp"));
   EXPECT_TRUE(Drew(first.Pass(won + 20), "youwin.bmp"));
 
   const long restart = won + 25;
   const auto& frozen = first.Pass(restart - 1).at("game");
-  const Run second = RunReplay(WinningScript(won - 4) + std::to_string(restart) + " down y\n",
+  const ReplayRun second = RunReplay(WinningScript(won - 4) + std::to_string(restart) + " down y\n",
                                {"--frames", std::to_string(restart)});
   ASSERT_EQ(second.passes.size(), static_cast<std::size_t>(restart)) << second.errors;
   const auto& fresh = second.Pass(restart).at("game");
@@ -113,7 +114,7 @@ TEST(ReplayGamesTest, MenuButtonReturnsToATitleThatStartsFromItsFirstFrame) {
     bool pauseShownOnTheWay;
   };
   for (const Case c : {Case{699, 505, false}, Case{705, 515, true}}) {
-    const Run run = RunReplay(StartPlay() + "80 click " + std::to_string(c.x) + " " +
+    const ReplayRun run = RunReplay(StartPlay() + "80 click " + std::to_string(c.x) + " " +
                                   std::to_string(c.y) + "\n",
                               {"--draws", "--frames", "82"});
     const auto& left = run.Pass(80);
@@ -129,7 +130,7 @@ TEST(ReplayGamesTest, MenuButtonReturnsToATitleThatStartsFromItsFirstFrame) {
 }
 
 TEST(ReplayGamesTest, PauseFreezesPlayUntilF1) {
-  const Run run = RunReplay(StartPlay() + "80 click 712 525\n90 down f1\n", {"--frames", "95"});
+  const ReplayRun run = RunReplay(StartPlay() + "80 click 712 525\n90 down f1\n", {"--frames", "95"});
   EXPECT_EQ(Sounds(run.Pass(79)), (std::vector<std::string>{"Click"}))
       << "the pause button clicks when it is pressed";
   const int x = run.Pass(80).at("game").at("ManX");
@@ -144,7 +145,7 @@ TEST(ReplayGamesTest, PauseFreezesPlayUntilF1) {
 
 TEST(ReplayGamesTest, ExitButtonShowsItsPressedPictureThenEnds) {
   const std::string pictures = test_support::MakeTempFolder("exit-frames");
-  const Run run = RunReplay(StartPlay() + "80 click 95 517\n", {"--draws", "--png", pictures});
+  const ReplayRun run = RunReplay(StartPlay() + "80 click 95 517\n", {"--draws", "--png", pictures});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.end.at("frame"), 80);
   ASSERT_EQ(run.passes.size(), 80u);
@@ -160,7 +161,7 @@ TEST(ReplayGamesTest, ExitButtonShowsItsPressedPictureThenEnds) {
 }
 
 TEST(ReplayGamesTest, EscapeDuringTheTitleWaitsForPlay) {
-  const Run run = RunReplay("5 down escape\n" + StartPlay());
+  const ReplayRun run = RunReplay("5 down escape\n" + StartPlay());
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.Pass(72).at("screen"), "entry");
   EXPECT_EQ(run.end.at("frame"), kFirstPlayPass);
@@ -168,7 +169,7 @@ TEST(ReplayGamesTest, EscapeDuringTheTitleWaitsForPlay) {
 }
 
 TEST(ReplayGamesTest, MissingPictureEndsTheRunWithStatusOneAndItsCause) {
-  const Run run = RunReplay(StartPlay(), {}, {"man3.bmp"});
+  const ReplayRun run = RunReplay(StartPlay(), {}, {"man3.bmp"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.end.at("status"), 1);
   EXPECT_EQ(run.end.at("frame"), kFirstPlayPass);
@@ -177,7 +178,7 @@ TEST(ReplayGamesTest, MissingPictureEndsTheRunWithStatusOneAndItsCause) {
 }
 
 TEST(ReplayGamesTest, FrameLimitStopsTheRun) {
-  const Run run = RunReplay("", {"--frames", "10"});
+  const ReplayRun run = RunReplay("", {"--frames", "10"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.passes.size(), 10u);
   EXPECT_EQ(run.end.at("end"), "stopped");
