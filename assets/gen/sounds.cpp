@@ -1,0 +1,113 @@
+// The game's sound effects, each made from oscillators, noise and filters.
+#include <cmath>
+
+#include "catalogue.h"
+#include "music.h"
+#include "synth.h"
+
+namespace art {
+namespace {
+
+// The rock leaves the slingshot: the band's snap, then a whoosh flying off to the left.
+Sound BoyShoot() {
+  Random rnd(101);
+  const double len = 0.34;
+  Mono whoosh = BandPass(Noise(len, rnd), [](double t) { return 700 + 2600 * std::sin(3.14159 * std::min(1.0, t / 0.3)); }, 2.2);
+  whoosh = Shape(whoosh, [](double t) { return Envelope(t, 0.05, 0.34) * 1.6; });
+  Mono snap = Shape(Tone(0.09, GlideExp(420, 160, 0.08), Wave::kTriangle), [](double t) { return Envelope(t, 0.002, 0.09); });
+  Mono crack = Shape(HighPass(Noise(0.02, rnd), Constant(2500)), [](double t) { return Envelope(t, 0.001, 0.02); });
+  return Finish({{whoosh, Glide(0.5, -0.6, len)}, {snap, Constant(0.4)}, {crack, Constant(0.4)}});
+}
+
+// A short crisp click: a tick of bright noise on a tiny high blip.
+Sound Click() {
+  Random rnd(202);
+  Mono tick = Shape(HighPass(Noise(0.012, rnd), Constant(3000)), [](double t) { return Envelope(t, 0.0005, 0.012); });
+  Mono blip = Shape(Tone(0.035, GlideExp(2400, 1600, 0.03), Wave::kSine), [](double t) { return Envelope(t, 0.001, 0.035) * 0.8; });
+  Mono out;
+  MixInto(out, tick, 0);
+  MixInto(out, blip, 0.001);
+  MixInto(out, Shape(Tone(0.02, Constant(1100), Wave::kSine), [](double t) { return Envelope(t, 0.001, 0.02) * 0.4; }), 0.014);
+  return Finish({{out, Constant(0)}});
+}
+
+// A voiced sound: a buzz at `pitch` through two formant bands, with a little breath.
+Mono Voiced(double len, const Curve& pitch, double f1, double f2, Random& rnd, double breath) {
+  const Mono source = Tone(len, pitch, Wave::kSaw);
+  Mono a = BandPass(source, Constant(f1), 4);
+  const Mono b = BandPass(source, Constant(f2), 5);
+  const Mono air = BandPass(Noise(len, rnd), Constant(f2), 2);
+  for (std::size_t i = 0; i < a.size(); ++i) a[i] = a[i] + 0.7f * b[i] + static_cast<float>(breath) * air[i];
+  return a;
+}
+
+// A light little bark.
+Sound DogYap() {
+  Random rnd(303);
+  Mono yap = Voiced(0.16, GlideExp(820, 520, 0.14), 900, 2100, rnd, 0.3);
+  yap = Shape(yap, [](double t) { return Envelope(t, 0.008, 0.16); });
+  return Finish({{yap, Constant(0.35)}});
+}
+
+// A yelp: a sharp rise and a fall, with a quaver.
+Sound DogHit() {
+  Random rnd(404);
+  const double len = 0.46;
+  auto pitch = [](double t) {
+    const double rise = t < 0.06 ? 900 + 900 * t / 0.06 : 1800 * std::pow(0.45, (t - 0.06) / 0.4);
+    return rise * (1 + 0.03 * std::sin(2 * 3.14159 * 22 * t));
+  };
+  Mono yelp = Voiced(len, pitch, 1300, 2800, rnd, 0.2);
+  yelp = Shape(yelp, [len](double t) { return Envelope(t, 0.01, len); });
+  return Finish({{yelp, Constant(0.35)}});
+}
+
+// A long falling whimper: three whines, each lower and weaker, the last fading out.
+Sound DogDead() {
+  Random rnd(505);
+  Mono out;
+  const double starts[] = {0.0, 0.55, 1.1};
+  const double lengths[] = {0.45, 0.45, 1.0};
+  const double tops[] = {1100, 950, 800};
+  const double gains[] = {1.0, 0.8, 0.7};
+  for (int k = 0; k < 3; ++k) {
+    const double len = lengths[k], top = tops[k];
+    auto pitch = [len, top](double t) {
+      return top * std::pow(0.45, t / len) * (1 + 0.04 * std::sin(2 * 3.14159 * 7 * t));
+    };
+    Mono whine = Voiced(len, pitch, 1000, 2400, rnd, 0.35);
+    whine = Shape(whine, [len](double t) { return std::min(1.0, t / 0.05) * std::pow(1 - t / len, 1.5); });
+    MixInto(out, whine, starts[k], gains[k]);
+  }
+  return Finish({{out, Constant(0.35)}});
+}
+
+// The rock lands on the man: a low thud, and his grunt.
+Sound ManHit() {
+  Random rnd(606);
+  Mono thud = Shape(Tone(0.22, GlideExp(110, 45, 0.18), Wave::kSine), [](double t) { return Envelope(t, 0.002, 0.22) * 1.4; });
+  Mono knock = Shape(LowPass(Noise(0.05, rnd), Constant(900)), [](double t) { return Envelope(t, 0.001, 0.05) * 2.5; });
+  Mono grunt = Voiced(0.26, GlideExp(150, 100, 0.24), 620, 1100, rnd, 0.15);
+  grunt = Shape(grunt, [](double t) { return Envelope(t, 0.025, 0.26) * 1.2; });
+  Mono out;
+  MixInto(out, thud, 0);
+  MixInto(out, knock, 0);
+  MixInto(out, grunt, 0.05, 0.8);
+  return Finish({{out, Constant(-0.25)}});
+}
+
+}  // namespace
+
+void AddSounds(std::vector<SoundJob>& jobs) {
+  jobs.push_back({"boyshoot.wav", BoyShoot});
+  jobs.push_back({"click.wav", Click});
+  jobs.push_back({"dogdead.wav", DogDead});
+  jobs.push_back({"doghit.wav", DogHit});
+  jobs.push_back({"dogyap.wav", DogYap});
+  jobs.push_back({"intro.wav", IntroJingle});
+  jobs.push_back({"manhit.wav", ManHit});
+  jobs.push_back({"youlose.wav", LoseTune});
+  jobs.push_back({"youwin.wav", WinFanfare});
+}
+
+}  // namespace art

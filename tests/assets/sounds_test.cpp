@@ -1,0 +1,88 @@
+// The sounds: each within the time it has, audible, not clipped, and starting and
+// ending at rest so that they do not click.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "asset_files.h"
+
+namespace asset_test {
+namespace {
+
+struct SoundSpec {
+  const char* name;
+  double minSeconds, maxSeconds;
+};
+
+// The yap comes every 2.5 seconds and must stay short; the jingle must end before the
+// title screen's 7.2 seconds do.
+const SoundSpec kSounds[] = {
+    {"boyshoot.wav", 0.1, 0.6}, {"click.wav", 0.01, 0.12},  {"dogyap.wav", 0.08, 0.4},
+    {"doghit.wav", 0.15, 0.8},  {"dogdead.wav", 1.0, 3.5},  {"manhit.wav", 0.15, 0.8},
+    {"intro.wav", 5.0, 7.0},    {"youwin.wav", 0.8, 4.0},   {"youlose.wav", 0.8, 4.0},
+};
+
+double Db(double v) { return 20 * std::log10(std::max(v, 1e-9)); }
+
+TEST(Sounds, EachLastsAsLongAsItsMomentAllows) {
+  for (const SoundSpec& s : kSounds) {
+    SCOPED_TRACE(s.name);
+    const Wave w = ReadWave(s.name);
+    EXPECT_GE(w.Seconds(), s.minSeconds);
+    EXPECT_LE(w.Seconds(), s.maxSeconds);
+  }
+}
+
+TEST(Sounds, PeakNearMinusThreeDecibelsWithoutClippingAndClearlyAudible) {
+  for (const SoundSpec& s : kSounds) {
+    SCOPED_TRACE(s.name);
+    const Wave w = ReadWave(s.name);
+    ASSERT_FALSE(w.samples.empty());
+    int peak = 0;
+    double energy = 0;
+    for (int16_t v : w.samples) {
+      peak = std::max(peak, std::abs(static_cast<int>(v)));
+      energy += double(v) * v;
+    }
+    const double rms = std::sqrt(energy / w.samples.size()) / 32768.0;
+    EXPECT_NEAR(Db(peak / 32768.0), -3.0, 0.5);
+    EXPECT_GT(Db(rms), -30.0) << "too quiet on average";
+  }
+}
+
+TEST(Sounds, StartAndEndAtRest) {
+  for (const SoundSpec& s : kSounds) {
+    SCOPED_TRACE(s.name);
+    const Wave w = ReadWave(s.name);
+    ASSERT_GE(w.samples.size(), 4u);
+    for (std::size_t i : {std::size_t{0}, std::size_t{1}, w.samples.size() - 2, w.samples.size() - 1}) {
+      EXPECT_LT(std::abs(static_cast<int>(w.samples[i])), 300) << "sample " << i;
+    }
+    // No jump between neighbouring samples in the first and last 5 ms either.
+    const std::size_t edge = 2 * 110;
+    int jump = 0;
+    for (std::size_t i = 2; i < edge && i < w.samples.size(); ++i) {
+      jump = std::max(jump, std::abs(w.samples[i] - w.samples[i - 2]));
+      jump = std::max(jump, std::abs(w.samples[w.samples.size() - i] - w.samples[w.samples.size() - i - 2]));
+    }
+    EXPECT_LT(jump, 6000);
+  }
+}
+
+TEST(Sounds, TheStereoChannelsAreBothUsed) {
+  for (const SoundSpec& s : kSounds) {
+    SCOPED_TRACE(s.name);
+    const Wave w = ReadWave(s.name);
+    double left = 0, right = 0;
+    for (std::size_t i = 0; i + 1 < w.samples.size(); i += 2) {
+      left += std::abs(w.samples[i]);
+      right += std::abs(w.samples[i + 1]);
+    }
+    EXPECT_GT(left, 0.25 * right);
+    EXPECT_GT(right, 0.25 * left);
+  }
+}
+
+}  // namespace
+}  // namespace asset_test
