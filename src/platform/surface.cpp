@@ -6,7 +6,36 @@
 namespace platform {
 namespace {
 
-bool IsProper(const Rect& r) { return r.left < r.right && r.top < r.bottom; }
+// Copies the non-zero bytes of a row, eight at a time: pictures are mostly runs
+// of wholly transparent or wholly opaque pixels.
+void CopyKeyedRow(uint8_t* out, const uint8_t* in, int64_t count) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  constexpr uint64_t kHigh = 0x8080808080808080ull;
+  int64_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    uint64_t v;
+    std::memcpy(&v, in + i, 8);
+    if (v == 0) continue;
+    // The top bit of each byte of `opaque` says whether that byte of v is non-zero.
+    const uint64_t opaque = (((v & kLow7) + kLow7) | v) & kHigh;
+    if (opaque == kHigh) {
+      std::memcpy(out + i, &v, 8);
+      continue;
+    }
+    const uint64_t mask = (opaque >> 7) * 0xFF;
+    uint64_t o;
+    std::memcpy(&o, out + i, 8);
+    o = (o & ~mask) | (v & mask);
+    std::memcpy(out + i, &o, 8);
+  }
+  for (; i < count; ++i) {
+    if (in[i] != 0) out[i] = in[i];
+  }
+}
+
+bool IsProper(const Rect& r) {
+  return r.left < r.right && r.top < r.bottom;
+}
 
 bool Inside(const Rect& r, int32_t width, int32_t height) {
   return r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height;
@@ -31,8 +60,16 @@ void BlitFast(Surface& target, int32_t x, int32_t y, const Surface& picture, con
   int64_t sx = source.left, sy = source.top;
   int64_t dx = x, dy = y;
   int64_t w = source.right - source.left, h = source.bottom - source.top;
-  if (dx < 0) { sx -= dx; w += dx; dx = 0; }
-  if (dy < 0) { sy -= dy; h += dy; dy = 0; }
+  if (dx < 0) {
+    sx -= dx;
+    w += dx;
+    dx = 0;
+  }
+  if (dy < 0) {
+    sy -= dy;
+    h += dy;
+    dy = 0;
+  }
   w = std::min<int64_t>(w, target.width - dx);
   h = std::min<int64_t>(h, target.height - dy);
   if (w <= 0 || h <= 0) return;
@@ -65,8 +102,10 @@ void BlitKeyed(Surface& target, const Rect& destination, const Surface& picture,
     uint8_t* out = target.Row(static_cast<int32_t>(destination.top + j)) + destination.left;
     if (sw == dw) {
       const uint8_t* run = in + source.left;
-      for (int64_t i = 0; i < dw; ++i) {
-        if (run[i] != 0 || !keyed) out[i] = run[i];
+      if (keyed) {
+        CopyKeyedRow(out, run, dw);
+      } else {
+        std::memcpy(out, run, static_cast<std::size_t>(dw));
       }
     } else {
       for (int64_t i = 0; i < dw; ++i) {

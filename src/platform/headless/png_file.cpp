@@ -19,7 +19,8 @@ void PutChunk(std::FILE* file, const char type[4], const std::vector<uint8_t>& d
   PutBigEndian(chunk, static_cast<uint32_t>(data.size()));
   chunk.insert(chunk.end(), type, type + 4);
   chunk.insert(chunk.end(), data.begin(), data.end());
-  const uLong crc = crc32(crc32(0, nullptr, 0), chunk.data() + 4, static_cast<uInt>(chunk.size() - 4));
+  const uLong crc =
+      crc32(crc32(0, nullptr, 0), chunk.data() + 4, static_cast<uInt>(chunk.size() - 4));
   PutBigEndian(chunk, static_cast<uint32_t>(crc));
   std::fwrite(chunk.data(), 1, chunk.size(), file);
 }
@@ -30,7 +31,8 @@ bool WritePng(const std::string& path, const Surface& picture) {
   std::vector<uint8_t> header;
   PutBigEndian(header, static_cast<uint32_t>(picture.width));
   PutBigEndian(header, static_cast<uint32_t>(picture.height));
-  header.insert(header.end(), {8, 3, 0, 0, 0});  // 8 bits, palette, deflate, no filter, no interlace
+  header.insert(header.end(),
+                {8, 3, 0, 0, 0});  // 8 bits, palette, deflate, no filter, no interlace
 
   std::vector<uint8_t> palette;
   for (const auto& c : PlatformPalette()) palette.insert(palette.end(), {c.r, c.g, c.b});
@@ -43,7 +45,8 @@ bool WritePng(const std::string& path, const Surface& picture) {
   }
   uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
   std::vector<uint8_t> packed(packedSize);
-  if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK) {
+  if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()),
+                Z_BEST_SPEED) != Z_OK) {
     return false;
   }
   packed.resize(packedSize);

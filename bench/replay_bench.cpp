@@ -1,0 +1,48 @@
+// Whole passes of the screen loop through the replay tool: title, info and play,
+// with and without a picture written for every pass.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "replay/replay_run.h"
+
+namespace {
+
+replay::Script PlayScript() {
+  std::istringstream in("74 click 640 455\n80 down space\n83 up space\n90 down up\n");
+  std::string error;
+  return *replay::ParseScript(in, error);
+}
+
+void RunPasses(benchmark::State& state, bool pictures) {
+  replay::Options options;
+  options.maxFrames = state.range(0);
+  options.dataFolder = VOSSIK_DATA_DIR;
+  const auto folder = std::filesystem::temp_directory_path() / "vossik-bench-frames";
+  if (pictures) {
+    std::filesystem::create_directories(folder);
+    options.pngFolder = folder.string();
+  }
+  const replay::Script script = PlayScript();
+  std::ostringstream trace;
+  for (auto _ : state) {
+    trace.str({});
+    replay::Replay(options, script, &trace, ".");
+    benchmark::DoNotOptimize(trace.str().size());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  if (pictures) std::filesystem::remove_all(folder);
+}
+
+void BM_ReplayPasses(benchmark::State& state) {
+  RunPasses(state, false);
+}
+void BM_ReplayPassesWithPng(benchmark::State& state) {
+  RunPasses(state, true);
+}
+
+BENCHMARK(BM_ReplayPasses)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplayPassesWithPng)->Arg(200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
