@@ -58,12 +58,12 @@ class SdlHost : public Host {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Palette* palette_ = nullptr;
-  SDL_Surface* indexed_ = nullptr;     // the back buffer's indices with the palette
-  SDL_Texture* frame_ = nullptr;       // 800x600, what the game drew
-  SDL_Texture* upscaled_ = nullptr;    // the frame at a whole multiple, crisp
+  SDL_Surface* indexed_ = nullptr;   // the back buffer's indices with the palette
+  SDL_Texture* frame_ = nullptr;     // 800x600, what the game drew
+  SDL_Texture* upscaled_ = nullptr;  // the frame at a whole multiple, crisp
   int upscale_ = 0;
   bool hasFrame_ = false;
-  std::vector<uint8_t> lastFrame_;    // the indices last shown
+  std::vector<uint8_t> lastFrame_;  // the indices last shown
   bool fullscreen_ = true;
   bool audioOpen_ = false;
   std::map<int32_t, Mix_Chunk*> chunks_;  // buffer id = mixer channel

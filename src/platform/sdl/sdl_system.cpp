@@ -13,7 +13,16 @@ void SdlHost::CreateForm(const WindowEvents& events) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     RaiseCallFailed(std::string("cannot start the video system: ") + SDL_GetError());
   }
-  window_ = SDL_CreateWindow("Vossik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600,
+  // Made at the desktop's size from the start, so that the screen is covered even
+  // where no window manager carries out the switch to full screen.
+  SDL_DisplayMode desktop{};
+  int w = 800, h = 600, x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+    w = desktop.w;
+    h = desktop.h;
+    x = y = 0;
+  }
+  window_ = SDL_CreateWindow("Vossik", x, y, w, h,
                              SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR |
                                  SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) {
@@ -92,6 +101,8 @@ void SdlHost::ReportError(const std::string& line) {
   std::fprintf(stderr, "vossik: %s\n", line.c_str());
 }
 
-uint32_t SdlHost::Ticks() { return SDL_GetTicks(); }
+uint32_t SdlHost::Ticks() {
+  return SDL_GetTicks();
+}
 
 }  // namespace platform

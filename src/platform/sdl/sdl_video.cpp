@@ -41,7 +41,8 @@ void SdlHost::OpenDisplay() {
     RaiseSdl("cannot go full screen");
   }
   fullscreen_ = true;
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  renderer_ =
+      SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr &&
       OnSoftwareOpenGl(renderer_)) {
@@ -113,6 +114,7 @@ void SdlHost::RenderFrame() {
   if (upscaled_ != nullptr && SDL_SetRenderTarget(renderer_, upscaled_) == 0) {
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, upscaled_, nullptr, &box);
   } else {
