@@ -208,7 +208,7 @@ void DrawBoy(cairo_t* cr, const BoyPose& p) {
   if (!p.pulled) {
     Vec a, b;
     ProngTips(sling, a, b);
-    pouch = Lerp(a, b, 0.5) + Vec{-12, 5};
+    pouch = Lerp(a, b, 0.5) + Vec{-8, 8};
   }
 
   // Far side first: the back leg and arm.
@@ -225,7 +225,7 @@ void DrawBoy(cairo_t* cr, const BoyPose& p) {
   cairo_restore(cr);
   if (p.dropped) {
     // Lying in the grass by his feet.
-    DrawSlingshotFrame(cr, {{60, 196}, {40, 186}}, kLine);
+    DrawSlingshotFrame(cr, {{98, 190}, {76, 188}}, kLine);
   }
 }
 
@@ -251,7 +251,7 @@ BoyPose Aim(int level, bool fired) {
     p.lean += 8;
     p.handBack = p.handBack + Vec{12, 6};
     p.face = BoyFace::kGrin;
-    p.footBack = {138, 188};
+    p.footBack = {138, 185};
     p.toeBack = -10;
   }
   return p;
@@ -269,22 +269,20 @@ BoyPose Happy(int n) {
   p.hip = {116, crouch ? 148.0 : 142.0};
   p.lean = crouch ? 8 : -4;
   p.nod = -6;
-  p.footFront = {98, 190};
-  p.footBack = {132, 190};
+  p.footFront = {98, 187};
+  p.footBack = {132, 187};
   if (p.jump > 0) {
     p.toeFront = -20;
     p.toeBack = -16;
-    p.footFront = {100, 186};
-    p.footBack = {130, 184};
+    p.footFront = {100, 183};
+    p.footBack = {130, 181};
   }
-  const double up = crouch ? 30 : 0;
-  p.handFront = {78, 22 + up};
-  p.handBack = {150, 26 + up};
-  p.fork = p.handFront + Vec{-4, -14};
+  const double up = crouch ? 26 : 0;
+  p.handFront = {78, 46 + up};
+  p.handBack = {150, 48 + up};
   if (n >= 9) {
     // Victory: the slingshot held high, the other fist on his hip.
-    p.handFront = {84, 16};
-    p.fork = {80, 2 + 0.0};
+    p.handFront = {84, 36};
     p.handBack = {142, 128};
     p.face = n == 10 ? BoyFace::kGrin : BoyFace::kJoy;
   }

@@ -14,8 +14,8 @@ struct BoyPose {
   Vec hip{116, 142};  // middle of the pelvis, picture coordinates
   double lean = 0;    // degrees, positive leans forward (to the left)
   double nod = 0;     // the head's own turn, degrees, positive nods forward
-  Vec footFront{94, 190};  // ankles; the front foot is the left one
-  Vec footBack{134, 190};
+  Vec footFront{94, 187};  // ankles; the front foot is the left one
+  Vec footBack{134, 187};
   double toeFront = 0, toeBack = 0;  // degrees, positive lifts the toes
   Vec handFront{56, 76};   // the front (left) fist
   Vec handBack{96, 72};    // the back (right) fist

@@ -11,7 +11,7 @@ namespace art {
 
 enum class Icon { kExit, kMenu, kPause, kPlay };
 
-// `radius` is the cap's radius; the bezel adds a few pixels around it.
-void DrawButton(cairo_t* cr, Vec centre, double radius, const Material& cap, Icon icon, bool pressed);
+// `outer` is the radius of the whole button, bezel and all: the clickable circle.
+void DrawButton(cairo_t* cr, Vec centre, double outer, const Material& cap, Icon icon, bool pressed);
 
 }  // namespace art

@@ -170,12 +170,12 @@ PictureJob DogJob(const std::string& name, int w, int h, DogPose pose, std::func
 // Little strokes by his mouth: the bark, or stars over his head when he is hit.
 void BarkLines(cairo_t* cr) {
   StrokeLine(cr, [](cairo_t* c) {
-    cairo_move_to(c, 5, 14);
-    cairo_line_to(c, 1.5, 11);
-    cairo_move_to(c, 4, 20);
-    cairo_line_to(c, 1.5, 20);
-    cairo_move_to(c, 5, 26);
-    cairo_line_to(c, 1.5, 29);
+    cairo_move_to(c, 6.5, 13);
+    cairo_line_to(c, 3.5, 10);
+    cairo_move_to(c, 6, 19);
+    cairo_line_to(c, 3, 19);
+    cairo_move_to(c, 6.5, 25);
+    cairo_line_to(c, 3.5, 28);
   }, ink::kOutline, 1.8);
 }
 
@@ -205,6 +205,7 @@ void AddDogPictures(std::vector<PictureJob>& jobs) {
   jobs.push_back(DogJob("dog2.bmp", 72, 64, wag));
   DogPose yap = idle;
   yap.head = 16;
+  yap.body = {41, 37};
   yap.face = DogFace::kYap;
   yap.tail = 55;
   yap.frontUpper = 10;
@@ -215,16 +216,17 @@ void AddDogPictures(std::vector<PictureJob>& jobs) {
   hit.head = 22;
   hit.ears = 0.8;
   hit.tail = -10;
-  hit.squash = 0.88;
-  hit.body = {40, 39};
+  hit.squash = 0.95;
+  hit.body = {39, 38};
+  hit.scale = 0.88;
   jobs.push_back(DogJob("doghit.bmp", 72, 64, hit, [](cairo_t* cr) {
-    Star(cr, {18, 6}, 5);
-    Star(cr, {30, 4}, 3.6);
+    Star(cr, {17, 9}, 5);
+    Star(cr, {30, 7}, 3.6);
   }));
   DogPose dead = idle;
   dead.face = DogFace::kDead;
   dead.lying = true;
-  dead.body = {40, 44};
+  dead.body = {39, 44};
   dead.tail = -20;
   dead.frontUpper = 12;
   dead.frontLower = 0;
@@ -237,7 +239,7 @@ void AddDogPictures(std::vector<PictureJob>& jobs) {
     double y, pitch, squash, fu, fl, bu, bl, ears, tail;
   };
   const Jump jumps[] = {
-      {206, 0, 0.86, -30, 50, 30, -56, 0.1, 40},    // crouched to spring
+      {206, 0, 0.93, -30, 50, 30, -56, 0.1, 40},    // crouched to spring
       {170, 24, 1.1, 60, 10, -40, 0, 0.4, 10},     // springing up
       {110, 10, 1.04, 50, 40, -20, -30, 0.8, 30},  // rising
       {70, -4, 1.0, 30, 60, -10, -50, 1.0, 50},    // top of the jump, legs tucked
@@ -245,7 +247,7 @@ void AddDogPictures(std::vector<PictureJob>& jobs) {
   };
   for (int n = 0; n < 5; ++n) {
     DogPose d;
-    d.scale = 1.9;
+    d.scale = 1.8;
     d.body = {82, jumps[n].y};
     d.pitch = jumps[n].pitch;
     d.squash = jumps[n].squash;

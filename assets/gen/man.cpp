@@ -6,6 +6,7 @@
 #include "catalogue.h"
 #include "colours.h"
 #include "draw.h"
+#include "lettering.h"
 #include "props.h"
 
 namespace art {
@@ -196,29 +197,38 @@ void Head(cairo_t* cr, Vec neck, double angle, ManFace face) {
 }  // namespace
 
 void DrawMan(cairo_t* cr, const ManPose& p) {
+  // The body is drawn turned by `tilt` about the hip and moved by `shift`; every target
+  // (feet, hands, the shovel) is given where it ends up in the picture, so it is taken
+  // back through that turn first.
+  const double tilt = Deg(-p.tilt);
+  const Vec worldHip = p.hip + p.shift;
+  auto body = [&](Vec world) { return p.hip + Rotate(world - worldHip, -tilt); };
+  const double dir = Deg(p.shovel);
+  const bool held = p.frontHolds || p.backAt >= 0;
+  // A shovel he has let go of is where it fell, whatever he is doing.
+  if (!held) DrawShovel(cr, p.hold - Polar(dir, p.at), dir, 1.0, kLine);
   cairo_save(cr);
-  cairo_translate(cr, p.shift.x, p.shift.y);
-  cairo_translate(cr, p.pivot.x, p.pivot.y);
-  cairo_rotate(cr, Deg(-p.tilt));
-  cairo_translate(cr, -p.pivot.x, -p.pivot.y);
+  cairo_translate(cr, worldHip.x, worldHip.y);
+  cairo_rotate(cr, tilt);
+  cairo_translate(cr, -p.hip.x, -p.hip.y);
 
   const Frame torso{p.hip, Deg(p.lean)};
   const Vec shoulderFront = torso({10, -90});
   const Vec shoulderBack = torso({-16, -92});
   const Vec neck = torso({4, -106});
-  const double dir = Deg(p.shovel);
-  const Vec grip = p.hold - Polar(dir, p.at);
-  const Vec frontHand = p.frontHolds ? p.hold : p.frontHand;
-  const Vec backHand = p.backAt >= 0 ? grip + Polar(dir, p.backAt) : p.backHand;
+  const double bodyDir = dir - tilt;
+  const Vec grip = body(p.hold) - Polar(bodyDir, p.at);
+  const Vec frontHand = p.frontHolds ? body(p.hold) : body(p.frontHand);
+  const Vec backHand = p.backAt >= 0 ? grip + Polar(bodyDir, p.backAt) : body(p.backHand);
 
   // Far side first: the back leg and arm, behind the body.
-  Leg(cr, torso({-12, -4}), p.footBack, p.toeBack);
+  Leg(cr, torso({-12, -4}), body(p.footBack), p.toeBack);
   Arm(cr, shoulderBack, backHand);
   Fist(cr, Reach(shoulderBack, backHand, kUpperArm, kForearm));
-  Leg(cr, torso({14, -4}), p.footFront, p.toeFront);
+  Leg(cr, torso({14, -4}), body(p.footFront), p.toeFront);
   Torso(cr, torso);
   Head(cr, neck, Deg(p.lean + p.nod), p.face);
-  DrawShovel(cr, grip, dir, 1.0, kLine);
+  if (held) DrawShovel(cr, grip, bodyDir, 1.0, kLine);
   Arm(cr, shoulderFront, frontHand);
   Fist(cr, Reach(shoulderFront, frontHand, kUpperArm, kForearm));
   cairo_restore(cr);
@@ -282,11 +292,10 @@ ManPose Strike(int n) {
       p.nod = 4;
       p.footBack = {100, 310};
       p.footFront = {166, 310};
-      p.toeFront = 10;
-      p.hold = {150, 88};
-      p.shovel = -140;
-      p.at = 14;
-      p.backAt = 2;
+      p.hold = {142, 30};
+      p.shovel = 175;
+      p.at = 40;
+      p.backAt = 20;
       p.face = ManFace::kGrit;
       break;
     case 7:  // coming down over the top
@@ -323,72 +332,78 @@ ManPose Hit() {
   p.lean = -16;
   p.nod = -8;
   p.footBack = {96, 310};
-  p.footFront = {168, 300};
-  p.toeFront = 24;
-  p.hold = {168, 110};
-  p.shovel = -112;
-  p.at = 20;
-  p.backHand = {66, 190};
+  p.footFront = {168, 302};
+  p.toeFront = 20;
+  // Arms flung up, the shovel thrown up and away in front of him.
+  p.hold = {196, 118};
+  p.shovel = -62;
+  p.at = 56;
+  p.backHand = {70, 196};
   p.face = ManFace::kOuch;
   return p;
 }
 
-// Falling over backwards, to the left, about the back heel; 5 is him lying flat.
+// Knocked off his feet: he tips over backwards, to the left, as his feet slide out
+// from under him; 5 is him lying on his back, knees up.
 ManPose Fall(int n) {
   ManPose p = Hit();
-  const double tilt[] = {0, 14, 34, 58, 80, 90};
-  p.tilt = tilt[n];
-  p.pivot = {88, 322};
-  p.backHand = {60, 170};
+  const double tilts[] = {0, 12, 34, 58, 76, 90};
+  const Vec hips[] = {{}, {124, 208}, {138, 218}, {178, 238}, {194, 252}, {210, 236}};
+  const Vec backFeet[] = {{}, {96, 306}, {108, 302}, {156, 300}, {220, 298}, {262, 296}};
+  const Vec frontFeet[] = {{}, {170, 296}, {206, 276}, {240, 250}, {262, 236}, {280, 240}};
+  p.tilt = tilts[n];
+  p.shift = hips[n] - p.hip;
+  if (n >= 2) p.lean = 0;
+  p.footBack = backFeet[n];
+  p.footFront = frontFeet[n];
+  p.toeFront = n >= 2 ? 30 : 20;
   p.face = n >= 4 ? ManFace::kDizzy : ManFace::kOuch;
+  const Vec backHands[] = {{}, {64, 180}, {66, 196}, {90, 226}, {126, 262}, {150, 296}};
+  const Vec frontHands[] = {{}, {}, {}, {210, 170}, {226, 200}, {214, 236}};
+  p.backHand = backHands[n];
   p.frontHolds = n < 3;
-  p.frontHand = {190, 150};
+  if (n < 3) p.hold = hips[n] + Vec{74, -90};
   if (n >= 3) {
-    p.hold = {200, 90 - 10.0 * n};
-    p.shovel = -60 + 25.0 * n;
-  }
-  if (n == 5) {
-    // Flat on his back, arms and legs limp, the shovel fallen beside him.
-    p.hip = {122, 212};
-    p.lean = 0;
-    p.nod = 0;
-    p.footBack = {110, 312};
-    p.footFront = {150, 306};
-    p.toeFront = 10;
-    p.backHand = {82, 262};
-    p.frontHand = {176, 238};
-    p.hold = {300, 150};
-    p.shift = {6, -4};
+    // Let go: the shovel flies up and comes down flat on the ground.
+    p.frontHand = frontHands[n];
+    const Vec holds[] = {{}, {}, {}, {212, 92}, {206, 140}, {150, 300}};
+    const double angles[] = {0, 0, 0, -40, 20, 0};
+    p.hold = holds[n];
+    p.shovel = angles[n];
+    p.at = 85;
   }
   return p;
 }
 
-// Gloating where he stood: he plants the shovel, laughs, and lifts it over his head.
+// Gloating where he stood: he plants the shovel, laughs, and hoists it over his head.
 ManPose Gloat(int n) {
   ManPose p = Strike(5);
   p.face = n < 3 ? ManFace::kSmirk : ManFace::kLaugh;
-  if (n >= 2) {
-    p.hold = {196, 200};
-    p.shovel = 92;
-    p.at = 30;
-    p.backHand = {70, 220};
+  if (n >= 2 && n <= 6) {
+    // Leaning on the planted shovel.
+    p.hold = {198, 190};
+    p.shovel = 90;
+    p.at = 38;
+    p.backHand = {86, 212};
     p.footFront = {160, 310};
     p.toeFront = 0;
   }
   if (n >= 4 && n <= 6) {
     p.lean = n == 5 ? -12 : -6;
     p.nod = -10;
-    p.backHand = {84, 200};
+    p.backHand = {92, 196};
   }
   if (n >= 7) {
-    const double lift = std::min(1.0, (n - 6) / 3.0);
-    p.hold = {176, 120 - 40 * lift};
-    p.shovel = -90 + 10 * lift;
-    p.at = 60;
-    p.backAt = 20;
-    p.lean = -8;
-    p.nod = -8;
-    p.toeFront = n % 2 == 0 ? 12 : 0;
+    // Both fists up, the shovel held across above his cap, bouncing as he laughs.
+    const double bob = n % 2 == 0 ? 0 : 8;
+    p.hold = {210, 46 + bob};
+    p.shovel = 180;
+    p.at = 30;
+    p.backAt = 118;
+    p.lean = -6;
+    p.nod = -10;
+    p.hip = {131, 212 + bob * 0.5};
+    p.toeFront = n % 2 == 0 ? 10 : 0;
   }
   return p;
 }
@@ -403,12 +418,34 @@ PictureJob ManJob(const std::string& name, ManPose pose, int width = 302, int he
 
 }  // namespace
 
+// His laugh, in big letters floating up on the left of the gloating pictures.
+void Laughter(cairo_t* cr, int n) {
+  const struct {
+    int from;
+    Vec at;
+    double size, turn;
+  } has[] = {{4, {236, 170}, 40, -0.15}, {5, {140, 120}, 50, 0.1}, {7, {56, 190}, 58, -0.05}};
+  for (const auto& h : has) {
+    if (n < h.from) continue;
+    cairo_save(cr);
+    cairo_translate(cr, h.at.x, h.at.y - 4.0 * (n - h.from));
+    cairo_rotate(cr, h.turn * (n % 2 == 0 ? 1 : -1));
+    CartoonText(cr, "HA!", {h.size, true, Align::kCentre}, {0, 0}, {mat::kRed, 3, 2, 3, mat::kNavy.base});
+    cairo_restore(cr);
+  }
+}
+
 void AddManPictures(std::vector<PictureJob>& jobs) {
   for (int n = 1; n <= 8; ++n) jobs.push_back(ManJob("man" + std::to_string(n) + ".bmp", Strike(n)));
   jobs.push_back(ManJob("manhit.bmp", Hit()));
   for (int n = 1; n <= 5; ++n) jobs.push_back(ManJob("manfall" + std::to_string(n) + ".bmp", Fall(n)));
   for (int n = 1; n <= 10; ++n) {
-    jobs.push_back(ManJob("manwin" + std::to_string(n) + ".bmp", Gloat(n), 600, 340, {300, 0}));
+    const ManPose pose = Gloat(n);
+    jobs.push_back({"manwin" + std::to_string(n) + ".bmp", 600, 340, true, [pose, n](cairo_t* cr) {
+                      Laughter(cr, n);
+                      cairo_translate(cr, 300, 0);
+                      DrawMan(cr, pose);
+                    }});
   }
 }
 

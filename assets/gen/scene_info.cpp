@@ -18,7 +18,7 @@ namespace {
 
 // Where the game tests for the click; the button is painted right under it.
 constexpr Vec kStartCentre{640, 455};
-constexpr double kStartRadius = 37;  // its bezel reaches the edge of the 40-pixel circle
+constexpr double kStartRadius = 40;
 
 constexpr TextStyle kBody{22, true, Align::kLeft};
 constexpr double kTextX = 200;
@@ -76,7 +76,7 @@ void Rules(cairo_t* cr) {
   double bx = 84;
   for (const Sample& s : {Sample{Icon::kExit, mat::kRed, "Quit"}, Sample{Icon::kMenu, mat::kBlue, "Title"},
                           Sample{Icon::kPause, mat::kOrange, "Pause"}}) {
-    DrawButton(cr, {bx, y}, 13, s.cap, s.icon, false);
+    DrawButton(cr, {bx, y}, 16, s.cap, s.icon, false);
     FlatText(cr, s.what, kBody, {bx + 22, y + 8}, mat::kNavy.base);
     bx += 22 + TextWidth(cr, s.what, kBody) + 40;
   }

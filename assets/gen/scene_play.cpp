@@ -200,14 +200,14 @@ void Label(cairo_t* cr, const std::string& text, Vec at, Align align) {
 
 void Panels(cairo_t* cr, PlayButton pressed) {
   Sign(cr, 36, 486, 148, 64);
-  DrawButton(cr, kExitCentre, 19, mat::kRed, Icon::kExit, pressed == PlayButton::kExit);
+  DrawButton(cr, kExitCentre, 20, mat::kRed, Icon::kExit, pressed == PlayButton::kExit);
   Label(cr, "Exit", {124, 524}, Align::kLeft);
 
   Sign(cr, 622, 478, 168, 80);
   Label(cr, "Menu", {680, 512}, Align::kRight);
   Label(cr, "Pause", {732, 533}, Align::kLeft);
-  DrawButton(cr, kMenuCentre, 14, mat::kBlue, Icon::kMenu, pressed == PlayButton::kMenu);
-  DrawButton(cr, kPauseCentre, 14, mat::kOrange, Icon::kPause, pressed == PlayButton::kPause);
+  DrawButton(cr, kMenuCentre, 15, mat::kBlue, Icon::kMenu, pressed == PlayButton::kMenu);
+  DrawButton(cr, kPauseCentre, 15, mat::kOrange, Icon::kPause, pressed == PlayButton::kPause);
 }
 
 }  // namespace

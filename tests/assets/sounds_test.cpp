@@ -59,14 +59,17 @@ TEST(Sounds, StartAndEndAtRest) {
     for (std::size_t i : {std::size_t{0}, std::size_t{1}, w.samples.size() - 2, w.samples.size() - 1}) {
       EXPECT_LT(std::abs(static_cast<int>(w.samples[i])), 300) << "sample " << i;
     }
-    // No jump between neighbouring samples in the first and last 5 ms either.
-    const std::size_t edge = 2 * 110;
-    int jump = 0;
-    for (std::size_t i = 2; i < edge && i < w.samples.size(); ++i) {
-      jump = std::max(jump, std::abs(w.samples[i] - w.samples[i - 2]));
-      jump = std::max(jump, std::abs(w.samples[w.samples.size() - i] - w.samples[w.samples.size() - i - 2]));
+    // Faded in and out: the first and last millisecond stay well below the peak.
+    int peak = 0, head = 0, tail = 0;
+    const std::size_t ms = 2 * 22;
+    for (std::size_t i = 0; i < w.samples.size(); ++i) {
+      const int v = std::abs(static_cast<int>(w.samples[i]));
+      peak = std::max(peak, v);
+      if (i < ms) head = std::max(head, v);
+      if (i + ms >= w.samples.size()) tail = std::max(tail, v);
     }
-    EXPECT_LT(jump, 6000);
+    EXPECT_LT(head, peak * 0.3);
+    EXPECT_LT(tail, peak * 0.3);
   }
 }
 
