@@ -10,7 +10,8 @@ exec xvfb-run -a -s "-screen 0 800x600x24" sh -c '
   if ! kill -0 $pid 2>/dev/null; then echo "the game ended on its own"; wait $pid; exit 1; fi
   xdotool mousemove 640 455 click 1
   sleep 1.5
-  xdotool key Escape
+  # Held for a few frames: the game polls the keyboard once a frame.
+  xdotool keydown Escape; sleep 0.5; xdotool keyup Escape
   for _ in 1 2 3 4 5 6 7 8 9 10; do
     kill -0 $pid 2>/dev/null || break
     sleep 0.5
