@@ -42,7 +42,8 @@ Entry Named(const std::string& file) {
 class Sheet {
  public:
   Sheet(int w, int h)
-      : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h)), cr_(cairo_create(surface_)) {
+      : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h)),
+        cr_(cairo_create(surface_)) {
     cairo_set_source_rgb(cr_, 0.2, 0.2, 0.24);
     cairo_paint(cr_);
   }
@@ -75,7 +76,8 @@ class Sheet {
       for (int px = 0; px < p.width; ++px) {
         const int sx = x + px, sy = y + py;
         if (sx < 0 || sy < 0 || sx >= W || sy >= H) continue;
-        if (clipW > 0 && (sx < clipX_ || sx >= clipX_ + clipW || sy < clipY_ || sy >= clipY_ + clipH)) {
+        if (clipW > 0 &&
+            (sx < clipX_ || sx >= clipX_ + clipW || sy < clipY_ || sy >= clipY_ + clipH)) {
           continue;
         }
         const uint8_t i = p.At(px, py);
@@ -152,20 +154,23 @@ std::vector<Scene> Scenes() {
   // Shovels at rest, as the title screen's motion leaves them.
   const int rest[12][2] = {{350, -70}, {424, -20}, {410, 37}, {470, 250}, {410, 326}, {424, 310},
                            {350, 370}, {139, 310}, {90, 329}, {30, 250},  {80, 37},   {139, -20}};
-  Scene title{"title at rest (frame 72)", {{"background_entry.bmp", {0, 0}}, {"dogjump3.bmp", {325, 200}}}};
+  Scene title{"title at rest (frame 72)",
+              {{"background_entry.bmp", {0, 0}}, {"dogjump3.bmp", {325, 200}}}};
   for (int i = 0; i < 12; ++i) {
     title.layers.push_back({"shovel" + std::to_string(i + 1) + ".bmp", {rest[i][0], rest[i][1]}});
   }
   title.layers.push_back({"title11.bmp", {40, 30}});
   s.push_back(title);
-  Scene zoom{"title zooming (frame 37)", {{"background_entry.bmp", {0, 0}}, {"dogjump3.bmp", {325, 200}}}};
+  Scene zoom{"title zooming (frame 37)",
+             {{"background_entry.bmp", {0, 0}}, {"dogjump3.bmp", {325, 200}}}};
   for (int i = 0; i < 12; ++i) {
     zoom.layers.push_back({"shovel" + std::to_string(i + 1) + ".bmp", {rest[i][0], rest[i][1]}});
   }
   zoom.layers.push_back({"title6.bmp", {260, 195}});
   s.push_back(zoom);
   s.push_back({"info", {{"background_info.bmp", {0, 0}}}});
-  s.push_back({"info, start pressed", {{"background_info.bmp", {0, 0}}, {"depress_button1.bmp", {600, 400}}}});
+  s.push_back({"info, start pressed",
+               {{"background_info.bmp", {0, 0}}, {"depress_button1.bmp", {600, 400}}}});
   s.push_back({"the strike (man at 280)",
                {{"background_game.bmp", {0, 0}},
                 {"boyaim1.bmp", {560, 260}},
@@ -192,20 +197,23 @@ std::vector<Scene> Scenes() {
                 {"man3.bmp", {280, 125}},
                 {"depress_button4.bmp", {600, 400}},
                 {"pause.bmp", {0, 0}}}});
-  s.push_back({"won", {{"background_game.bmp", {0, 0}},
-                       {"dog1.bmp", {510, 390}},
-                       {"boyhappy10.bmp", {560, 260}},
-                       {"manfall5.bmp", {-10, 125}},
-                       {"youwin.bmp", {0, 0}}}});
-  s.push_back({"lost", {{"background_game.bmp", {0, 0}},
-                        {"manwin10.bmp", {-20, 125}},
-                        {"boysad5.bmp", {560, 260}},
-                        {"youlose.bmp", {0, 0}}}});
-  s.push_back({"menu pressed", {{"background_game.bmp", {0, 0}},
-                                {"man7.bmp", {280, 125}},
-                                {"boyfire1.bmp", {560, 260}},
-                                {"dog1.bmp", {510, 390}},
-                                {"depress_button3.bmp", {600, 400}}}});
+  s.push_back({"won",
+               {{"background_game.bmp", {0, 0}},
+                {"dog1.bmp", {510, 390}},
+                {"boyhappy10.bmp", {560, 260}},
+                {"manfall5.bmp", {-10, 125}},
+                {"youwin.bmp", {0, 0}}}});
+  s.push_back({"lost",
+               {{"background_game.bmp", {0, 0}},
+                {"manwin10.bmp", {-20, 125}},
+                {"boysad5.bmp", {560, 260}},
+                {"youlose.bmp", {0, 0}}}});
+  s.push_back({"menu pressed",
+               {{"background_game.bmp", {0, 0}},
+                {"man7.bmp", {280, 125}},
+                {"boyfire1.bmp", {560, 260}},
+                {"dog1.bmp", {510, 390}},
+                {"depress_button3.bmp", {600, 400}}}});
   return s;
 }
 
@@ -218,11 +226,13 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i + 1 < args.size(); ++i) {
       if (args[i] == "--fonts") {
         art::SetFontFolder(args[i + 1]);
-        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                   args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
         break;
       }
     }
-    if (args.size() != 2) throw std::runtime_error("usage: vossik_contact_sheet DATA_FOLDER OUT.png [--fonts FOLDER]");
+    if (args.size() != 2)
+      throw std::runtime_error("usage: vossik_contact_sheet DATA_FOLDER OUT.png [--fonts FOLDER]");
     std::vector<Entry> entries;
     for (const auto& f : std::filesystem::directory_iterator(args[0])) {
       const std::string file = f.path().filename().string();
@@ -245,15 +255,17 @@ int main(int argc, char** argv) {
     Sheet sheet(kSheetWidth, total);
     cairo_t* cr = sheet.Context();
     const art::Rgb labelColour{240, 240, 240};
-    art::FlatText(cr, "Vossik: every picture (" + std::to_string(entries.size()) + ")", {28, true, art::Align::kLeft},
-                  {static_cast<double>(kGap), 38}, labelColour);
+    art::FlatText(cr, "Vossik: every picture (" + std::to_string(entries.size()) + ")",
+                  {28, true, art::Align::kLeft}, {static_cast<double>(kGap), 38}, labelColour);
     for (const Placed& p : placed) {
       const art::Indexed& pic = p.entry->picture;
       sheet.Checkerboard(p.x, p.y, pic.width, pic.height);
       sheet.Draw(pic, p.x, p.y, 0, 0);
-      const std::string label = p.entry->name + "  " + std::to_string(pic.width) + "x" + std::to_string(pic.height);
+      const std::string label =
+          p.entry->name + "  " + std::to_string(pic.width) + "x" + std::to_string(pic.height);
       art::FlatText(cr, label, {15, false, art::Align::kLeft},
-                    {static_cast<double>(p.x), static_cast<double>(p.y + pic.height + 16)}, labelColour);
+                    {static_cast<double>(p.x), static_cast<double>(p.y + pic.height + 16)},
+                    labelColour);
     }
     art::FlatText(cr, "Scenes, put together as the game draws them", {28, true, art::Align::kLeft},
                   {static_cast<double>(kGap), static_cast<double>(sceneTop - 6)}, labelColour);
@@ -263,7 +275,8 @@ int main(int argc, char** argv) {
       sheet.Checkerboard(x, y, 800, 600);
       sheet.SetClip(x, y);
       for (const auto& [name, at] : scenes[i].layers) {
-        if (const art::Indexed* p = Find(entries, name)) sheet.Draw(*p, x + at.first, y + at.second, 800, 600);
+        if (const art::Indexed* p = Find(entries, name))
+          sheet.Draw(*p, x + at.first, y + at.second, 800, 600);
       }
       art::FlatText(cr, scenes[i].title, {16, true, art::Align::kLeft},
                     {static_cast<double>(x), static_cast<double>(y + 600 + 17)}, labelColour);

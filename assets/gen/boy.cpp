@@ -21,10 +21,20 @@ void Sneaker(cairo_t* cr, Vec ankle, double toe) {
   cairo_translate(cr, ankle.x, ankle.y);
   cairo_scale(cr, kFacing, 1);
   cairo_rotate(cr, -Deg(toe));
-  Paint(cr, [](cairo_t* c) { BlobPath(c, {{-8, -6}, {5, -6}, {14, -1}, {19, 5}, {17, 9}, {-9, 9}, {-10, 2}}, 0.8); },
-        mat::kWhite, kLine, 2.5);
-  Paint(cr, [](cairo_t* c) { RoundRectPath(c, -10, 7, 29, 4.5, 2); }, mat::kRed, kLine, 0);
-  StrokeLine(cr, [](cairo_t* c) { CurvePath(c, {{-3, -4}, {4, 0}, {10, 4}}); }, mat::kBlue.base, 2.2);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        BlobPath(c, {{-8, -6}, {5, -6}, {14, -1}, {19, 5}, {17, 9}, {-9, 9}, {-10, 2}}, 0.8);
+      },
+      mat::kWhite, kLine, 2.5);
+  Paint(
+      cr, [](cairo_t* c) { RoundRectPath(c, -10, 7, 29, 4.5, 2); }, mat::kRed, kLine, 0);
+  StrokeLine(
+      cr,
+      [](cairo_t* c) {
+        CurvePath(c, {{-3, -4}, {4, 0}, {10, 4}});
+      },
+      mat::kBlue.base, 2.2);
   cairo_restore(cr);
 }
 
@@ -33,21 +43,34 @@ void Leg(cairo_t* cr, Vec hipJoint, Vec ankle, double toe) {
   const Vec foot = Reach(hipJoint, ankle, kThigh, kShin);
   Sneaker(cr, foot, toe);
   // Shin with its white sock, then the thigh in the shorts' leg.
-  Paint(cr, [&](cairo_t* c) { CapsulePath(c, knee, foot + Vec{0, -3}, 6.5, 5.5); }, mat::kSkin, kLine, 2);
-  Paint(cr, [&](cairo_t* c) { CapsulePath(c, hipJoint, Lerp(hipJoint, knee, 0.8), 10, 9); }, mat::kTeal, kLine, 3);
+  Paint(
+      cr,
+      [&](cairo_t* c) {
+        CapsulePath(c, knee, foot + Vec{0, -3}, 6.5, 5.5);
+      },
+      mat::kSkin, kLine, 2);
+  Paint(
+      cr, [&](cairo_t* c) { CapsulePath(c, hipJoint, Lerp(hipJoint, knee, 0.8), 10, 9); },
+      mat::kTeal, kLine, 3);
 }
 
 void Arm(cairo_t* cr, Vec shoulder, Vec hand) {
   const Vec elbow = Elbow(shoulder, hand, kUpperArm, kForearm, static_cast<int>(kFacing));
   const Vec wrist = Reach(shoulder, hand, kUpperArm, kForearm);
-  Paint(cr, [&](cairo_t* c) { CapsulePath(c, shoulder, elbow, 6.2, 5.4); }, mat::kSkin, kLine, 2);
-  Paint(cr, [&](cairo_t* c) { CapsulePath(c, elbow, wrist, 5.4, 4.8); }, mat::kSkin, kLine, 2);
+  Paint(
+      cr, [&](cairo_t* c) { CapsulePath(c, shoulder, elbow, 6.2, 5.4); }, mat::kSkin, kLine, 2);
+  Paint(
+      cr, [&](cairo_t* c) { CapsulePath(c, elbow, wrist, 5.4, 4.8); }, mat::kSkin, kLine, 2);
   // The short sleeve.
-  Paint(cr, [&](cairo_t* c) { CapsulePath(c, shoulder, Lerp(shoulder, elbow, 0.5), 8.5, 7.5); }, mat::kYellow, kLine,
-        2.5);
+  Paint(
+      cr, [&](cairo_t* c) { CapsulePath(c, shoulder, Lerp(shoulder, elbow, 0.5), 8.5, 7.5); },
+      mat::kYellow, kLine, 2.5);
 }
 
-void Fist(cairo_t* cr, Vec at) { Paint(cr, [&](cairo_t* c) { CirclePath(c, at, 6.5); }, mat::kSkin, kLine, 2); }
+void Fist(cairo_t* cr, Vec at) {
+  Paint(
+      cr, [&](cairo_t* c) { CirclePath(c, at, 6.5); }, mat::kSkin, kLine, 2);
+}
 
 void Torso(cairo_t* cr, const Frame& f) {
   cairo_save(cr);
@@ -55,7 +78,15 @@ void Torso(cairo_t* cr, const Frame& f) {
   cairo_scale(cr, f.facing, 1);
   cairo_rotate(cr, f.angle);
   auto shirt = [](cairo_t* c) {
-    BlobPath(c, {{-17, 2}, {0, 5}, {17, 2}, {20, -20}, {17, -40}, {8, -48}, {-8, -48}, {-18, -40}, {-20, -18}});
+    BlobPath(c, {{-17, 2},
+                 {0, 5},
+                 {17, 2},
+                 {20, -20},
+                 {17, -40},
+                 {8, -48},
+                 {-8, -48},
+                 {-18, -40},
+                 {-20, -18}});
   };
   Paint(cr, shirt, mat::kYellow, kLine, 4);
   cairo_save(cr);
@@ -63,9 +94,18 @@ void Torso(cairo_t* cr, const Frame& f) {
   shirt(cr);
   cairo_clip(cr);
   // A blue stripe across the shirt, and the shorts' waistband.
-  Paint(cr, [](cairo_t* c) { PolygonPath(c, {{-30, -30}, {30, -30}, {30, -22}, {-30, -22}}); }, mat::kBlue, kLine * 0.7,
-        1.5);
-  Paint(cr, [](cairo_t* c) { PolygonPath(c, {{-30, -8}, {30, -8}, {30, 20}, {-30, 20}}); }, mat::kTeal, kLine, 3);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        PolygonPath(c, {{-30, -30}, {30, -30}, {30, -22}, {-30, -22}});
+      },
+      mat::kBlue, kLine * 0.7, 1.5);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        PolygonPath(c, {{-30, -8}, {30, -8}, {30, 20}, {-30, 20}});
+      },
+      mat::kTeal, kLine, 3);
   cairo_restore(cr);
   StrokeLine(cr, shirt, ink::kOutline, kLine);
   cairo_restore(cr);
@@ -74,31 +114,46 @@ void Torso(cairo_t* cr, const Frame& f) {
 void Eye(cairo_t* cr, Vec at, BoyFace face) {
   switch (face) {
     case BoyFace::kJoy:
-      StrokeLine(cr, [&](cairo_t* c) { cairo_arc(c, at.x, at.y + 2, 4.5, Deg(200), Deg(340)); }, ink::kOutline, 2.4);
+      StrokeLine(
+          cr, [&](cairo_t* c) { cairo_arc(c, at.x, at.y + 2, 4.5, Deg(200), Deg(340)); },
+          ink::kOutline, 2.4);
       return;
     case BoyFace::kCry:
-      StrokeLine(cr, [&](cairo_t* c) { cairo_arc(c, at.x, at.y - 1, 4.5, Deg(20), Deg(160)); }, ink::kOutline, 2.4);
+      StrokeLine(
+          cr, [&](cairo_t* c) { cairo_arc(c, at.x, at.y - 1, 4.5, Deg(20), Deg(160)); },
+          ink::kOutline, 2.4);
       return;
     default:
       break;
   }
   const double ry = face == BoyFace::kShock ? 7 : 6;
-  Paint(cr, [&](cairo_t* c) { EllipsePath(c, at, 5, ry); }, mat::kWhite, 1.8, 0);
+  Paint(
+      cr, [&](cairo_t* c) { EllipsePath(c, at, 5, ry); }, mat::kWhite, 1.8, 0);
   const Vec look = face == BoyFace::kSad ? Vec{1.2, 2.5} : Vec{1.8, 0.5};
-  Fill(cr, [&](cairo_t* c) { CirclePath(c, at + look, 2.6); }, ink::kOutline);
-  Fill(cr, [&](cairo_t* c) { CirclePath(c, at + look + Vec{-0.8, -1.2}, 0.9); }, ink::kWhite);
+  Fill(
+      cr, [&](cairo_t* c) { CirclePath(c, at + look, 2.6); }, ink::kOutline);
+  Fill(
+      cr,
+      [&](cairo_t* c) {
+        CirclePath(c, at + look + Vec{-0.8, -1.2}, 0.9);
+      },
+      ink::kWhite);
   if (face == BoyFace::kFocus) {
     // Narrowed for aiming: the lid comes half down.
     cairo_save(cr);
     cairo_new_path(cr);
     EllipsePath(cr, at, 5.5, ry + 1);
     cairo_clip(cr);
-    Fill(cr, [&](cairo_t* c) { cairo_rectangle(c, at.x - 8, at.y - 10, 16, 9); }, mat::kSkin.base);
+    Fill(
+        cr, [&](cairo_t* c) { cairo_rectangle(c, at.x - 8, at.y - 10, 16, 9); }, mat::kSkin.base);
     cairo_restore(cr);
-    StrokeLine(cr, [&](cairo_t* c) {
-      cairo_move_to(c, at.x - 5.5, at.y - 0.5);
-      cairo_line_to(c, at.x + 5.5, at.y - 1.5);
-    }, ink::kOutline, 2.2);
+    StrokeLine(
+        cr,
+        [&](cairo_t* c) {
+          cairo_move_to(c, at.x - 5.5, at.y - 0.5);
+          cairo_line_to(c, at.x + 5.5, at.y - 1.5);
+        },
+        ink::kOutline, 2.2);
   }
 }
 
@@ -107,83 +162,163 @@ void Head(cairo_t* cr, const Frame& f, BoyFace face) {
   cairo_translate(cr, f.origin.x, f.origin.y);
   cairo_scale(cr, f.facing, 1);
   cairo_rotate(cr, f.angle);
-  Paint(cr, [](cairo_t* c) { CapsulePath(c, {0, 2}, {1, -8}, 6.5, 6.5); }, mat::kSkin, kLine, 2);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        CapsulePath(c, {0, 2}, {1, -8}, 6.5, 6.5);
+      },
+      mat::kSkin, kLine, 2);
   auto head = [](cairo_t* c) {
-    BlobPath(c, {{-20, -40}, {0, -52}, {20, -44}, {27, -26}, {24, -10}, {12, -1}, {-6, -2}, {-20, -12}, {-25, -28}});
+    BlobPath(c, {{-20, -40},
+                 {0, -52},
+                 {20, -44},
+                 {27, -26},
+                 {24, -10},
+                 {12, -1},
+                 {-6, -2},
+                 {-20, -12},
+                 {-25, -28}});
   };
   Paint(cr, head, mat::kSkin, kLine, 3.5);
   // Ginger hair sticking out under the cap at the back and over the ear.
-  Paint(cr, [](cairo_t* c) {
-    BlobPath(c, {{-24, -36}, {-14, -34}, {-10, -26}, {-18, -18}, {-27, -14}, {-24, -22}, {-29, -26}}, 0.9);
-  }, mat::kGinger, kLine, 2);
-  Paint(cr, [](cairo_t* c) { EllipsePath(c, {-7, -21}, 4, 5.5); }, mat::kSkin, kLine, 1.5);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        BlobPath(
+            c, {{-24, -36}, {-14, -34}, {-10, -26}, {-18, -18}, {-27, -14}, {-24, -22}, {-29, -26}},
+            0.9);
+      },
+      mat::kGinger, kLine, 2);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        EllipsePath(c, {-7, -21}, 4, 5.5);
+      },
+      mat::kSkin, kLine, 1.5);
   Eye(cr, {15, -27}, face);
   // Brows.
   const bool worried = face == BoyFace::kSad || face == BoyFace::kCry || face == BoyFace::kShock;
-  StrokeLine(cr, [&](cairo_t* c) {
-    if (worried) {
-      cairo_move_to(c, 5, -38);
-      cairo_line_to(c, 14, -40);
-      cairo_move_to(c, 18, -40);
-      cairo_line_to(c, 24, -37);
-    } else if (face == BoyFace::kFocus) {
-      cairo_move_to(c, 4, -38);
-      cairo_line_to(c, 14, -35);
-      cairo_move_to(c, 18, -35);
-      cairo_line_to(c, 25, -37);
-    } else {
-      cairo_move_to(c, 5, -38);
-      cairo_curve_to(c, 8, -41, 12, -41, 15, -39);
-      cairo_move_to(c, 18, -39);
-      cairo_line_to(c, 24, -39);
-    }
-  }, mat::kGinger.shade, 2.6);
+  StrokeLine(
+      cr,
+      [&](cairo_t* c) {
+        if (worried) {
+          cairo_move_to(c, 5, -38);
+          cairo_line_to(c, 14, -40);
+          cairo_move_to(c, 18, -40);
+          cairo_line_to(c, 24, -37);
+        } else if (face == BoyFace::kFocus) {
+          cairo_move_to(c, 4, -38);
+          cairo_line_to(c, 14, -35);
+          cairo_move_to(c, 18, -35);
+          cairo_line_to(c, 25, -37);
+        } else {
+          cairo_move_to(c, 5, -38);
+          cairo_curve_to(c, 8, -41, 12, -41, 15, -39);
+          cairo_move_to(c, 18, -39);
+          cairo_line_to(c, 24, -39);
+        }
+      },
+      mat::kGinger.shade, 2.6);
   // Freckles and a round nose.
   for (Vec d : {Vec{6, -19}, Vec{10, -17}, Vec{13, -20}, Vec{22, -18}}) {
-    Fill(cr, [&](cairo_t* c) { CirclePath(c, d, 1.0); }, mat::kGinger.base);
+    Fill(
+        cr, [&](cairo_t* c) { CirclePath(c, d, 1.0); }, mat::kGinger.base);
   }
-  Paint(cr, [](cairo_t* c) { EllipsePath(c, {27, -20}, 4, 3.6); }, mat::kSkin, kLine, 1.5);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        EllipsePath(c, {27, -20}, 4, 3.6);
+      },
+      mat::kSkin, kLine, 1.5);
   // The mouth.
   switch (face) {
     case BoyFace::kFocus:
-      StrokeLine(cr, [](cairo_t* c) { CurvePath(c, {{13, -10}, {18, -9}, {22, -11}}); }, ink::kOutline, 2);
-      Paint(cr, [](cairo_t* c) { EllipsePath(c, {21, -8}, 3, 2.4, 0.4); }, mat::kPink, 1.5, 0);
+      StrokeLine(
+          cr,
+          [](cairo_t* c) {
+            CurvePath(c, {{13, -10}, {18, -9}, {22, -11}});
+          },
+          ink::kOutline, 2);
+      Paint(
+          cr,
+          [](cairo_t* c) {
+            EllipsePath(c, {21, -8}, 3, 2.4, 0.4);
+          },
+          mat::kPink, 1.5, 0);
       break;
     case BoyFace::kGrin:
-      Paint(cr, [](cairo_t* c) {
-        cairo_move_to(c, 11, -12);
-        cairo_curve_to(c, 14, -4, 22, -4, 24, -11);
-        cairo_close_path(c);
-      }, mat::kWhite, 1.8, 0);
+      Paint(
+          cr,
+          [](cairo_t* c) {
+            cairo_move_to(c, 11, -12);
+            cairo_curve_to(c, 14, -4, 22, -4, 24, -11);
+            cairo_close_path(c);
+          },
+          mat::kWhite, 1.8, 0);
       break;
     case BoyFace::kJoy:
-      Paint(cr, [](cairo_t* c) {
-        cairo_move_to(c, 9, -13);
-        cairo_curve_to(c, 12, 0, 24, 0, 25, -12);
-        cairo_close_path(c);
-      }, {mat::kRed.shade, mat::kRed.shade}, 1.8, 0);
-      Fill(cr, [](cairo_t* c) { EllipsePath(c, {17, -5.5}, 4.5, 2.2); }, mat::kPink.base);
+      Paint(
+          cr,
+          [](cairo_t* c) {
+            cairo_move_to(c, 9, -13);
+            cairo_curve_to(c, 12, 0, 24, 0, 25, -12);
+            cairo_close_path(c);
+          },
+          {mat::kRed.shade, mat::kRed.shade}, 1.8, 0);
+      Fill(
+          cr,
+          [](cairo_t* c) {
+            EllipsePath(c, {17, -5.5}, 4.5, 2.2);
+          },
+          mat::kPink.base);
       break;
     case BoyFace::kShock:
-      Paint(cr, [](cairo_t* c) { EllipsePath(c, {18, -9}, 3.5, 4.5); }, {mat::kRed.shade, mat::kRed.shade}, 1.8, 0);
+      Paint(
+          cr,
+          [](cairo_t* c) {
+            EllipsePath(c, {18, -9}, 3.5, 4.5);
+          },
+          {mat::kRed.shade, mat::kRed.shade}, 1.8, 0);
       break;
     default:  // sad or crying: a wobbly frown
-      StrokeLine(cr, [](cairo_t* c) { CurvePath(c, {{12, -7}, {17, -11}, {23, -8}}); }, ink::kOutline, 2.2);
+      StrokeLine(
+          cr,
+          [](cairo_t* c) {
+            CurvePath(c, {{12, -7}, {17, -11}, {23, -8}});
+          },
+          ink::kOutline, 2.2);
       break;
   }
   if (face == BoyFace::kCry) {
-    Paint(cr, [](cairo_t* c) {
-      cairo_move_to(c, 10, -24);
-      cairo_curve_to(c, 6, -16, 6, -12, 9, -11);
-      cairo_curve_to(c, 13, -12, 13, -17, 10, -24);
-      cairo_close_path(c);
-    }, mat::kBlue, 1.4, 0);
+    Paint(
+        cr,
+        [](cairo_t* c) {
+          cairo_move_to(c, 10, -24);
+          cairo_curve_to(c, 6, -16, 6, -12, 9, -11);
+          cairo_curve_to(c, 13, -12, 13, -17, 10, -24);
+          cairo_close_path(c);
+        },
+        mat::kBlue, 1.4, 0);
   }
   // The cap, worn backwards: the crown over his head, the peak sticking out behind.
-  Paint(cr, [](cairo_t* c) { CapsulePath(c, {-12, -38}, {-34, -33}, 3.6, 3.2); }, mat::kRed, kLine, 1.5);
-  Paint(cr, [](cairo_t* c) { BlobPath(c, {{-22, -36}, {-18, -48}, {0, -56}, {18, -50}, {24, -38}, {0, -40}}); },
-        mat::kRed, kLine, 3);
-  Fill(cr, [](cairo_t* c) { CirclePath(c, {0, -55.5}, 2.2); }, mat::kRed.shade);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        CapsulePath(c, {-12, -38}, {-34, -33}, 3.6, 3.2);
+      },
+      mat::kRed, kLine, 1.5);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        BlobPath(c, {{-22, -36}, {-18, -48}, {0, -56}, {18, -50}, {24, -38}, {0, -40}});
+      },
+      mat::kRed, kLine, 3);
+  Fill(
+      cr,
+      [](cairo_t* c) {
+        CirclePath(c, {0, -55.5}, 2.2);
+      },
+      mat::kRed.shade);
   cairo_restore(cr);
 }
 
@@ -331,13 +466,17 @@ PictureJob BoyJob(const std::string& name, BoyPose pose, int width) {
 
 void AddBoyPictures(std::vector<PictureJob>& jobs) {
   for (int level = 0; level < 3; ++level) {
-    jobs.push_back(BoyJob("boyaim" + std::to_string(2 * level + 1) + ".bmp", Aim(level, false), 195));
+    jobs.push_back(
+        BoyJob("boyaim" + std::to_string(2 * level + 1) + ".bmp", Aim(level, false), 195));
   }
   for (int level = 0; level < 3; ++level) {
-    jobs.push_back(BoyJob("boyfire" + std::to_string(2 * level + 1) + ".bmp", Aim(level, true), 195));
+    jobs.push_back(
+        BoyJob("boyfire" + std::to_string(2 * level + 1) + ".bmp", Aim(level, true), 195));
   }
-  for (int n = 1; n <= 10; ++n) jobs.push_back(BoyJob("boyhappy" + std::to_string(n) + ".bmp", Happy(n), 250));
-  for (int n = 1; n <= 5; ++n) jobs.push_back(BoyJob("boysad" + std::to_string(n) + ".bmp", Sad(n), 250));
+  for (int n = 1; n <= 10; ++n)
+    jobs.push_back(BoyJob("boyhappy" + std::to_string(n) + ".bmp", Happy(n), 250));
+  for (int n = 1; n <= 5; ++n)
+    jobs.push_back(BoyJob("boysad" + std::to_string(n) + ".bmp", Sad(n), 250));
 }
 
 }  // namespace art

@@ -38,23 +38,33 @@ void IconPath(cairo_t* cr, Icon icon, Vec c, double r) {
 
 }  // namespace
 
-void DrawButton(cairo_t* cr, Vec centre, double outer, const Material& cap, Icon icon, bool pressed) {
+void DrawButton(cairo_t* cr, Vec centre, double outer, const Material& cap, Icon icon,
+                bool pressed) {
   const double line = outer >= 30 ? 3.0 : 2.2;
   // The bezel, out to the edge of the circle that takes the clicks, and the dark well the
   // cap sits in; everything a press changes stays inside the bezel.
-  Paint(cr, [&](cairo_t* c) { CirclePath(c, centre, outer - line / 2); }, {ink::kGrey56, ink::kGrey56}, line, 0);
+  Paint(
+      cr, [&](cairo_t* c) { CirclePath(c, centre, outer - line / 2); },
+      {ink::kGrey56, ink::kGrey56}, line, 0);
   const double radius = outer - 3.5 - line / 2;
   const Vec c = centre + (pressed ? Vec{0.4, 1.2} : Vec{0, 0});
   const Material face = pressed ? Material{cap.shade, cap.shade} : cap;
   if (!pressed) {
     // The cap's side, showing below it.
-    Paint(cr, [&](cairo_t* k) { CirclePath(k, centre + Vec{0, 1.2}, radius); }, {cap.shade, cap.shade}, line, 0);
+    Paint(
+        cr,
+        [&](cairo_t* k) {
+          CirclePath(k, centre + Vec{0, 1.2}, radius);
+        },
+        {cap.shade, cap.shade}, line, 0);
   }
   const Vec top = pressed ? c : centre + Vec{0, -0.8};
-  Paint(cr, [&](cairo_t* k) { CirclePath(k, top, radius); }, face, line, pressed ? 0 : radius * 0.18);
+  Paint(
+      cr, [&](cairo_t* k) { CirclePath(k, top, radius); }, face, line, pressed ? 0 : radius * 0.18);
   if (!pressed) {
-    StrokeLine(cr, [&](cairo_t* k) { cairo_arc(k, top.x, top.y, radius * 0.7, Deg(190), Deg(250)); }, ink::kWhite,
-               std::max(2.0, radius * 0.14));
+    StrokeLine(
+        cr, [&](cairo_t* k) { cairo_arc(k, top.x, top.y, radius * 0.7, Deg(190), Deg(250)); },
+        ink::kWhite, std::max(2.0, radius * 0.14));
   }
   const double iconLine = std::max(2.6, radius * 0.2);
   if (icon == Icon::kPlay) {
@@ -66,9 +76,11 @@ void DrawButton(cairo_t* cr, Vec centre, double outer, const Material& cap, Icon
     Fill(cr, tri, ink::kWhite);
     return;
   }
-  StrokeLine(cr, [&](cairo_t* k) { IconPath(k, icon, top, radius); }, ink::kOutline, iconLine + 2 * line);
-  StrokeLine(cr, [&](cairo_t* k) { IconPath(k, icon, top, radius); }, pressed ? ink::kGrey222 : ink::kWhite,
-             iconLine);
+  StrokeLine(
+      cr, [&](cairo_t* k) { IconPath(k, icon, top, radius); }, ink::kOutline, iconLine + 2 * line);
+  StrokeLine(
+      cr, [&](cairo_t* k) { IconPath(k, icon, top, radius); },
+      pressed ? ink::kGrey222 : ink::kWhite, iconLine);
 }
 
 }  // namespace art

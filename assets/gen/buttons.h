@@ -12,6 +12,7 @@ namespace art {
 enum class Icon { kExit, kMenu, kPause, kPlay };
 
 // `outer` is the radius of the whole button, bezel and all: the clickable circle.
-void DrawButton(cairo_t* cr, Vec centre, double outer, const Material& cap, Icon icon, bool pressed);
+void DrawButton(cairo_t* cr, Vec centre, double outer, const Material& cap, Icon icon,
+                bool pressed);
 
 }  // namespace art

@@ -11,7 +11,8 @@ Indexed Render(int width, int height, bool keyed, const std::function<void(cairo
   return Quantize(canvas, keyed);
 }
 
-Indexed Difference(const Indexed& base, const Indexed& changed, int x, int y, int width, int height) {
+Indexed Difference(const Indexed& base, const Indexed& changed, int x, int y, int width,
+                   int height) {
   Indexed out{width, height, std::vector<uint8_t>(static_cast<std::size_t>(width) * height, 0)};
   for (int j = 0; j < height; ++j) {
     for (int i = 0; i < width; ++i) {

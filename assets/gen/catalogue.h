@@ -28,7 +28,8 @@ Indexed Render(int width, int height, bool keyed, const std::function<void(cairo
 
 // The pixels of `changed` that differ from `base` within the box at (x, y), the rest 0:
 // what must be drawn over `base` to show `changed` there.
-Indexed Difference(const Indexed& base, const Indexed& changed, int x, int y, int width, int height);
+Indexed Difference(const Indexed& base, const Indexed& changed, int x, int y, int width,
+                   int height);
 
 struct SoundJob {
   std::string name;

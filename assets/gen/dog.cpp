@@ -19,13 +19,20 @@ struct Look {
 // The far legs are in shadow.
 constexpr Material kFarFur{mat::kFur.shade, {196, 184, 168}};
 
-void LegPart(cairo_t* cr, Vec hip, double upper, double lower, const Material& fur, const Look& k, double paws) {
+void LegPart(cairo_t* cr, Vec hip, double upper, double lower, const Material& fur, const Look& k,
+             double paws) {
   const Vec knee = hip + Polar(Deg(90 - upper), kUpper);
   const Vec foot = knee + Polar(Deg(90 - upper - lower), kLower);
-  Paint(cr, [&](cairo_t* c) { CapsulePath(c, hip, knee, 4.6, 3.8); }, fur, k.line, k.shade);
-  Paint(cr, [&](cairo_t* c) { CapsulePath(c, knee, foot, 3.8, 3.4); }, fur, k.line, k.shade);
-  Paint(cr, [&](cairo_t* c) { EllipsePath(c, foot + Vec{1.6, 0.6}, 4.6 * paws, 3.0, Deg(-upper - lower) * 0.5); }, fur,
-        k.line, k.shade * 0.7);
+  Paint(
+      cr, [&](cairo_t* c) { CapsulePath(c, hip, knee, 4.6, 3.8); }, fur, k.line, k.shade);
+  Paint(
+      cr, [&](cairo_t* c) { CapsulePath(c, knee, foot, 3.8, 3.4); }, fur, k.line, k.shade);
+  Paint(
+      cr,
+      [&](cairo_t* c) {
+        EllipsePath(c, foot + Vec{1.6, 0.6}, 4.6 * paws, 3.0, Deg(-upper - lower) * 0.5);
+      },
+      fur, k.line, k.shade * 0.7);
 }
 
 void Head(cairo_t* cr, const DogPose& p, const Look& k) {
@@ -35,14 +42,40 @@ void Head(cairo_t* cr, const DogPose& p, const Look& k) {
     cairo_save(cr);
     cairo_translate(cr, 8, 3);
     cairo_rotate(cr, Deg(p.face == DogFace::kYelp ? 34 : 26));
-    Paint(cr, [](cairo_t* c) { EllipsePath(c, {7, 1}, 8, 3.6); }, mat::kFur, k.line, k.shade * 0.6);
-    Fill(cr, [](cairo_t* c) { EllipsePath(c, {8, -0.5}, 5, 1.8); }, mat::kPink.base);
+    Paint(
+        cr,
+        [](cairo_t* c) {
+          EllipsePath(c, {7, 1}, 8, 3.6);
+        },
+        mat::kFur, k.line, k.shade * 0.6);
+    Fill(
+        cr,
+        [](cairo_t* c) {
+          EllipsePath(c, {8, -0.5}, 5, 1.8);
+        },
+        mat::kPink.base);
     cairo_restore(cr);
-    Fill(cr, [](cairo_t* c) { PolygonPath(c, {{7, 2}, {18, 3}, {17, 8}, {8, 7}}); }, mat::kRed.shade);
+    Fill(
+        cr,
+        [](cairo_t* c) {
+          PolygonPath(c, {{7, 2}, {18, 3}, {17, 8}, {8, 7}});
+        },
+        mat::kRed.shade);
   }
   // Skull and muzzle as one shape.
   auto skull = [](cairo_t* c) {
-    BlobPath(c, {{-10, -4}, {-6, -11}, {2, -12}, {8, -8}, {16, -4}, {19, 1}, {16, 5}, {6, 6}, {-4, 7}, {-10, 3}}, 1.0);
+    BlobPath(c,
+             {{-10, -4},
+              {-6, -11},
+              {2, -12},
+              {8, -8},
+              {16, -4},
+              {19, 1},
+              {16, 5},
+              {6, 6},
+              {-4, 7},
+              {-10, 3}},
+             1.0);
   };
   Paint(cr, skull, mat::kFur, k.line, k.shade);
   // A tan patch over the eye.
@@ -50,52 +83,107 @@ void Head(cairo_t* cr, const DogPose& p, const Look& k) {
   cairo_new_path(cr);
   skull(cr);
   cairo_clip(cr);
-  Paint(cr, [](cairo_t* c) { EllipsePath(c, {2, -7}, 6, 5, 0.3); }, mat::kTan, 0, k.shade * 0.6);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        EllipsePath(c, {2, -7}, 6, 5, 0.3);
+      },
+      mat::kTan, 0, k.shade * 0.6);
   cairo_restore(cr);
   StrokeLine(cr, skull, ink::kOutline, k.line);
   // Nose and mouth.
-  Paint(cr, [](cairo_t* c) { EllipsePath(c, {17.5, -1.5}, 3.0, 2.4); }, {ink::kOutline, ink::kOutline}, 0, 0);
-  Fill(cr, [](cairo_t* c) { CirclePath(c, {16.8, -2.4}, 0.9); }, ink::kGrey152);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        EllipsePath(c, {17.5, -1.5}, 3.0, 2.4);
+      },
+      {ink::kOutline, ink::kOutline}, 0, 0);
+  Fill(
+      cr,
+      [](cairo_t* c) {
+        CirclePath(c, {16.8, -2.4}, 0.9);
+      },
+      ink::kGrey152);
   if (p.face == DogFace::kHappy || p.face == DogFace::kEager) {
-    StrokeLine(cr, [](cairo_t* c) { CurvePath(c, {{9, 3.5}, {13, 5}, {16, 3}}); }, ink::kOutline, k.line * 0.8);
+    StrokeLine(
+        cr,
+        [](cairo_t* c) {
+          CurvePath(c, {{9, 3.5}, {13, 5}, {16, 3}});
+        },
+        ink::kOutline, k.line * 0.8);
     if (p.face == DogFace::kEager) {
-      Paint(cr, [](cairo_t* c) { EllipsePath(c, {11.5, 7}, 2.6, 3.6); }, mat::kPink, k.line * 0.7, 0);
+      Paint(
+          cr,
+          [](cairo_t* c) {
+            EllipsePath(c, {11.5, 7}, 2.6, 3.6);
+          },
+          mat::kPink, k.line * 0.7, 0);
     }
   }
   // The eye.
   switch (p.face) {
     case DogFace::kYelp:
-      StrokeLine(cr, [](cairo_t* c) {
-        cairo_move_to(c, 0, -8);
-        cairo_line_to(c, 4, -5.5);
-        cairo_line_to(c, 0, -3);
-      }, ink::kOutline, k.line * 0.9);
+      StrokeLine(
+          cr,
+          [](cairo_t* c) {
+            cairo_move_to(c, 0, -8);
+            cairo_line_to(c, 4, -5.5);
+            cairo_line_to(c, 0, -3);
+          },
+          ink::kOutline, k.line * 0.9);
       break;
     case DogFace::kDead:
-      StrokeLine(cr, [](cairo_t* c) {
-        cairo_move_to(c, -1, -8);
-        cairo_line_to(c, 4, -3);
-        cairo_move_to(c, 4, -8);
-        cairo_line_to(c, -1, -3);
-      }, ink::kOutline, k.line * 0.9);
+      StrokeLine(
+          cr,
+          [](cairo_t* c) {
+            cairo_move_to(c, -1, -8);
+            cairo_line_to(c, 4, -3);
+            cairo_move_to(c, 4, -8);
+            cairo_line_to(c, -1, -3);
+          },
+          ink::kOutline, k.line * 0.9);
       break;
     default:
-      Fill(cr, [](cairo_t* c) { EllipsePath(c, {2.5, -5.5}, 2.3, 2.9); }, ink::kOutline);
-      Fill(cr, [](cairo_t* c) { CirclePath(c, {2, -6.6}, 0.9); }, ink::kWhite);
+      Fill(
+          cr,
+          [](cairo_t* c) {
+            EllipsePath(c, {2.5, -5.5}, 2.3, 2.9);
+          },
+          ink::kOutline);
+      Fill(
+          cr,
+          [](cairo_t* c) {
+            CirclePath(c, {2, -6.6}, 0.9);
+          },
+          ink::kWhite);
       break;
   }
   // The floppy ear, flying up when he jumps or is hurt.
   cairo_save(cr);
   cairo_translate(cr, -4, -9);
   cairo_rotate(cr, Deg(-150 * p.ears));
-  Paint(cr, [](cairo_t* c) { BlobPath(c, {{-3, -1}, {3, -1}, {2, 7}, {-3, 11}, {-6, 6}}, 0.9); }, mat::kTan, k.line,
-        k.shade * 0.6);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        BlobPath(c, {{-3, -1}, {3, -1}, {2, 7}, {-3, 11}, {-6, 6}}, 0.9);
+      },
+      mat::kTan, k.line, k.shade * 0.6);
   cairo_restore(cr);
 }
 
 void Collar(cairo_t* cr, const Look& k) {
-  Paint(cr, [](cairo_t* c) { CapsulePath(c, {13.5, -12}, {17, -3}, 2.3, 2.3); }, mat::kRed, k.line, 0.8);
-  Paint(cr, [](cairo_t* c) { CirclePath(c, {18, -1}, 2.0); }, mat::kOrange, k.line * 0.8, 0.6);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        CapsulePath(c, {13.5, -12}, {17, -3}, 2.3, 2.3);
+      },
+      mat::kRed, k.line, 0.8);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        CirclePath(c, {18, -1}, 2.0);
+      },
+      mat::kOrange, k.line * 0.8, 0.6);
 }
 
 }  // namespace
@@ -120,20 +208,44 @@ void DrawDog(cairo_t* cr, const DogPose& p) {
   cairo_save(cr);
   cairo_translate(cr, -18, -4);
   cairo_rotate(cr, Deg(180 + p.tail));
-  Paint(cr, [](cairo_t* c) { CapsulePath(c, {0, 0}, {14, 0}, 3.6, 2.0); }, mat::kFur, k.line, k.shade * 0.5);
-  Paint(cr, [](cairo_t* c) { CapsulePath(c, {10, 0}, {14, 0}, 2.6, 2.0); }, mat::kTan, k.line, 0);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        CapsulePath(c, {0, 0}, {14, 0}, 3.6, 2.0);
+      },
+      mat::kFur, k.line, k.shade * 0.5);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        CapsulePath(c, {10, 0}, {14, 0}, 2.6, 2.0);
+      },
+      mat::kTan, k.line, 0);
   cairo_restore(cr);
   // The body with its big tan patch.
   auto body = [](cairo_t* c) {
-    BlobPath(c, {{-21, -4}, {-12, -11}, {6, -11}, {18, -8}, {22, 1}, {14, 10}, {-4, 10}, {-16, 9}, {-22, 4}}, 1.0);
+    BlobPath(c,
+             {{-21, -4},
+              {-12, -11},
+              {6, -11},
+              {18, -8},
+              {22, 1},
+              {14, 10},
+              {-4, 10},
+              {-16, 9},
+              {-22, 4}},
+             1.0);
   };
   Paint(cr, body, mat::kFur, k.line, k.shade * 1.5);
   cairo_save(cr);
   cairo_new_path(cr);
   body(cr);
   cairo_clip(cr);
-  Paint(cr, [](cairo_t* c) { BlobPath(c, {{-16, -12}, {-2, -14}, {4, -6}, {-4, 1}, {-14, 0}}, 1.0); }, mat::kTan, 0,
-        k.shade);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        BlobPath(c, {{-16, -12}, {-2, -14}, {4, -6}, {-4, 1}, {-14, 0}}, 1.0);
+      },
+      mat::kTan, 0, k.shade);
   cairo_restore(cr);
   StrokeLine(cr, body, ink::kOutline, k.line);
   // Near legs.
@@ -160,7 +272,8 @@ void DrawDog(cairo_t* cr, const DogPose& p) {
 
 namespace {
 
-PictureJob DogJob(const std::string& name, int w, int h, DogPose pose, std::function<void(cairo_t*)> extra = {}) {
+PictureJob DogJob(const std::string& name, int w, int h, DogPose pose,
+                  std::function<void(cairo_t*)> extra = {}) {
   return {name, w, h, true, [pose, extra](cairo_t* cr) {
             DrawDog(cr, pose);
             if (extra) extra(cr);
@@ -169,22 +282,29 @@ PictureJob DogJob(const std::string& name, int w, int h, DogPose pose, std::func
 
 // Little strokes by his mouth: the bark, or stars over his head when he is hit.
 void BarkLines(cairo_t* cr) {
-  StrokeLine(cr, [](cairo_t* c) {
-    cairo_move_to(c, 6.5, 13);
-    cairo_line_to(c, 3.5, 10);
-    cairo_move_to(c, 6, 19);
-    cairo_line_to(c, 3, 19);
-    cairo_move_to(c, 6.5, 25);
-    cairo_line_to(c, 3.5, 28);
-  }, ink::kOutline, 1.8);
+  StrokeLine(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, 6.5, 13);
+        cairo_line_to(c, 3.5, 10);
+        cairo_move_to(c, 6, 19);
+        cairo_line_to(c, 3, 19);
+        cairo_move_to(c, 6.5, 25);
+        cairo_line_to(c, 3.5, 28);
+      },
+      ink::kOutline, 1.8);
 }
 
 void Star(cairo_t* cr, Vec at, double r) {
-  Paint(cr, [&](cairo_t* c) {
-    std::vector<Vec> pts;
-    for (int i = 0; i < 10; ++i) pts.push_back(at + Polar(Deg(-90 + 36 * i), i % 2 == 0 ? r : r * 0.45));
-    PolygonPath(c, pts);
-  }, mat::kOrange, 1.4, 0);
+  Paint(
+      cr,
+      [&](cairo_t* c) {
+        std::vector<Vec> pts;
+        for (int i = 0; i < 10; ++i)
+          pts.push_back(at + Polar(Deg(-90 + 36 * i), i % 2 == 0 ? r : r * 0.45));
+        PolygonPath(c, pts);
+      },
+      mat::kOrange, 1.4, 0);
 }
 
 }  // namespace
@@ -239,7 +359,7 @@ void AddDogPictures(std::vector<PictureJob>& jobs) {
     double y, pitch, squash, fu, fl, bu, bl, ears, tail;
   };
   const Jump jumps[] = {
-      {206, 0, 0.93, -30, 50, 30, -56, 0.1, 40},    // crouched to spring
+      {206, 0, 0.93, -30, 50, 30, -56, 0.1, 40},   // crouched to spring
       {170, 24, 1.1, 60, 10, -40, 0, 0.4, 10},     // springing up
       {110, 10, 1.04, 50, 40, -20, -30, 0.8, 30},  // rising
       {70, -4, 1.0, 30, 60, -10, -50, 1.0, 50},    // top of the jump, legs tucked

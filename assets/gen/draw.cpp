@@ -31,7 +31,9 @@ void SplineSegments(cairo_t* cr, const std::vector<Vec>& p, bool closed, double 
 
 }  // namespace
 
-void SetColour(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
+void SetColour(cairo_t* cr, Rgb c) {
+  cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+}
 
 void Paint(cairo_t* cr, const PathFn& path, const Material& m, double outline, double shade) {
   cairo_save(cr);

@@ -7,23 +7,37 @@ namespace art {
 
 constexpr double kPi = 3.14159265358979323846;
 
-constexpr double Deg(double degrees) { return degrees * kPi / 180.0; }
+constexpr double Deg(double degrees) {
+  return degrees * kPi / 180.0;
+}
 
 struct Vec {
   double x = 0;
   double y = 0;
 };
 
-constexpr Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
-constexpr Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
-constexpr Vec operator*(Vec a, double k) { return {a.x * k, a.y * k}; }
-inline double Length(Vec a) { return std::hypot(a.x, a.y); }
-inline Vec Lerp(Vec a, Vec b, double t) { return a + (b - a) * t; }
+constexpr Vec operator+(Vec a, Vec b) {
+  return {a.x + b.x, a.y + b.y};
+}
+constexpr Vec operator-(Vec a, Vec b) {
+  return {a.x - b.x, a.y - b.y};
+}
+constexpr Vec operator*(Vec a, double k) {
+  return {a.x * k, a.y * k};
+}
+inline double Length(Vec a) {
+  return std::hypot(a.x, a.y);
+}
+inline Vec Lerp(Vec a, Vec b, double t) {
+  return a + (b - a) * t;
+}
 // The unit vector at `angle` radians, y downward: 0 points right, kPi / 2 down.
 inline Vec Polar(double angle, double length = 1.0) {
   return {std::cos(angle) * length, std::sin(angle) * length};
 }
-inline double AngleOf(Vec a) { return std::atan2(a.y, a.x); }
+inline double AngleOf(Vec a) {
+  return std::atan2(a.y, a.x);
+}
 inline Vec Rotate(Vec a, double angle) {
   const double c = std::cos(angle), s = std::sin(angle);
   return {a.x * c - a.y * s, a.x * s + a.y * c};

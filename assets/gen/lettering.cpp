@@ -55,7 +55,9 @@ void Select(cairo_t* cr, const TextStyle& style) {
 
 }  // namespace
 
-void SetFontFolder(const std::string& folder) { g_fontFolder = folder; }
+void SetFontFolder(const std::string& folder) {
+  g_fontFolder = folder;
+}
 
 double TextWidth(cairo_t* cr, const std::string& text, const TextStyle& style) {
   cairo_save(cr);
@@ -80,7 +82,8 @@ void TextPath(cairo_t* cr, const std::string& text, const TextStyle& style, Vec 
 }
 
 void FlatText(cairo_t* cr, const std::string& text, const TextStyle& style, Vec at, Rgb colour) {
-  Fill(cr, [&](cairo_t* c) { TextPath(c, text, style, at); }, colour);
+  Fill(
+      cr, [&](cairo_t* c) { TextPath(c, text, style, at); }, colour);
 }
 
 void CartoonText(cairo_t* cr, const std::string& text, const TextStyle& style, Vec at,
@@ -88,8 +91,11 @@ void CartoonText(cairo_t* cr, const std::string& text, const TextStyle& style, V
   auto path = [&](cairo_t* c) { TextPath(c, text, style, at); };
   // The block: the letters repeated a pixel at a time towards the lower right, all
   // outlined first so that only the block's own edge shows dark.
-  auto moved = [&](double d) { return [&, d](cairo_t* c) { TextPath(c, text, style, at + Vec{d, d}); }; };
-  for (double d = look.extrude; d > 0; d -= 1.0) StrokeLine(cr, moved(d), ink::kOutline, look.outline * 2);
+  auto moved = [&](double d) {
+    return [&, d](cairo_t* c) { TextPath(c, text, style, at + Vec{d, d}); };
+  };
+  for (double d = look.extrude; d > 0; d -= 1.0)
+    StrokeLine(cr, moved(d), ink::kOutline, look.outline * 2);
   for (double d = look.extrude; d > 0; d -= 1.0) Fill(cr, moved(d), look.extrudeColour);
   StrokeLine(cr, path, ink::kOutline, look.outline * 2);
   Paint(cr, path, look.fill, 0, look.shade);

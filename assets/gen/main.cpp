@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
         art::WriteWav(o.out + "/" + s.name, s.make());
       }
     });
-    if (!o.stamp.empty()) std::ofstream(o.stamp) << pictures.size() << " pictures, " << sounds.size() << " sounds\n";
+    if (!o.stamp.empty())
+      std::ofstream(o.stamp) << pictures.size() << " pictures, " << sounds.size() << " sounds\n";
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("vossik_assetgen: %zu pictures and %zu sounds in %.2f s\n", pictures.size(),

@@ -25,7 +25,9 @@ void Boot(cairo_t* cr, Vec ankle, double toe) {
   };
   Paint(cr, boot, mat::kDarkBrown, kLine, 3);
   // The sole.
-  Paint(cr, [](cairo_t* c) { RoundRectPath(c, -15, 9, 47, 6, 3); }, {ink::kGrey56, ink::kGrey56}, kLine, 0);
+  Paint(
+      cr, [](cairo_t* c) { RoundRectPath(c, -15, 9, 47, 6, 3); }, {ink::kGrey56, ink::kGrey56},
+      kLine, 0);
   cairo_restore(cr);
 }
 
@@ -33,24 +35,34 @@ void Leg(cairo_t* cr, Vec hipJoint, Vec ankle, double toe) {
   const Vec knee = Elbow(hipJoint, ankle, kThigh, kShin, -1);
   const Vec foot = Reach(hipJoint, ankle, kThigh, kShin);
   Boot(cr, foot, toe);
-  Paint(cr, [&](cairo_t* c) { CapsulePath(c, knee, foot + Vec{0, -6}, 14, 13); }, mat::kDenim, kLine, 4);
-  Paint(cr, [&](cairo_t* c) { CapsulePath(c, hipJoint, knee, 18, 14.5); }, mat::kDenim, kLine, 4);
+  Paint(
+      cr,
+      [&](cairo_t* c) {
+        CapsulePath(c, knee, foot + Vec{0, -6}, 14, 13);
+      },
+      mat::kDenim, kLine, 4);
+  Paint(
+      cr, [&](cairo_t* c) { CapsulePath(c, hipJoint, knee, 18, 14.5); }, mat::kDenim, kLine, 4);
 }
 
 // Upper arm in the red sleeve, forearm bare with the sleeve rolled at the elbow.
 void Arm(cairo_t* cr, Vec shoulder, Vec hand) {
   const Vec elbow = Elbow(shoulder, hand, kUpperArm, kForearm, 1);
   const Vec wrist = Reach(shoulder, hand, kUpperArm, kForearm);
-  Paint(cr, [&](cairo_t* c) { CapsulePath(c, shoulder, elbow, 14, 12); }, mat::kRed, kLine, 4);
-  Paint(cr, [&](cairo_t* c) { CapsulePath(c, elbow, wrist, 10.5, 9); }, mat::kSkin, kLine, 3);
+  Paint(
+      cr, [&](cairo_t* c) { CapsulePath(c, shoulder, elbow, 14, 12); }, mat::kRed, kLine, 4);
+  Paint(
+      cr, [&](cairo_t* c) { CapsulePath(c, elbow, wrist, 10.5, 9); }, mat::kSkin, kLine, 3);
   // The rolled cuff.
   const Vec along = (wrist - elbow) * (1.0 / std::max(1.0, Length(wrist - elbow)));
-  Paint(cr, [&](cairo_t* c) { CapsulePath(c, elbow - along * 2, elbow + along * 5, 12.5, 12.5); }, mat::kRed,
-        kLine, 2);
+  Paint(
+      cr, [&](cairo_t* c) { CapsulePath(c, elbow - along * 2, elbow + along * 5, 12.5, 12.5); },
+      mat::kRed, kLine, 2);
 }
 
 void Fist(cairo_t* cr, Vec at) {
-  Paint(cr, [&](cairo_t* c) { CirclePath(c, at, 11.5); }, mat::kSkin, kLine, 3);
+  Paint(
+      cr, [&](cairo_t* c) { CirclePath(c, at, 11.5); }, mat::kSkin, kLine, 3);
 }
 
 void Torso(cairo_t* cr, const Frame& f) {
@@ -58,8 +70,17 @@ void Torso(cairo_t* cr, const Frame& f) {
   cairo_translate(cr, f.origin.x, f.origin.y);
   cairo_rotate(cr, f.angle);
   auto body = [](cairo_t* c) {
-    BlobPath(c, {{-30, 6}, {0, 12}, {32, 6}, {47, -26}, {50, -56}, {40, -86}, {20, -104}, {-6, -110},
-                 {-28, -100}, {-37, -70}, {-35, -30}});
+    BlobPath(c, {{-30, 6},
+                 {0, 12},
+                 {32, 6},
+                 {47, -26},
+                 {50, -56},
+                 {40, -86},
+                 {20, -104},
+                 {-6, -110},
+                 {-28, -100},
+                 {-37, -70},
+                 {-35, -30}});
   };
   Paint(cr, body, mat::kRed, kLine, 6);
   // The overalls: the trousers' top and the bib on his chest, with one strap.
@@ -71,11 +92,26 @@ void Torso(cairo_t* cr, const Frame& f) {
     PolygonPath(c, {{-60, -40}, {-2, -46}, {14, -84}, {50, -88}, {70, -50}, {70, 40}, {-60, 40}});
   };
   Paint(cr, overalls, mat::kDenim, kLine, 6);
-  Paint(cr, [](cairo_t* c) { CapsulePath(c, {20, -84}, {-2, -108}, 4.5, 4.5); }, mat::kDenim, kLine, 1.5);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        CapsulePath(c, {20, -84}, {-2, -108}, 4.5, 4.5);
+      },
+      mat::kDenim, kLine, 1.5);
   // A pocket on the bib and the seam of the fly.
-  StrokeLine(cr, [](cairo_t* c) { CurvePath(c, {{24, -64}, {40, -64}, {42, -52}}); }, mat::kDenim.shade, 2);
+  StrokeLine(
+      cr,
+      [](cairo_t* c) {
+        CurvePath(c, {{24, -64}, {40, -64}, {42, -52}});
+      },
+      mat::kDenim.shade, 2);
   cairo_restore(cr);
-  Paint(cr, [](cairo_t* c) { CirclePath(c, {22, -80}, 4); }, mat::kOrange, 1.8, 1);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        CirclePath(c, {22, -80}, 4);
+      },
+      mat::kOrange, 1.8, 1);
   StrokeLine(cr, body, ink::kOutline, kLine);
   cairo_restore(cr);
 }
@@ -84,65 +120,109 @@ void Eye(cairo_t* cr, Vec at, ManFace face) {
   switch (face) {
     case ManFace::kOuch:
       // Squeezed shut: a sideways V.
-      StrokeLine(cr, [&](cairo_t* c) {
-        cairo_move_to(c, at.x - 6, at.y - 5);
-        cairo_line_to(c, at.x + 4, at.y);
-        cairo_line_to(c, at.x - 6, at.y + 5);
-      }, ink::kOutline, 2.6);
+      StrokeLine(
+          cr,
+          [&](cairo_t* c) {
+            cairo_move_to(c, at.x - 6, at.y - 5);
+            cairo_line_to(c, at.x + 4, at.y);
+            cairo_line_to(c, at.x - 6, at.y + 5);
+          },
+          ink::kOutline, 2.6);
       return;
     case ManFace::kLaugh:
-      StrokeLine(cr, [&](cairo_t* c) { cairo_arc(c, at.x, at.y + 3, 6, Deg(200), Deg(340)); }, ink::kOutline, 2.8);
+      StrokeLine(
+          cr, [&](cairo_t* c) { cairo_arc(c, at.x, at.y + 3, 6, Deg(200), Deg(340)); },
+          ink::kOutline, 2.8);
       return;
     case ManFace::kDizzy:
-      StrokeLine(cr, [&](cairo_t* c) {
-        for (double a = 0; a < 4 * kPi; a += 0.3) {
-          const Vec p = at + Polar(a, 1 + a * 0.5);
-          if (a == 0) cairo_move_to(c, p.x, p.y); else cairo_line_to(c, p.x, p.y);
-        }
-      }, ink::kOutline, 1.8);
+      StrokeLine(
+          cr,
+          [&](cairo_t* c) {
+            for (double a = 0; a < 4 * kPi; a += 0.3) {
+              const Vec p = at + Polar(a, 1 + a * 0.5);
+              if (a == 0)
+                cairo_move_to(c, p.x, p.y);
+              else
+                cairo_line_to(c, p.x, p.y);
+            }
+          },
+          ink::kOutline, 1.8);
       return;
     default:
       break;
   }
-  Paint(cr, [&](cairo_t* c) { EllipsePath(c, at, 6, 7.5); }, mat::kWhite, 2.0, 0);
+  Paint(
+      cr, [&](cairo_t* c) { EllipsePath(c, at, 6, 7.5); }, mat::kWhite, 2.0, 0);
   const Vec pupil = at + (face == ManFace::kSmirk ? Vec{1.5, 1} : Vec{2.5, 0.5});
-  Fill(cr, [&](cairo_t* c) { CirclePath(c, pupil, 3.2); }, ink::kOutline);
+  Fill(
+      cr, [&](cairo_t* c) { CirclePath(c, pupil, 3.2); }, ink::kOutline);
 }
 
 void Mouth(cairo_t* cr, ManFace face) {
   switch (face) {
     case ManFace::kGrit:
-      Paint(cr, [](cairo_t* c) { RoundRectPath(c, 22, -22, 18, 9, 3); }, mat::kWhite, 2.0, 0);
-      StrokeLine(cr, [](cairo_t* c) {
-        cairo_move_to(c, 22, -17.5);
-        cairo_line_to(c, 40, -17.5);
-        cairo_move_to(c, 28, -22);
-        cairo_line_to(c, 28, -13);
-        cairo_move_to(c, 34, -22);
-        cairo_line_to(c, 34, -13);
-      }, ink::kOutline, 1.4);
+      Paint(
+          cr, [](cairo_t* c) { RoundRectPath(c, 22, -22, 18, 9, 3); }, mat::kWhite, 2.0, 0);
+      StrokeLine(
+          cr,
+          [](cairo_t* c) {
+            cairo_move_to(c, 22, -17.5);
+            cairo_line_to(c, 40, -17.5);
+            cairo_move_to(c, 28, -22);
+            cairo_line_to(c, 28, -13);
+            cairo_move_to(c, 34, -22);
+            cairo_line_to(c, 34, -13);
+          },
+          ink::kOutline, 1.4);
       break;
     case ManFace::kOuch:
-      Paint(cr, [](cairo_t* c) { EllipsePath(c, {32, -16}, 6, 7); }, {mat::kRed.shade, mat::kRed.shade}, 2.2, 0);
+      Paint(
+          cr,
+          [](cairo_t* c) {
+            EllipsePath(c, {32, -16}, 6, 7);
+          },
+          {mat::kRed.shade, mat::kRed.shade}, 2.2, 0);
       break;
     case ManFace::kLaugh:
-      Paint(cr, [](cairo_t* c) {
-        cairo_move_to(c, 18, -22);
-        cairo_curve_to(c, 24, -4, 40, -2, 44, -22);
-        cairo_close_path(c);
-      }, {mat::kRed.shade, mat::kRed.shade}, 2.2, 0);
-      Fill(cr, [](cairo_t* c) { EllipsePath(c, {32, -10}, 6, 3.5); }, mat::kPink.base);
+      Paint(
+          cr,
+          [](cairo_t* c) {
+            cairo_move_to(c, 18, -22);
+            cairo_curve_to(c, 24, -4, 40, -2, 44, -22);
+            cairo_close_path(c);
+          },
+          {mat::kRed.shade, mat::kRed.shade}, 2.2, 0);
+      Fill(
+          cr,
+          [](cairo_t* c) {
+            EllipsePath(c, {32, -10}, 6, 3.5);
+          },
+          mat::kPink.base);
       break;
     case ManFace::kSmirk:
-      StrokeLine(cr, [](cairo_t* c) { CurvePath(c, {{20, -18}, {30, -17}, {40, -22}}); }, ink::kOutline, 2.4);
+      StrokeLine(
+          cr,
+          [](cairo_t* c) {
+            CurvePath(c, {{20, -18}, {30, -17}, {40, -22}});
+          },
+          ink::kOutline, 2.4);
       break;
     case ManFace::kDizzy:
-      StrokeLine(cr, [](cairo_t* c) { CurvePath(c, {{20, -16}, {26, -20}, {32, -15}, {38, -19}}); }, ink::kOutline,
-                 2.2);
+      StrokeLine(
+          cr,
+          [](cairo_t* c) {
+            CurvePath(c, {{20, -16}, {26, -20}, {32, -15}, {38, -19}});
+          },
+          ink::kOutline, 2.2);
       break;
     default:
       // The scowl: the corner turned down.
-      StrokeLine(cr, [](cairo_t* c) { CurvePath(c, {{20, -15}, {30, -19}, {40, -16}}); }, ink::kOutline, 2.4);
+      StrokeLine(
+          cr,
+          [](cairo_t* c) {
+            CurvePath(c, {{20, -15}, {30, -19}, {40, -16}});
+          },
+          ink::kOutline, 2.4);
       break;
   }
 }
@@ -151,46 +231,102 @@ void Head(cairo_t* cr, Vec neck, double angle, ManFace face) {
   cairo_save(cr);
   cairo_translate(cr, neck.x, neck.y);
   cairo_rotate(cr, angle);
-  Paint(cr, [](cairo_t* c) { CapsulePath(c, {-2, 4}, {4, -18}, 15, 15); }, mat::kSkin, kLine, 3);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        CapsulePath(c, {-2, 4}, {4, -18}, 15, 15);
+      },
+      mat::kSkin, kLine, 3);
   auto head = [](cairo_t* c) {
-    BlobPath(c, {{-26, -58}, {-6, -76}, {20, -72}, {35, -52}, {38, -30}, {28, -10}, {6, -4}, {-18, -14}, {-30, -36}});
+    BlobPath(c, {{-26, -58},
+                 {-6, -76},
+                 {20, -72},
+                 {35, -52},
+                 {38, -30},
+                 {28, -10},
+                 {6, -4},
+                 {-18, -14},
+                 {-30, -36}});
   };
   Paint(cr, head, mat::kSkin, kLine, 5);
   // Grey-brown hair at the back, under the cap, and stubble on the jaw.
-  Paint(cr, [](cairo_t* c) { BlobPath(c, {{-30, -56}, {-16, -52}, {-14, -36}, {-24, -28}, {-32, -40}}); },
-        mat::kDarkBrown, kLine, 2);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        BlobPath(c, {{-30, -56}, {-16, -52}, {-14, -36}, {-24, -28}, {-32, -40}});
+      },
+      mat::kDarkBrown, kLine, 2);
   for (Vec d : {Vec{8, -12}, Vec{14, -9}, Vec{2, -16}, Vec{20, -8}, Vec{10, -17}, Vec{-4, -12}}) {
-    Fill(cr, [&](cairo_t* c) { CirclePath(c, d, 1.1); }, mat::kSkin.shade);
+    Fill(
+        cr, [&](cairo_t* c) { CirclePath(c, d, 1.1); }, mat::kSkin.shade);
   }
   // The ear.
-  Paint(cr, [](cairo_t* c) { EllipsePath(c, {-8, -38}, 7.5, 10); }, mat::kSkin, kLine, 2);
-  StrokeLine(cr, [](cairo_t* c) { cairo_arc(c, -8, -38, 4, Deg(-80), Deg(120)); }, mat::kSkin.shade, 1.8);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        EllipsePath(c, {-8, -38}, 7.5, 10);
+      },
+      mat::kSkin, kLine, 2);
+  StrokeLine(
+      cr, [](cairo_t* c) { cairo_arc(c, -8, -38, 4, Deg(-80), Deg(120)); }, mat::kSkin.shade, 1.8);
   Eye(cr, {24, -48}, face);
   // The brow: low and angry, or raised when he laughs or is hurt.
   const bool cross = face == ManFace::kScowl || face == ManFace::kGrit;
-  StrokeLine(cr, [&](cairo_t* c) {
-    if (cross) {
-      cairo_move_to(c, 12, -64);
-      cairo_line_to(c, 33, -56);
-    } else if (face == ManFace::kSmirk) {
-      cairo_move_to(c, 13, -62);
-      cairo_line_to(c, 33, -60);
-    } else {
-      cairo_move_to(c, 12, -60);
-      cairo_curve_to(c, 18, -66, 28, -66, 34, -62);
-    }
-  }, mat::kDarkBrown.base, 5);
+  StrokeLine(
+      cr,
+      [&](cairo_t* c) {
+        if (cross) {
+          cairo_move_to(c, 12, -64);
+          cairo_line_to(c, 33, -56);
+        } else if (face == ManFace::kSmirk) {
+          cairo_move_to(c, 13, -62);
+          cairo_line_to(c, 33, -60);
+        } else {
+          cairo_move_to(c, 12, -60);
+          cairo_curve_to(c, 18, -66, 28, -66, 34, -62);
+        }
+      },
+      mat::kDarkBrown.base, 5);
   Mouth(cr, face);
   // The big nose and the moustache under it.
-  Paint(cr, [](cairo_t* c) { EllipsePath(c, {40, -37}, 10.5, 9); }, mat::kSkin, kLine, 3);
-  Fill(cr, [](cairo_t* c) { CirclePath(c, {43, -41}, 2.4); }, ink::kWhite);
-  Paint(cr, [](cairo_t* c) { BlobPath(c, {{16, -28}, {30, -30}, {46, -28}, {44, -20}, {32, -22}, {20, -20}}, 0.9); },
-        mat::kDarkBrown, kLine, 2);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        EllipsePath(c, {40, -37}, 10.5, 9);
+      },
+      mat::kSkin, kLine, 3);
+  Fill(
+      cr,
+      [](cairo_t* c) {
+        CirclePath(c, {43, -41}, 2.4);
+      },
+      ink::kWhite);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        BlobPath(c, {{16, -28}, {30, -30}, {46, -28}, {44, -20}, {32, -22}, {20, -20}}, 0.9);
+      },
+      mat::kDarkBrown, kLine, 2);
   // The flat cap with its brim over the eyes.
-  Paint(cr, [](cairo_t* c) { BlobPath(c, {{-32, -52}, {-26, -72}, {-2, -84}, {26, -80}, {40, -66}, {22, -60}, {-8, -56}}); },
-        mat::kOlive, kLine, 4);
-  Paint(cr, [](cairo_t* c) { CapsulePath(c, {18, -64}, {50, -62}, 5, 4); }, mat::kOlive, kLine, 2);
-  StrokeLine(cr, [](cairo_t* c) { CurvePath(c, {{-18, -68}, {4, -76}, {26, -72}}); }, mat::kOlive.shade, 2);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        BlobPath(c,
+                 {{-32, -52}, {-26, -72}, {-2, -84}, {26, -80}, {40, -66}, {22, -60}, {-8, -56}});
+      },
+      mat::kOlive, kLine, 4);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        CapsulePath(c, {18, -64}, {50, -62}, 5, 4);
+      },
+      mat::kOlive, kLine, 2);
+  StrokeLine(
+      cr,
+      [](cairo_t* c) {
+        CurvePath(c, {{-18, -68}, {4, -76}, {26, -72}});
+      },
+      mat::kOlive.shade, 2);
   cairo_restore(cr);
 }
 
@@ -424,21 +560,24 @@ void Laughter(cairo_t* cr, int n) {
     int from;
     Vec at;
     double size, turn;
-  } has[] = {{4, {236, 170}, 40, -0.15}, {5, {140, 120}, 50, 0.1}, {7, {56, 190}, 58, -0.05}};
+  } has[] = {{4, {236, 170}, 40, -0.15}, {5, {140, 120}, 50, 0.1}, {7, {92, 196}, 58, -0.05}};
   for (const auto& h : has) {
     if (n < h.from) continue;
     cairo_save(cr);
     cairo_translate(cr, h.at.x, h.at.y - 4.0 * (n - h.from));
     cairo_rotate(cr, h.turn * (n % 2 == 0 ? 1 : -1));
-    CartoonText(cr, "HA!", {h.size, true, Align::kCentre}, {0, 0}, {mat::kRed, 3, 2, 3, mat::kNavy.base});
+    CartoonText(cr, "HA!", {h.size, true, Align::kCentre}, {0, 0},
+                {mat::kRed, 3, 2, 3, mat::kNavy.base});
     cairo_restore(cr);
   }
 }
 
 void AddManPictures(std::vector<PictureJob>& jobs) {
-  for (int n = 1; n <= 8; ++n) jobs.push_back(ManJob("man" + std::to_string(n) + ".bmp", Strike(n)));
+  for (int n = 1; n <= 8; ++n)
+    jobs.push_back(ManJob("man" + std::to_string(n) + ".bmp", Strike(n)));
   jobs.push_back(ManJob("manhit.bmp", Hit()));
-  for (int n = 1; n <= 5; ++n) jobs.push_back(ManJob("manfall" + std::to_string(n) + ".bmp", Fall(n)));
+  for (int n = 1; n <= 5; ++n)
+    jobs.push_back(ManJob("manfall" + std::to_string(n) + ".bmp", Fall(n)));
   for (int n = 1; n <= 10; ++n) {
     const ManPose pose = Gloat(n);
     jobs.push_back({"manwin" + std::to_string(n) + ".bmp", 600, 340, true, [pose, n](cairo_t* cr) {

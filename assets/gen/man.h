@@ -11,9 +11,9 @@ namespace art {
 enum class ManFace { kScowl, kGrit, kOuch, kDizzy, kLaugh, kSmirk };
 
 struct ManPose {
-  Vec hip{131, 212};     // middle of the pelvis
-  double lean = 4;       // degrees, positive leans forward (to the right)
-  double nod = 0;        // the head's own turn, degrees, positive nods forward
+  Vec hip{131, 212};       // middle of the pelvis
+  double lean = 4;         // degrees, positive leans forward (to the right)
+  double nod = 0;          // the head's own turn, degrees, positive nods forward
   Vec footBack{106, 310};  // ankles
   Vec footFront{158, 310};
   double toeBack = 0;  // degrees each foot is turned, positive lifts the toes
@@ -28,9 +28,9 @@ struct ManPose {
   Vec backHand{98, 238};
   Vec frontHand{200, 230};  // used when the front hand is free
   ManFace face = ManFace::kScowl;
-  double tilt = 0;      // the whole figure turned about `pivot`, degrees (falling over)
+  double tilt = 0;  // the whole figure turned about `pivot`, degrees (falling over)
   Vec pivot{100, 324};
-  Vec shift{0, 0};      // the whole figure moved, after the tilt
+  Vec shift{0, 0};  // the whole figure moved, after the tilt
 };
 
 // Draws the man in `pose` into a picture whose top left is the current origin.

@@ -9,11 +9,37 @@ namespace art {
 namespace {
 
 // Frequency of a MIDI note number (69 = A4 = 440 Hz).
-double Note(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double Note(int midi) {
+  return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
-enum : int { G2 = 43, A2 = 45, C3 = 48, D3 = 50, E3 = 52, F2 = 41, G3 = 55, A3 = 57,
-             B3 = 59, C4 = 60, D4 = 62, E4 = 64, F4 = 65, Fs4 = 66, G4 = 67, A4 = 69, B4 = 71,
-             C5 = 72, D5 = 74, E5 = 76, F5 = 77, G5 = 79, A5 = 81, C6 = 84, Rest = 0 };
+enum : int {
+  G2 = 43,
+  A2 = 45,
+  C3 = 48,
+  D3 = 50,
+  E3 = 52,
+  F2 = 41,
+  G3 = 55,
+  A3 = 57,
+  B3 = 59,
+  C4 = 60,
+  D4 = 62,
+  E4 = 64,
+  F4 = 65,
+  Fs4 = 66,
+  G4 = 67,
+  A4 = 69,
+  B4 = 71,
+  C5 = 72,
+  D5 = 74,
+  E5 = 76,
+  F5 = 77,
+  G5 = 79,
+  A5 = 81,
+  C6 = 84,
+  Rest = 0
+};
 
 struct Step {
   int note;
@@ -23,15 +49,22 @@ struct Step {
 // A plucky lead: a pulse with a quick filter pluck and a touch of vibrato.
 Mono Lead(int midi, double seconds) {
   const double f = Note(midi);
-  Mono m = Tone(seconds, [f](double t) { return f * (1 + 0.006 * std::sin(2 * 3.14159 * 5.5 * t) * std::min(1.0, t * 4)); },
-                Wave::kPulse);
+  Mono m = Tone(
+      seconds,
+      [f](double t) {
+        return f * (1 + 0.006 * std::sin(2 * 3.14159 * 5.5 * t) * std::min(1.0, t * 4));
+      },
+      Wave::kPulse);
   m = LowPass(m, [f](double t) { return f * (2 + 8 * std::exp(-t * 14)); });
-  return Shape(m, [seconds](double t) { return Envelope(t, 0.006, seconds) * 0.9 + 0.1 * (t < seconds); });
+  return Shape(
+      m, [seconds](double t) { return Envelope(t, 0.006, seconds) * 0.9 + 0.1 * (t < seconds); });
 }
 
 Mono Bass(int midi, double seconds) {
   Mono m = Tone(seconds, Constant(Note(midi)), Wave::kTriangle);
-  return Shape(m, [seconds](double t) { return std::min(1.0, t / 0.005) * std::exp(-t * 3) * (t < seconds ? 1 - t / seconds : 0); });
+  return Shape(m, [seconds](double t) {
+    return std::min(1.0, t / 0.005) * std::exp(-t * 3) * (t < seconds ? 1 - t / seconds : 0);
+  });
 }
 
 Mono Kick(Random&) {
@@ -40,13 +73,18 @@ Mono Kick(Random&) {
 }
 
 Mono Snare(Random& rnd) {
-  Mono n = Shape(BandPass(Noise(0.14, rnd), Constant(3000), 0.8), [](double t) { return Envelope(t, 0.001, 0.14) * 1.2; });
-  MixInto(n, Shape(Tone(0.06, GlideExp(260, 180, 0.05), Wave::kTriangle), [](double t) { return Envelope(t, 0.001, 0.06) * 0.5; }), 0);
+  Mono n = Shape(BandPass(Noise(0.14, rnd), Constant(3000), 0.8),
+                 [](double t) { return Envelope(t, 0.001, 0.14) * 1.2; });
+  MixInto(n,
+          Shape(Tone(0.06, GlideExp(260, 180, 0.05), Wave::kTriangle),
+                [](double t) { return Envelope(t, 0.001, 0.06) * 0.5; }),
+          0);
   return n;
 }
 
 Mono Hat(Random& rnd) {
-  return Shape(HighPass(Noise(0.04, rnd), Constant(7000)), [](double t) { return Envelope(t, 0.001, 0.04) * 0.5; });
+  return Shape(HighPass(Noise(0.04, rnd), Constant(7000)),
+               [](double t) { return Envelope(t, 0.001, 0.04) * 0.5; });
 }
 
 // Lays a melody of steps one after another from `start`, each note `gate` of its step.
@@ -65,10 +103,10 @@ Sound IntroJingle() {
   const double beat = 60.0 / 160;  // 160 beats a minute: four bars take six seconds
   Random rnd(707);
   Mono lead, chords, bass, drums, hats;
-  Melody(lead, {{C5, .5}, {E5, .5}, {G5, .5}, {E5, .5}, {C5, .5}, {E5, .5}, {G5, .5}, {A5, .5},
-                {G5, 1}, {E5, 1}, {C5, .5}, {D5, .5}, {E5, 1},
-                {F5, .5}, {A5, .5}, {C6, .5}, {A5, .5}, {G5, .5}, {E5, .5}, {C5, .5}, {E5, .5},
-                {D5, .5}, {G4, .5}, {B4, .5}, {D5, .5}, {C5, 2}},
+  Melody(lead,
+         {{C5, .5}, {E5, .5}, {G5, .5}, {E5, .5}, {C5, .5}, {E5, .5}, {G5, .5}, {A5, .5}, {G5, 1},
+          {E5, 1},  {C5, .5}, {D5, .5}, {E5, 1},  {F5, .5}, {A5, .5}, {C6, .5}, {A5, .5}, {G5, .5},
+          {E5, .5}, {C5, .5}, {E5, .5}, {D5, .5}, {G4, .5}, {B4, .5}, {D5, .5}, {C5, 2}},
          beat, 0, 0.55, Lead);
   // Oom-pah: roots on the beat, chords off it. C, A minor, F, G then home to C.
   const int roots[] = {C3, C3, A2, A2, F2, F2, G2, C3};
@@ -104,10 +142,16 @@ Sound IntroJingle() {
 // Brassy: a saw whose filter opens as the note swells.
 Mono Brass(int midi, double seconds) {
   const double f = Note(midi);
-  Mono m = Tone(seconds, [f](double t) { return f * (1 + 0.008 * std::sin(2 * 3.14159 * 6 * t) * std::min(1.0, t * 3)); },
-                Wave::kSaw);
+  Mono m = Tone(
+      seconds,
+      [f](double t) {
+        return f * (1 + 0.008 * std::sin(2 * 3.14159 * 6 * t) * std::min(1.0, t * 3));
+      },
+      Wave::kSaw);
   m = LowPass(m, [f](double t) { return f * (1.5 + 5 * std::min(1.0, t / 0.06)); });
-  return Shape(m, [seconds](double t) { return std::min(1.0, t / 0.02) * (t < seconds ? std::pow(1 - t / seconds, 0.6) : 0); });
+  return Shape(m, [seconds](double t) {
+    return std::min(1.0, t / 0.02) * (t < seconds ? std::pow(1 - t / seconds, 0.6) : 0);
+  });
 }
 
 Sound WinFanfare() {
@@ -131,11 +175,20 @@ Sound LoseTune() {
   for (int k = 0; k < 4; ++k) {
     const double len = k < 3 ? 0.42 : 1.3;
     const double f = Note(notes[k] - 12);
-    Mono m = Tone(len, [f, k](double s) { return f * (1 + (k == 3 ? 0.025 * std::sin(2 * 3.14159 * 5 * s) * std::min(1.0, s * 2) : 0)); },
-                  Wave::kSaw);
+    Mono m = Tone(
+        len,
+        [f, k](double s) {
+          return f *
+                 (1 + (k == 3 ? 0.025 * std::sin(2 * 3.14159 * 5 * s) * std::min(1.0, s * 2) : 0));
+        },
+        Wave::kSaw);
     // The mute opening and closing: the "wah".
-    m = LowPass(m, [f, len](double s) { return f * (1.2 + 5 * std::sin(3.14159 * std::min(1.0, s / std::min(len, 0.4)))); });
-    m = Shape(m, [len](double s) { return std::min(1.0, s / 0.03) * std::pow(std::max(0.0, 1 - s / len), 0.7); });
+    m = LowPass(m, [f, len](double s) {
+      return f * (1.2 + 5 * std::sin(3.14159 * std::min(1.0, s / std::min(len, 0.4))));
+    });
+    m = Shape(m, [len](double s) {
+      return std::min(1.0, s / 0.03) * std::pow(std::max(0.0, 1 - s / len), 0.7);
+    });
     MixInto(out, m, t);
     t += k < 3 ? 0.46 : 0;
   }

@@ -1,5 +1,5 @@
-// The panels drawn over play: paused, won and lost. Each is a card near the top of the
-// screen, clear of the characters, with everything around it transparent.
+// The panels drawn over play: paused, won and lost. Each is a card at the top of the
+// screen, above the characters' heads, with everything around it transparent.
 #include <string>
 
 #include "catalogue.h"
@@ -11,18 +11,23 @@
 namespace art {
 namespace {
 
-constexpr double kX = 190, kY = 36, kW = 420, kH = 176;
+constexpr double kX = 200, kY = 14, kW = 400, kH = 146;
 
 void Headline(cairo_t* cr, const std::string& text, const Material& fill) {
-  CartoonText(cr, text, {64, true, Align::kCentre}, {400, kY + 92}, {fill, 3.5, 4, 5, mat::kNavy.base});
+  CartoonText(cr, text, {56, true, Align::kCentre}, {400, kY + 78},
+              {fill, 3.5, 4, 5, mat::kNavy.base});
 }
 
 void Star(cairo_t* cr, Vec at, double r, double turn) {
-  Paint(cr, [&](cairo_t* c) {
-    std::vector<Vec> pts;
-    for (int i = 0; i < 10; ++i) pts.push_back(at + Polar(turn + Deg(-90 + 36 * i), i % 2 == 0 ? r : r * 0.46));
-    PolygonPath(c, pts);
-  }, mat::kOrange, 2.4, r * 0.18);
+  Paint(
+      cr,
+      [&](cairo_t* c) {
+        std::vector<Vec> pts;
+        for (int i = 0; i < 10; ++i)
+          pts.push_back(at + Polar(turn + Deg(-90 + 36 * i), i % 2 == 0 ? r : r * 0.46));
+        PolygonPath(c, pts);
+      },
+      mat::kOrange, 2.4, r * 0.18);
 }
 
 // "Play again?  [Y] / [N]" centred under the headline.
@@ -32,7 +37,7 @@ void PlayAgain(cairo_t* cr) {
   const std::string ask = "Play again?";
   const double width = TextWidth(cr, ask, style) + 14 + keyH + 40 + keyH;
   double x = 400 - width / 2;
-  const double y = kY + 140;
+  const double y = kY + 112;
   FlatText(cr, ask, style, {x, y + 9}, mat::kNavy.base);
   x += TextWidth(cr, ask, style) + 14;
   x = DrawKey(cr, "Y", x, y, keyH);
@@ -44,7 +49,7 @@ void Pause(cairo_t* cr) {
   DrawCard(cr, kX, kY, kW, kH, mat::kBlue, mat::kCream);
   Headline(cr, "Paused", mat::kBlue);
   const TextStyle style{26, true, Align::kLeft};
-  const double keyH = 34, y = kY + 140;
+  const double keyH = 34, y = kY + 112;
   const std::string before = "Press", after = "to play on";
   const double width = TextWidth(cr, before, style) + 12 + 44 + 12 + TextWidth(cr, after, style);
   double x = 400 - width / 2;
@@ -68,21 +73,24 @@ void Lose(cairo_t* cr) {
   Headline(cr, "You lose", mat::kPurple);
   // A little rain cloud over the corner.
   auto cloud = [](cairo_t* c) {
-    CirclePath(c, {kX + kW - 44, kY + 6}, 18);
-    CirclePath(c, {kX + kW - 20, kY - 2}, 22);
-    CirclePath(c, {kX + kW + 2, kY + 10}, 15);
-    RoundRectPath(c, kX + kW - 62, kY + 4, 80, 20, 10);
+    CirclePath(c, {kX + kW - 44, kY + 24}, 18);
+    CirclePath(c, {kX + kW - 20, kY + 16}, 22);
+    CirclePath(c, {kX + kW + 2, kY + 28}, 15);
+    RoundRectPath(c, kX + kW - 62, kY + 22, 80, 20, 10);
   };
   StrokeLine(cr, cloud, ink::kOutline, 5.6);
   Paint(cr, cloud, {ink::kGrey200, ink::kGrey152}, 0, 5);
   for (int i = 0; i < 3; ++i) {
-    Paint(cr, [&](cairo_t* c) {
-      const Vec d{kX + kW - 46 + 20.0 * i, kY + 38 + (i % 2) * 8};
-      cairo_move_to(c, d.x, d.y - 7);
-      cairo_curve_to(c, d.x - 5, d.y, d.x - 4, d.y + 4, d.x, d.y + 4);
-      cairo_curve_to(c, d.x + 4, d.y + 4, d.x + 5, d.y, d.x, d.y - 7);
-      cairo_close_path(c);
-    }, mat::kBlue, 1.8, 1);
+    Paint(
+        cr,
+        [&](cairo_t* c) {
+          const Vec d{kX + kW - 46 + 20.0 * i, kY + 56 + (i % 2) * 8};
+          cairo_move_to(c, d.x, d.y - 7);
+          cairo_curve_to(c, d.x - 5, d.y, d.x - 4, d.y + 4, d.x, d.y + 4);
+          cairo_curve_to(c, d.x + 4, d.y + 4, d.x + 5, d.y, d.x, d.y - 7);
+          cairo_close_path(c);
+        },
+        mat::kBlue, 1.8, 1);
   }
   PlayAgain(cr);
 }

@@ -12,21 +12,50 @@ void DrawShovel(cairo_t* cr, Vec grip, double angle, double scale, double outlin
   cairo_scale(cr, scale, scale);
   const double shade = 2.2 * scale;
   // The shaft, then the T of the grip across its end.
-  Paint(cr, [](cairo_t* c) { CapsulePath(c, {10, 0}, {128, 0}, 4.6, 4.6); }, mat::kWood, outline, shade * 0.8);
-  Paint(cr, [](cairo_t* c) { CapsulePath(c, {6, -12}, {6, 12}, 5.2, 5.2); }, mat::kWood, outline, shade * 0.8);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        CapsulePath(c, {10, 0}, {128, 0}, 4.6, 4.6);
+      },
+      mat::kWood, outline, shade * 0.8);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        CapsulePath(c, {6, -12}, {6, 12}, 5.2, 5.2);
+      },
+      mat::kWood, outline, shade * 0.8);
   // The blade: a rounded spade with a point, and its socket around the shaft.
   auto blade = [](cairo_t* c) {
-    BlobPath(c, {{124, 0}, {128, -15}, {140, -19.5}, {158, -17}, {171, -7}, {173, 0}, {171, 7},
-                 {158, 17}, {140, 19.5}, {128, 15}},
+    BlobPath(c,
+             {{124, 0},
+              {128, -15},
+              {140, -19.5},
+              {158, -17},
+              {171, -7},
+              {173, 0},
+              {171, 7},
+              {158, 17},
+              {140, 19.5},
+              {128, 15}},
              0.9);
   };
   Paint(cr, blade, mat::kSteel, outline, shade * 1.6);
   // A bright glint on the blade and the crease down its middle.
-  StrokeLine(cr, [](cairo_t* c) { CurvePath(c, {{134, -11}, {148, -13}, {160, -10}}); }, ink::kWhite,
-             2.2 * scale);
-  StrokeLine(cr, [](cairo_t* c) { CurvePath(c, {{132, 0}, {150, 0}, {164, 0}}); }, mat::kSteel.shade,
-             1.6 * scale);
-  Paint(cr, [](cairo_t* c) { RoundRectPath(c, 112, -7, 18, 14, 4); }, mat::kSteel, outline, shade * 0.8);
+  StrokeLine(
+      cr,
+      [](cairo_t* c) {
+        CurvePath(c, {{134, -11}, {148, -13}, {160, -10}});
+      },
+      ink::kWhite, 2.2 * scale);
+  StrokeLine(
+      cr,
+      [](cairo_t* c) {
+        CurvePath(c, {{132, 0}, {150, 0}, {164, 0}});
+      },
+      mat::kSteel.shade, 1.6 * scale);
+  Paint(
+      cr, [](cairo_t* c) { RoundRectPath(c, 112, -7, 18, 14, 4); }, mat::kSteel, outline,
+      shade * 0.8);
   cairo_restore(cr);
 }
 
@@ -52,11 +81,16 @@ void DrawSlingshotFrame(cairo_t* cr, const SlingshotShape& s, double outline) {
   // One outline around the whole Y, then the wood over it.
   StrokeLine(cr, y, ink::kOutline, outline * 2);
   Fill(cr, y, mat::kWood.base);
-  StrokeLine(cr, [&](cairo_t* c) { CurvePath(c, {s.handle - up * 0.3, crotch + Vec{1, 0}}); }, mat::kWood.shade,
-             1.5);
+  StrokeLine(
+      cr,
+      [&](cairo_t* c) {
+        CurvePath(c, {s.handle - up * 0.3, crotch + Vec{1, 0}});
+      },
+      mat::kWood.shade, 1.5);
 }
 
-void DrawSlingshotBands(cairo_t* cr, const SlingshotShape& s, Vec pouch, bool loaded, double outline) {
+void DrawSlingshotBands(cairo_t* cr, const SlingshotShape& s, Vec pouch, bool loaded,
+                        double outline) {
   Vec a, b;
   ProngTips(s, a, b);
   const Rgb band = mat::kRed.shade;
@@ -69,19 +103,30 @@ void DrawSlingshotBands(cairo_t* cr, const SlingshotShape& s, Vec pouch, bool lo
   StrokeLine(cr, bands, ink::kOutline, 2.0 + outline);
   StrokeLine(cr, bands, band, 2.0);
   if (loaded) DrawRock(cr, pouch, 4.6, outline);
-  Paint(cr, [&](cairo_t* c) { EllipsePath(c, pouch + Vec{0, 1.5}, 4.2, 3.2); }, mat::kTan, outline * 0.8, 1.0);
+  Paint(
+      cr,
+      [&](cairo_t* c) {
+        EllipsePath(c, pouch + Vec{0, 1.5}, 4.2, 3.2);
+      },
+      mat::kTan, outline * 0.8, 1.0);
 }
 
 void DrawRock(cairo_t* cr, Vec centre, double r, double outline) {
   const double k = r / 5.0;
   auto rock = [&](cairo_t* c) {
-    BlobPath(c, {centre + Vec{-4.6, -1.2} * k, centre + Vec{-2.6, -4.2} * k, centre + Vec{1.6, -4.6} * k,
-                 centre + Vec{4.6, -2.0} * k, centre + Vec{4.4, 2.4} * k, centre + Vec{1.0, 4.5} * k,
-                 centre + Vec{-3.4, 3.8} * k},
+    BlobPath(c,
+             {centre + Vec{-4.6, -1.2} * k, centre + Vec{-2.6, -4.2} * k,
+              centre + Vec{1.6, -4.6} * k, centre + Vec{4.6, -2.0} * k, centre + Vec{4.4, 2.4} * k,
+              centre + Vec{1.0, 4.5} * k, centre + Vec{-3.4, 3.8} * k},
              0.9);
   };
   Paint(cr, rock, mat::kStone, outline, std::max(1.0, 1.6 * k));
-  Fill(cr, [&](cairo_t* c) { CirclePath(c, centre + Vec{-1.6, -1.8} * k, 1.1 * k); }, ink::kGrey200);
+  Fill(
+      cr,
+      [&](cairo_t* c) {
+        CirclePath(c, centre + Vec{-1.6, -1.8} * k, 1.1 * k);
+      },
+      ink::kGrey200);
 }
 
 }  // namespace art

@@ -24,7 +24,8 @@ struct SlingshotShape {
 void DrawSlingshotFrame(cairo_t* cr, const SlingshotShape& s, double outline);
 // The two rubber bands from the prong tips to `pouch`, and the pouch (with a rock in it
 // when `loaded`).
-void DrawSlingshotBands(cairo_t* cr, const SlingshotShape& s, Vec pouch, bool loaded, double outline);
+void DrawSlingshotBands(cairo_t* cr, const SlingshotShape& s, Vec pouch, bool loaded,
+                        double outline);
 // The prong tips, for the bands.
 void ProngTips(const SlingshotShape& s, Vec& near, Vec& far);
 

@@ -24,7 +24,9 @@ constexpr TextStyle kBody{22, true, Align::kLeft};
 constexpr double kTextX = 200;
 constexpr double kKeyH = 34;
 
-void Line(cairo_t* cr, const std::string& text, double y) { FlatText(cr, text, kBody, {kTextX, y + 8}, mat::kNavy.base); }
+void Line(cairo_t* cr, const std::string& text, double y) {
+  FlatText(cr, text, kBody, {kTextX, y + 8}, mat::kNavy.base);
+}
 
 void Garden(cairo_t* cr) {
   for (int i = 0; i < kSkySteps; ++i) {
@@ -32,12 +34,15 @@ void Garden(cairo_t* cr) {
     cairo_rectangle(cr, 0, 430.0 * i / kSkySteps, 800, 430.0 / kSkySteps + 1);
     cairo_fill(cr);
   }
-  Paint(cr, [](cairo_t* c) {
-    cairo_move_to(c, -10, 610);
-    CurvePath(c, {{-10, 420}, {260, 400}, {540, 414}, {810, 396}});
-    cairo_line_to(c, 810, 610);
-    cairo_close_path(c);
-  }, mat::kGrass, 3, 0);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, -10, 610);
+        CurvePath(c, {{-10, 420}, {260, 400}, {540, 414}, {810, 396}});
+        cairo_line_to(c, 810, 610);
+        cairo_close_path(c);
+      },
+      mat::kGrass, 3, 0);
 }
 
 void Rules(cairo_t* cr) {
@@ -57,14 +62,17 @@ void Rules(cairo_t* cr) {
   Line(cr, "Drive him off to the left to win!", y + 16);
 
   y += 66;
-  Paint(cr, [&](cairo_t* c) {
-    // A heart for the dog's six lives.
-    const Vec h{100, y + 2};
-    cairo_move_to(c, h.x, h.y + 14);
-    cairo_curve_to(c, h.x - 26, h.y - 2, h.x - 12, h.y - 22, h.x, h.y - 8);
-    cairo_curve_to(c, h.x + 12, h.y - 22, h.x + 26, h.y - 2, h.x, h.y + 14);
-    cairo_close_path(c);
-  }, mat::kRed, 2.4, 3);
+  Paint(
+      cr,
+      [&](cairo_t* c) {
+        // A heart for the dog's six lives.
+        const Vec h{100, y + 2};
+        cairo_move_to(c, h.x, h.y + 14);
+        cairo_curve_to(c, h.x - 26, h.y - 2, h.x - 12, h.y - 22, h.x, h.y - 8);
+        cairo_curve_to(c, h.x + 12, h.y - 22, h.x + 26, h.y - 2, h.x, h.y + 14);
+        cairo_close_path(c);
+      },
+      mat::kRed, 2.4, 3);
   Line(cr, "Six bites and your dog is lost.", y);
 
   y += 54;
@@ -74,8 +82,9 @@ void Rules(cairo_t* cr) {
     const char* what;
   };
   double bx = 84;
-  for (const Sample& s : {Sample{Icon::kExit, mat::kRed, "Quit"}, Sample{Icon::kMenu, mat::kBlue, "Title"},
-                          Sample{Icon::kPause, mat::kOrange, "Pause"}}) {
+  for (const Sample& s :
+       {Sample{Icon::kExit, mat::kRed, "Quit"}, Sample{Icon::kMenu, mat::kBlue, "Title"},
+        Sample{Icon::kPause, mat::kOrange, "Pause"}}) {
     DrawButton(cr, {bx, y}, 16, s.cap, s.icon, false);
     FlatText(cr, s.what, kBody, {bx + 22, y + 8}, mat::kNavy.base);
     bx += 22 + TextWidth(cr, s.what, kBody) + 40;
@@ -109,16 +118,20 @@ void DrawInfoBackground(cairo_t* cr, bool pressed) {
   dog.backLower = -22;
   DrawDog(cr, dog);
   DrawButton(cr, kStartCentre, kStartRadius, mat::kGreen, Icon::kPlay, pressed);
-  CartoonText(cr, "Start!", {34, true, Align::kCentre}, {640, 540}, {mat::kGreen, 3, 2, 3, mat::kNavy.base});
+  CartoonText(cr, "Start!", {34, true, Align::kCentre}, {640, 540},
+              {mat::kGreen, 3, 2, 3, mat::kNavy.base});
 }
 
 }  // namespace
 
 void AddInfoPictures(std::vector<PictureJob>& jobs) {
-  jobs.push_back({"background_info.bmp", 800, 600, false, [](cairo_t* cr) { DrawInfoBackground(cr, false); }});
+  jobs.push_back(
+      {"background_info.bmp", 800, 600, false, [](cairo_t* cr) { DrawInfoBackground(cr, false); }});
   jobs.push_back({"depress_button1.bmp", 200, 200, true, {}, [] {
-                    const Indexed up = Render(800, 600, false, [](cairo_t* cr) { DrawInfoBackground(cr, false); });
-                    const Indexed down = Render(800, 600, false, [](cairo_t* cr) { DrawInfoBackground(cr, true); });
+                    const Indexed up =
+                        Render(800, 600, false, [](cairo_t* cr) { DrawInfoBackground(cr, false); });
+                    const Indexed down =
+                        Render(800, 600, false, [](cairo_t* cr) { DrawInfoBackground(cr, true); });
                     return Difference(up, down, 600, 400, 200, 200);
                   }});
 }

@@ -30,8 +30,18 @@ void Sky(cairo_t* cr) {
     cairo_fill(cr);
   }
   // The sun, up on the left where the light comes from.
-  Paint(cr, [](cairo_t* c) { CirclePath(c, {92, 74}, 52); }, {SkyStep(9), SkyStep(9)}, 0, 0);
-  Paint(cr, [](cairo_t* c) { CirclePath(c, {92, 74}, 38); }, mat::kSunburst, kLine, 5);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        CirclePath(c, {92, 74}, 52);
+      },
+      {SkyStep(9), SkyStep(9)}, 0, 0);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        CirclePath(c, {92, 74}, 38);
+      },
+      mat::kSunburst, kLine, 5);
 }
 
 void Cloud(cairo_t* cr, Vec at, double k) {
@@ -49,30 +59,52 @@ void Cloud(cairo_t* cr, Vec at, double k) {
 }
 
 void Hills(cairo_t* cr) {
-  Paint(cr, [](cairo_t* c) {
-    cairo_move_to(c, -10, 330);
-    CurvePath(c, {{-10, 250}, {90, 222}, {210, 246}, {330, 214}, {470, 238}, {600, 206}, {720, 230}, {810, 218}});
-    cairo_line_to(c, 810, 330);
-    cairo_close_path(c);
-  }, mat::kHills, kLine, 0);
-  Paint(cr, [](cairo_t* c) {
-    cairo_move_to(c, -10, 340);
-    CurvePath(c, {{-10, 282}, {120, 262}, {260, 286}, {420, 266}, {560, 290}, {810, 270}});
-    cairo_line_to(c, 810, 340);
-    cairo_close_path(c);
-  }, mat::kLeaves, kLine, 0);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, -10, 330);
+        CurvePath(c, {{-10, 250},
+                      {90, 222},
+                      {210, 246},
+                      {330, 214},
+                      {470, 238},
+                      {600, 206},
+                      {720, 230},
+                      {810, 218}});
+        cairo_line_to(c, 810, 330);
+        cairo_close_path(c);
+      },
+      mat::kHills, kLine, 0);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, -10, 340);
+        CurvePath(c, {{-10, 282}, {120, 262}, {260, 286}, {420, 266}, {560, 290}, {810, 270}});
+        cairo_line_to(c, 810, 340);
+        cairo_close_path(c);
+      },
+      mat::kLeaves, kLine, 0);
   // Round bushes along the far edge of the garden.
   Random rnd(7);
   for (double x = 150; x < 640; x += rnd.Range(60, 90)) {
     const double r = rnd.Range(16, 24);
-    Paint(cr, [&](cairo_t* c) { CirclePath(c, {x, 300 - r * 0.3}, r); }, mat::kLeaves, kLine, 5);
+    Paint(
+        cr,
+        [&](cairo_t* c) {
+          CirclePath(c, {x, 300 - r * 0.3}, r);
+        },
+        mat::kLeaves, kLine, 5);
   }
 }
 
 void Tree(cairo_t* cr) {
-  Paint(cr, [](cairo_t* c) {
-    PolygonPath(c, {{44, 350}, {52, 200}, {40, 170}, {58, 180}, {70, 150}, {74, 200}, {80, 350}});
-  }, mat::kWood, kLine, 6);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        PolygonPath(c,
+                    {{44, 350}, {52, 200}, {40, 170}, {58, 180}, {70, 150}, {74, 200}, {80, 350}});
+      },
+      mat::kWood, kLine, 6);
   auto crown = [](cairo_t* c) {
     CirclePath(c, {30, 150}, 44);
     CirclePath(c, {84, 128}, 50);
@@ -84,62 +116,105 @@ void Tree(cairo_t* cr) {
   Paint(cr, crown, mat::kLeaves, 0, 10);
   // A few leaf curls on the lit side.
   for (Vec v : {Vec{40, 90}, Vec{78, 100}, Vec{28, 136}, Vec{100, 150}}) {
-    StrokeLine(cr, [&](cairo_t* c) { cairo_arc(c, v.x, v.y, 9, Deg(200), Deg(290)); }, mat::kGrass.base, 3);
+    StrokeLine(
+        cr, [&](cairo_t* c) { cairo_arc(c, v.x, v.y, 9, Deg(200), Deg(290)); }, mat::kGrass.base,
+        3);
   }
 }
 
 void House(cairo_t* cr) {
   // The boy's house behind him on the right.
-  Paint(cr, [](cairo_t* c) { PolygonPath(c, {{640, 196}, {820, 196}, {820, 350}, {640, 350}}); }, mat::kCream, kLine,
-        8);
-  Paint(cr, [](cairo_t* c) { PolygonPath(c, {{616, 206}, {720, 120}, {830, 120}, {830, 206}}); }, mat::kRed, kLine,
-        7);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        PolygonPath(c, {{640, 196}, {820, 196}, {820, 350}, {640, 350}});
+      },
+      mat::kCream, kLine, 8);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        PolygonPath(c, {{616, 206}, {720, 120}, {830, 120}, {830, 206}});
+      },
+      mat::kRed, kLine, 7);
   // Shingle lines.
   for (double y = 146; y < 206; y += 20) {
-    StrokeLine(cr, [&](cairo_t* c) {
-      cairo_move_to(c, 720 - (y - 120) * 1.2 + 4, y);
-      cairo_line_to(c, 800, y);
-    }, mat::kRed.shade, 2);
+    StrokeLine(
+        cr,
+        [&](cairo_t* c) {
+          cairo_move_to(c, 720 - (y - 120) * 1.2 + 4, y);
+          cairo_line_to(c, 800, y);
+        },
+        mat::kRed.shade, 2);
   }
-  Paint(cr, [](cairo_t* c) { PolygonPath(c, {{760, 96}, {790, 96}, {790, 150}, {760, 150}}); }, mat::kRed, kLine, 4);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        PolygonPath(c, {{760, 96}, {790, 96}, {790, 150}, {760, 150}});
+      },
+      mat::kRed, kLine, 4);
   // A window with its frame and curtains.
-  Paint(cr, [](cairo_t* c) { RoundRectPath(c, 662, 226, 64, 56, 4); }, mat::kWood, kLine, 0);
-  Paint(cr, [](cairo_t* c) { RoundRectPath(c, 668, 232, 52, 44, 2); }, {SkyStep(4), SkyStep(2)}, kLine, 6);
-  StrokeLine(cr, [](cairo_t* c) {
-    cairo_move_to(c, 694, 232);
-    cairo_line_to(c, 694, 276);
-    cairo_move_to(c, 668, 254);
-    cairo_line_to(c, 720, 254);
-  }, mat::kWood.base, 4);
-  StrokeLine(cr, [](cairo_t* c) {
-    cairo_move_to(c, 676, 236);
-    cairo_line_to(c, 684, 244);
-  }, ink::kWhite, 3);
-  Paint(cr, [](cairo_t* c) { RoundRectPath(c, 656, 280, 76, 10, 3); }, mat::kWood, kLine, 3);
+  Paint(
+      cr, [](cairo_t* c) { RoundRectPath(c, 662, 226, 64, 56, 4); }, mat::kWood, kLine, 0);
+  Paint(
+      cr, [](cairo_t* c) { RoundRectPath(c, 668, 232, 52, 44, 2); }, {SkyStep(4), SkyStep(2)},
+      kLine, 6);
+  StrokeLine(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, 694, 232);
+        cairo_line_to(c, 694, 276);
+        cairo_move_to(c, 668, 254);
+        cairo_line_to(c, 720, 254);
+      },
+      mat::kWood.base, 4);
+  StrokeLine(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, 676, 236);
+        cairo_line_to(c, 684, 244);
+      },
+      ink::kWhite, 3);
+  Paint(
+      cr, [](cairo_t* c) { RoundRectPath(c, 656, 280, 76, 10, 3); }, mat::kWood, kLine, 3);
   // The back door.
-  Paint(cr, [](cairo_t* c) { RoundRectPath(c, 752, 236, 52, 120, 6); }, mat::kBlue, kLine, 6);
-  Paint(cr, [](cairo_t* c) { CirclePath(c, {762, 300}, 3.5); }, mat::kOrange, 1.8, 0);
+  Paint(
+      cr, [](cairo_t* c) { RoundRectPath(c, 752, 236, 52, 120, 6); }, mat::kBlue, kLine, 6);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        CirclePath(c, {762, 300}, 3.5);
+      },
+      mat::kOrange, 1.8, 0);
 }
 
 void Fence(cairo_t* cr) {
   // White pickets across the garden, with a rail behind them.
-  Paint(cr, [](cairo_t* c) { RoundRectPath(c, -10, 304, 660, 10, 3); }, mat::kWhite, kLine, 3);
-  Paint(cr, [](cairo_t* c) { RoundRectPath(c, -10, 330, 660, 10, 3); }, mat::kWhite, kLine, 3);
+  Paint(
+      cr, [](cairo_t* c) { RoundRectPath(c, -10, 304, 660, 10, 3); }, mat::kWhite, kLine, 3);
+  Paint(
+      cr, [](cairo_t* c) { RoundRectPath(c, -10, 330, 660, 10, 3); }, mat::kWhite, kLine, 3);
   for (double x = 4; x < 640; x += 30) {
-    Paint(cr, [&](cairo_t* c) {
-      PolygonPath(c, {{x, 296}, {x + 9, 284}, {x + 18, 296}, {x + 18, 352}, {x, 352}});
-    }, mat::kWhite, kLine, 4);
+    Paint(
+        cr,
+        [&](cairo_t* c) {
+          PolygonPath(c, {{x, 296}, {x + 9, 284}, {x + 18, 296}, {x + 18, 352}, {x, 352}});
+        },
+        mat::kWhite, kLine, 4);
   }
 }
 
 void Lawn(cairo_t* cr) {
-  Paint(cr, [](cairo_t* c) { cairo_rectangle(c, -10, 346, 820, 270); }, mat::kGrass, kLine, 0);
+  Paint(
+      cr, [](cairo_t* c) { cairo_rectangle(c, -10, 346, 820, 270); }, mat::kGrass, kLine, 0);
   // Stripes the mower left.
   for (int i = 0; i < 3; ++i) {
-    Fill(cr, [&](cairo_t* c) {
-      const double y = 360 + i * 26;
-      cairo_rectangle(c, -10, y, 820, 12);
-    }, mat::kGrass.shade);
+    Fill(
+        cr,
+        [&](cairo_t* c) {
+          const double y = 360 + i * 26;
+          cairo_rectangle(c, -10, y, 820, 12);
+        },
+        mat::kGrass.shade);
   }
   // The sand path everyone stands on.
   auto path = [](cairo_t* c) {
@@ -153,48 +228,64 @@ void Lawn(cairo_t* cr) {
   Random rnd(3);
   for (int i = 0; i < 40; ++i) {
     const Vec p{rnd.Range(0, 800), rnd.Range(446, 468)};
-    Fill(cr, [&](cairo_t* c) { EllipsePath(c, p, rnd.Range(1.5, 3.5), 1.3); }, mat::kSand.shade);
+    Fill(
+        cr, [&](cairo_t* c) { EllipsePath(c, p, rnd.Range(1.5, 3.5), 1.3); }, mat::kSand.shade);
   }
   // Tufts and flowers in the front grass.
   for (int i = 0; i < 26; ++i) {
     const Vec p{rnd.Range(0, 800), rnd.Range(490, 596)};
-    StrokeLine(cr, [&](cairo_t* c) {
-      cairo_move_to(c, p.x - 6, p.y - 7);
-      cairo_line_to(c, p.x - 2, p.y);
-      cairo_line_to(c, p.x, p.y - 10);
-      cairo_line_to(c, p.x + 2, p.y);
-      cairo_line_to(c, p.x + 7, p.y - 6);
-    }, mat::kGrass.shade, 2.2);
+    StrokeLine(
+        cr,
+        [&](cairo_t* c) {
+          cairo_move_to(c, p.x - 6, p.y - 7);
+          cairo_line_to(c, p.x - 2, p.y);
+          cairo_line_to(c, p.x, p.y - 10);
+          cairo_line_to(c, p.x + 2, p.y);
+          cairo_line_to(c, p.x + 7, p.y - 6);
+        },
+        mat::kGrass.shade, 2.2);
   }
   for (int i = 0; i < 9; ++i) {
     const Vec p{rnd.Range(210, 600), rnd.Range(500, 588)};
     const Material petals = i % 3 == 0 ? mat::kWhite : (i % 3 == 1 ? mat::kOrange : mat::kPink);
     for (int k = 0; k < 5; ++k) {
-      Paint(cr, [&](cairo_t* c) { CirclePath(c, p + Polar(Deg(72 * k), 4.5), 3.6); }, petals, 1.6, 0);
+      Paint(
+          cr, [&](cairo_t* c) { CirclePath(c, p + Polar(Deg(72 * k), 4.5), 3.6); }, petals, 1.6, 0);
     }
-    Paint(cr, [&](cairo_t* c) { CirclePath(c, p, 2.8); }, mat::kYellow, 1.4, 0);
+    Paint(
+        cr, [&](cairo_t* c) { CirclePath(c, p, 2.8); }, mat::kYellow, 1.4, 0);
   }
 }
 
 void Sign(cairo_t* cr, double x, double y, double w, double h) {
   // Two posts into the ground and the board across them.
   for (double px : {x + 22, x + w - 30}) {
-    Paint(cr, [&](cairo_t* c) { RoundRectPath(c, px, y + h - 10, 10, 600 - (y + h) + 20, 3); }, mat::kWood, kLine, 3);
+    Paint(
+        cr, [&](cairo_t* c) { RoundRectPath(c, px, y + h - 10, 10, 600 - (y + h) + 20, 3); },
+        mat::kWood, kLine, 3);
   }
-  Paint(cr, [&](cairo_t* c) { RoundRectPath(c, x, y, w, h, 10); }, mat::kWood, kLine, 6);
+  Paint(
+      cr, [&](cairo_t* c) { RoundRectPath(c, x, y, w, h, 10); }, mat::kWood, kLine, 6);
   for (double gy = y + 16; gy < y + h - 8; gy += 18) {
-    StrokeLine(cr, [&](cairo_t* c) { CurvePath(c, {{x + 10, gy}, {x + w * 0.5, gy + 3}, {x + w - 10, gy - 1}}); },
-               mat::kWood.shade, 1.6);
+    StrokeLine(
+        cr,
+        [&](cairo_t* c) {
+          CurvePath(c, {{x + 10, gy}, {x + w * 0.5, gy + 3}, {x + w - 10, gy - 1}});
+        },
+        mat::kWood.shade, 1.6);
   }
   // Nails at the corners.
-  for (Vec n : {Vec{x + 9, y + 9}, Vec{x + w - 9, y + 9}, Vec{x + 9, y + h - 9}, Vec{x + w - 9, y + h - 9}}) {
-    Paint(cr, [&](cairo_t* c) { CirclePath(c, n, 2.4); }, {ink::kGrey152, ink::kGrey104}, 1.4, 0);
+  for (Vec n : {Vec{x + 9, y + 9}, Vec{x + w - 9, y + 9}, Vec{x + 9, y + h - 9},
+                Vec{x + w - 9, y + h - 9}}) {
+    Paint(
+        cr, [&](cairo_t* c) { CirclePath(c, n, 2.4); }, {ink::kGrey152, ink::kGrey104}, 1.4, 0);
   }
 }
 
 void Label(cairo_t* cr, const std::string& text, Vec at, Align align) {
   TextStyle style{19, true, align};
-  StrokeLine(cr, [&](cairo_t* c) { TextPath(c, text, style, at); }, ink::kOutline, 4.5);
+  StrokeLine(
+      cr, [&](cairo_t* c) { TextPath(c, text, style, at); }, ink::kOutline, 4.5);
   FlatText(cr, text, style, at, mat::kCream.base);
 }
 
@@ -226,7 +317,8 @@ void DrawPlayBackground(cairo_t* cr, PlayButton pressed) {
 }
 
 void AddPlayScenePictures(std::vector<PictureJob>& jobs) {
-  jobs.push_back({"background_game.bmp", 800, 600, false, [](cairo_t* cr) { DrawPlayBackground(cr, PlayButton::kNone); }});
+  jobs.push_back({"background_game.bmp", 800, 600, false,
+                  [](cairo_t* cr) { DrawPlayBackground(cr, PlayButton::kNone); }});
   struct Overlay {
     const char* name;
     PlayButton button;
@@ -239,7 +331,8 @@ void AddPlayScenePictures(std::vector<PictureJob>& jobs) {
                       const Indexed base = Render(800, 600, false, [](cairo_t* cr) {
                         DrawPlayBackground(cr, PlayButton::kNone);
                       });
-                      const Indexed down = Render(800, 600, false, [&](cairo_t* cr) { DrawPlayBackground(cr, o.button); });
+                      const Indexed down = Render(
+                          800, 600, false, [&](cairo_t* cr) { DrawPlayBackground(cr, o.button); });
                       return Difference(base, down, o.x, o.y, 200, 200);
                     }});
   }

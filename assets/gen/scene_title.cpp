@@ -19,9 +19,15 @@ void PawPrint(cairo_t* cr, Vec at, double angle, const Material& m) {
   cairo_save(cr);
   cairo_translate(cr, at.x, at.y);
   cairo_rotate(cr, angle);
-  Paint(cr, [](cairo_t* c) { EllipsePath(c, {0, 4}, 7, 6); }, m, 0, 0);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        EllipsePath(c, {0, 4}, 7, 6);
+      },
+      m, 0, 0);
   for (int i = 0; i < 4; ++i) {
-    Paint(cr, [&](cairo_t* c) { CirclePath(c, Polar(Deg(-150 + 40 * i), 10), 3.2); }, m, 0, 0);
+    Paint(
+        cr, [&](cairo_t* c) { CirclePath(c, Polar(Deg(-150 + 40 * i), 10), 3.2); }, m, 0, 0);
   }
   cairo_restore(cr);
 }
@@ -32,41 +38,66 @@ void DrawEntryBackground(cairo_t* cr) {
   cairo_paint(cr);
   // Twenty rays turning out from the middle of the screen.
   for (int i = 0; i < 20; i += 2) {
-    Fill(cr, [&](cairo_t* c) {
-      cairo_move_to(c, centre.x, centre.y);
-      const Vec a = centre + Polar(Deg(18 * i - 90 + 4), 1200);
-      const Vec b = centre + Polar(Deg(18 * (i + 1) - 90 + 4), 1200);
-      cairo_line_to(c, a.x, a.y);
-      cairo_line_to(c, b.x, b.y);
-      cairo_close_path(c);
-    }, mat::kSunburst.shade);
+    Fill(
+        cr,
+        [&](cairo_t* c) {
+          cairo_move_to(c, centre.x, centre.y);
+          const Vec a = centre + Polar(Deg(18 * i - 90 + 4), 1200);
+          const Vec b = centre + Polar(Deg(18 * (i + 1) - 90 + 4), 1200);
+          cairo_line_to(c, a.x, a.y);
+          cairo_line_to(c, b.x, b.y);
+          cairo_close_path(c);
+        },
+        mat::kSunburst.shade);
   }
   // A soft glow right behind the dog.
-  Fill(cr, [&](cairo_t* c) { CirclePath(c, centre + Vec{0, 40}, 120); }, mat::kCream.base);
-  Fill(cr, [&](cairo_t* c) { CirclePath(c, centre + Vec{0, 40}, 84); }, mat::kWhite.base);
+  Fill(
+      cr,
+      [&](cairo_t* c) {
+        CirclePath(c, centre + Vec{0, 40}, 120);
+      },
+      mat::kCream.base);
+  Fill(
+      cr,
+      [&](cairo_t* c) {
+        CirclePath(c, centre + Vec{0, 40}, 84);
+      },
+      mat::kWhite.base);
   // The hill he jumps on, with paw prints.
-  Paint(cr, [](cairo_t* c) {
-    cairo_move_to(c, -10, 610);
-    CurvePath(c, {{-10, 500}, {180, 462}, {400, 440}, {620, 462}, {810, 500}});
-    cairo_line_to(c, 810, 610);
-    cairo_close_path(c);
-  }, mat::kGrass, kLine, 8);
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, -10, 610);
+        CurvePath(c, {{-10, 500}, {180, 462}, {400, 440}, {620, 462}, {810, 500}});
+        cairo_line_to(c, 810, 610);
+        cairo_close_path(c);
+      },
+      mat::kGrass, kLine, 8);
   Random rnd(11);
   for (int i = 0; i < 30; ++i) {
     const Vec p{rnd.Range(10, 790), rnd.Range(500, 596)};
-    StrokeLine(cr, [&](cairo_t* c) {
-      cairo_move_to(c, p.x - 6, p.y - 7);
-      cairo_line_to(c, p.x - 2, p.y);
-      cairo_line_to(c, p.x, p.y - 10);
-      cairo_line_to(c, p.x + 2, p.y);
-      cairo_line_to(c, p.x + 7, p.y - 6);
-    }, mat::kGrass.shade, 2.4);
+    StrokeLine(
+        cr,
+        [&](cairo_t* c) {
+          cairo_move_to(c, p.x - 6, p.y - 7);
+          cairo_line_to(c, p.x - 2, p.y);
+          cairo_line_to(c, p.x, p.y - 10);
+          cairo_line_to(c, p.x + 2, p.y);
+          cairo_line_to(c, p.x + 7, p.y - 6);
+        },
+        mat::kGrass.shade, 2.4);
   }
   for (int i = 0; i < 5; ++i) {
-    PawPrint(cr, {250.0 + 70 * i, 520.0 + (i % 2) * 22}, Deg(80), mat::kGrass.shade.r ? Material{mat::kGrass.shade, mat::kGrass.shade} : mat::kGrass);
+    PawPrint(cr, {250.0 + 70 * i, 520.0 + (i % 2) * 22}, Deg(80),
+             mat::kGrass.shade.r ? Material{mat::kGrass.shade, mat::kGrass.shade} : mat::kGrass);
   }
   // The dog's spot on the hill.
-  Fill(cr, [](cairo_t* c) { EllipsePath(c, {396, 448}, 58, 8); }, mat::kGrass.shade);
+  Fill(
+      cr,
+      [](cairo_t* c) {
+        EllipsePath(c, {396, 448}, 58, 8);
+      },
+      mat::kGrass.shade);
 }
 
 // The shovel for hour i (0 at twelve o'clock), turned about the middle of its box like
@@ -96,9 +127,8 @@ void AddTitlePictures(std::vector<PictureJob>& jobs) {
                              {300, 225}, {400, 300}, {600, 450}, {640, 480}, {720, 540}};
   for (int i = 0; i < 11; ++i) {
     const int w = titles[i][0], h = titles[i][1];
-    jobs.push_back({"title" + std::to_string(i + 1) + ".bmp", w, h, true, [w](cairo_t* cr) {
-                      DrawTitleLettering(cr, w / 720.0);
-                    }});
+    jobs.push_back({"title" + std::to_string(i + 1) + ".bmp", w, h, true,
+                    [w](cairo_t* cr) { DrawTitleLettering(cr, w / 720.0); }});
   }
 }
 

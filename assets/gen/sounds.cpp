@@ -12,22 +12,31 @@ namespace {
 Sound BoyShoot() {
   Random rnd(101);
   const double len = 0.34;
-  Mono whoosh = BandPass(Noise(len, rnd), [](double t) { return 700 + 2600 * std::sin(3.14159 * std::min(1.0, t / 0.3)); }, 2.2);
+  Mono whoosh = BandPass(
+      Noise(len, rnd),
+      [](double t) { return 700 + 2600 * std::sin(3.14159 * std::min(1.0, t / 0.3)); }, 2.2);
   whoosh = Shape(whoosh, [](double t) { return Envelope(t, 0.05, 0.34) * 1.6; });
-  Mono snap = Shape(Tone(0.09, GlideExp(420, 160, 0.08), Wave::kTriangle), [](double t) { return Envelope(t, 0.002, 0.09); });
-  Mono crack = Shape(HighPass(Noise(0.02, rnd), Constant(2500)), [](double t) { return Envelope(t, 0.001, 0.02); });
+  Mono snap = Shape(Tone(0.09, GlideExp(420, 160, 0.08), Wave::kTriangle),
+                    [](double t) { return Envelope(t, 0.002, 0.09); });
+  Mono crack = Shape(HighPass(Noise(0.02, rnd), Constant(2500)),
+                     [](double t) { return Envelope(t, 0.001, 0.02); });
   return Finish({{whoosh, Glide(0.5, -0.6, len)}, {snap, Constant(0.4)}, {crack, Constant(0.4)}});
 }
 
 // A short crisp click: a tick of bright noise on a tiny high blip.
 Sound Click() {
   Random rnd(202);
-  Mono tick = Shape(HighPass(Noise(0.012, rnd), Constant(3000)), [](double t) { return Envelope(t, 0.0005, 0.012); });
-  Mono blip = Shape(Tone(0.035, GlideExp(2400, 1600, 0.03), Wave::kSine), [](double t) { return Envelope(t, 0.001, 0.035) * 0.8; });
+  Mono tick = Shape(HighPass(Noise(0.012, rnd), Constant(3000)),
+                    [](double t) { return Envelope(t, 0.0005, 0.012); });
+  Mono blip = Shape(Tone(0.035, GlideExp(2400, 1600, 0.03), Wave::kSine),
+                    [](double t) { return Envelope(t, 0.001, 0.035) * 0.8; });
   Mono out;
   MixInto(out, tick, 0);
   MixInto(out, blip, 0.001);
-  MixInto(out, Shape(Tone(0.02, Constant(1100), Wave::kSine), [](double t) { return Envelope(t, 0.001, 0.02) * 0.4; }), 0.014);
+  MixInto(out,
+          Shape(Tone(0.02, Constant(1100), Wave::kSine),
+                [](double t) { return Envelope(t, 0.001, 0.02) * 0.4; }),
+          0.014);
   return Finish({{out, Constant(0)}});
 }
 
@@ -37,7 +46,8 @@ Mono Voiced(double len, const Curve& pitch, double f1, double f2, Random& rnd, d
   Mono a = BandPass(source, Constant(f1), 4);
   const Mono b = BandPass(source, Constant(f2), 5);
   const Mono air = BandPass(Noise(len, rnd), Constant(f2), 2);
-  for (std::size_t i = 0; i < a.size(); ++i) a[i] = a[i] + 0.7f * b[i] + static_cast<float>(breath) * air[i];
+  for (std::size_t i = 0; i < a.size(); ++i)
+    a[i] = a[i] + 0.7f * b[i] + static_cast<float>(breath) * air[i];
   return a;
 }
 
@@ -76,7 +86,8 @@ Sound DogDead() {
       return top * std::pow(0.45, t / len) * (1 + 0.04 * std::sin(2 * 3.14159 * 7 * t));
     };
     Mono whine = Voiced(len, pitch, 1000, 2400, rnd, 0.35);
-    whine = Shape(whine, [len](double t) { return std::min(1.0, t / 0.05) * std::pow(1 - t / len, 1.5); });
+    whine = Shape(whine,
+                  [len](double t) { return std::min(1.0, t / 0.05) * std::pow(1 - t / len, 1.5); });
     MixInto(out, whine, starts[k], gains[k]);
   }
   return Finish({{out, Constant(0.35)}});
@@ -85,8 +96,10 @@ Sound DogDead() {
 // The rock lands on the man: a low thud, and his grunt.
 Sound ManHit() {
   Random rnd(606);
-  Mono thud = Shape(Tone(0.22, GlideExp(110, 45, 0.18), Wave::kSine), [](double t) { return Envelope(t, 0.002, 0.22) * 1.4; });
-  Mono knock = Shape(LowPass(Noise(0.05, rnd), Constant(900)), [](double t) { return Envelope(t, 0.001, 0.05) * 2.5; });
+  Mono thud = Shape(Tone(0.22, GlideExp(110, 45, 0.18), Wave::kSine),
+                    [](double t) { return Envelope(t, 0.002, 0.22) * 1.4; });
+  Mono knock = Shape(LowPass(Noise(0.05, rnd), Constant(900)),
+                     [](double t) { return Envelope(t, 0.001, 0.05) * 2.5; });
   Mono grunt = Voiced(0.26, GlideExp(150, 100, 0.24), 620, 1100, rnd, 0.15);
   grunt = Shape(grunt, [](double t) { return Envelope(t, 0.025, 0.26) * 1.2; });
   Mono out;

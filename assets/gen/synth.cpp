@@ -9,7 +9,9 @@ namespace {
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kNyquist = kSampleRate / 2.0;
 
-double At(int i) { return static_cast<double>(i) / kSampleRate; }
+double At(int i) {
+  return static_cast<double>(i) / kSampleRate;
+}
 
 // One band-limited cycle at phase p (0..1) of `wave`, keeping harmonics below `limit`.
 double Cycle(Wave wave, double p, double frequency) {
@@ -19,7 +21,8 @@ double Cycle(Wave wave, double p, double frequency) {
     case Wave::kSine:
       return std::sin(kTwoPi * p);
     case Wave::kTriangle:
-      for (int k = 1; k <= harmonics; k += 2) v += ((k / 2) % 2 == 0 ? 1 : -1) * std::sin(kTwoPi * k * p) / (k * k);
+      for (int k = 1; k <= harmonics; k += 2)
+        v += ((k / 2) % 2 == 0 ? 1 : -1) * std::sin(kTwoPi * k * p) / (k * k);
       return v * 8 / (kTwoPi * kTwoPi / 4);
     case Wave::kSaw:
       for (int k = 1; k <= harmonics; ++k) v += std::sin(kTwoPi * k * p) / k;
@@ -29,7 +32,8 @@ double Cycle(Wave wave, double p, double frequency) {
       return v * 4 / 3.14159265;
     case Wave::kPulse:
       // A 25% pulse: the difference of two saws a quarter cycle apart.
-      for (int k = 1; k <= harmonics; ++k) v += (std::sin(kTwoPi * k * p) - std::sin(kTwoPi * k * (p + 0.25))) / k;
+      for (int k = 1; k <= harmonics; ++k)
+        v += (std::sin(kTwoPi * k * p) - std::sin(kTwoPi * k * (p + 0.25))) / k;
       return v * 2 / 3.14159265 * 0.7;
   }
   return 0;
@@ -79,7 +83,8 @@ Mono LowPass(const Mono& in, const Curve& cutoff) {
   Mono out(in.size());
   double y = 0;
   for (std::size_t i = 0; i < in.size(); ++i) {
-    const double a = 1 - std::exp(-kTwoPi * std::min(cutoff(At(static_cast<int>(i))), kNyquist) / kSampleRate);
+    const double a =
+        1 - std::exp(-kTwoPi * std::min(cutoff(At(static_cast<int>(i))), kNyquist) / kSampleRate);
     y += a * (in[i] - y);
     out[i] = static_cast<float>(y);
   }
@@ -116,14 +121,16 @@ Mono BandPass(const Mono& in, const Curve& centre, double q) {
 }
 
 Mono Shape(Mono in, const Curve& gain) {
-  for (std::size_t i = 0; i < in.size(); ++i) in[i] = static_cast<float>(in[i] * gain(At(static_cast<int>(i))));
+  for (std::size_t i = 0; i < in.size(); ++i)
+    in[i] = static_cast<float>(in[i] * gain(At(static_cast<int>(i))));
   return in;
 }
 
 void MixInto(Mono& into, const Mono& part, double at, double gain) {
   const std::size_t start = static_cast<std::size_t>(Samples(at));
   if (into.size() < start + part.size()) into.resize(start + part.size(), 0.0f);
-  for (std::size_t i = 0; i < part.size(); ++i) into[start + i] += static_cast<float>(part[i] * gain);
+  for (std::size_t i = 0; i < part.size(); ++i)
+    into[start + i] += static_cast<float>(part[i] * gain);
 }
 
 Sound Finish(const std::vector<Voice>& voices) {
@@ -155,7 +162,8 @@ Sound Finish(const std::vector<Voice>& voices) {
     s.right[length - 1 - i] *= g;
   }
   float peak = 0;
-  for (std::size_t i = 0; i < length; ++i) peak = std::max({peak, std::abs(s.left[i]), std::abs(s.right[i])});
+  for (std::size_t i = 0; i < length; ++i)
+    peak = std::max({peak, std::abs(s.left[i]), std::abs(s.right[i])});
   if (peak > 0) {
     const float gain = static_cast<float>(std::pow(10.0, -3.0 / 20.0)) / peak;
     for (std::size_t i = 0; i < length; ++i) {

@@ -12,7 +12,9 @@ namespace art {
 
 using Mono = std::vector<float>;
 
-inline int Samples(double seconds) { return static_cast<int>(seconds * kSampleRate + 0.5); }
+inline int Samples(double seconds) {
+  return static_cast<int>(seconds * kSampleRate + 0.5);
+}
 
 // A value that changes over time, t in seconds from the start of a voice.
 using Curve = std::function<double(double t)>;

@@ -45,25 +45,47 @@ void ArchedName(cairo_t* cr, Vec centre, double size, double arch, double k) {
   // The block behind the letters, then its outline, then the faces.
   forEach([&](const std::string& s) {
     for (double d = depth; d >= 0; d -= std::max(0.5, depth / 12)) {
-      StrokeLine(cr, [&](cairo_t* c) { TextPath(c, s, style, Vec{d, d * 1.2}); }, ink::kOutline, 2 * lineOut);
+      StrokeLine(
+          cr,
+          [&](cairo_t* c) {
+            TextPath(c, s, style, Vec{d, d * 1.2});
+          },
+          ink::kOutline, 2 * lineOut);
     }
   });
   forEach([&](const std::string& s) {
     for (double d = depth; d > 0; d -= std::max(0.5, depth / 12)) {
-      Fill(cr, [&](cairo_t* c) { TextPath(c, s, style, Vec{d, d * 1.2}); }, mat::kNavy.base);
+      Fill(
+          cr,
+          [&](cairo_t* c) {
+            TextPath(c, s, style, Vec{d, d * 1.2});
+          },
+          mat::kNavy.base);
     }
   });
   forEach([&](const std::string& s) {
-    StrokeLine(cr, [&](cairo_t* c) { TextPath(c, s, style, {0, 0}); }, ink::kOutline, 2 * lineOut);
+    StrokeLine(
+        cr,
+        [&](cairo_t* c) {
+          TextPath(c, s, style, {0, 0});
+        },
+        ink::kOutline, 2 * lineOut);
   });
   forEach([&](const std::string& s) {
-    Paint(cr, [&](cairo_t* c) { TextPath(c, s, style, {0, 0}); }, mat::kTitle, 0, std::max(1.0, 6.0 * k));
+    Paint(
+        cr,
+        [&](cairo_t* c) {
+          TextPath(c, s, style, {0, 0});
+        },
+        mat::kTitle, 0, std::max(1.0, 6.0 * k));
     // A yellow glint across the top of each letter.
     cairo_save(cr);
     cairo_new_path(cr);
     TextPath(cr, s, style, {0, 0});
     cairo_clip(cr);
-    Fill(cr, [&](cairo_t* c) { cairo_rectangle(c, -size, -size * 0.72, 2 * size, size * 0.2); }, mat::kOrange.base);
+    Fill(
+        cr, [&](cairo_t* c) { cairo_rectangle(c, -size, -size * 0.72, 2 * size, size * 0.2); },
+        mat::kOrange.base);
     cairo_restore(cr);
   });
 }

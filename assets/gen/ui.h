@@ -12,7 +12,8 @@
 namespace art {
 
 // A rounded card with a coloured border band and a drop shadow.
-void DrawCard(cairo_t* cr, double x, double y, double w, double h, const Material& border, const Material& face);
+void DrawCard(cairo_t* cr, double x, double y, double w, double h, const Material& border,
+              const Material& face);
 
 // A keyboard key with its label, its left edge at x and its middle at y. Returns the
 // x just after it.

@@ -17,7 +17,8 @@ std::vector<uint8_t> Load(const std::string& name) {
 
 uint32_t U32(const std::vector<uint8_t>& d, std::size_t at) {
   if (at + 4 > d.size()) throw std::runtime_error("file too short");
-  return uint32_t{d[at]} | uint32_t{d[at + 1]} << 8 | uint32_t{d[at + 2]} << 16 | uint32_t{d[at + 3]} << 24;
+  return uint32_t{d[at]} | uint32_t{d[at + 1]} << 8 | uint32_t{d[at + 2]} << 16 |
+         uint32_t{d[at + 3]} << 24;
 }
 uint16_t U16(const std::vector<uint8_t>& d, std::size_t at) {
   if (at + 2 > d.size()) throw std::runtime_error("file too short");
@@ -26,11 +27,14 @@ uint16_t U16(const std::vector<uint8_t>& d, std::size_t at) {
 
 }  // namespace
 
-std::string DataPath(const std::string& name) { return std::string(VOSSIK_DATA_DIR) + "/" + name; }
+std::string DataPath(const std::string& name) {
+  return std::string(VOSSIK_DATA_DIR) + "/" + name;
+}
 
 Bitmap ReadBitmap(const std::string& name) {
   const std::vector<uint8_t> d = Load(name);
-  if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') throw std::runtime_error(name + " is not a bitmap");
+  if (d.size() < 54 || d[0] != 'B' || d[1] != 'M')
+    throw std::runtime_error(name + " is not a bitmap");
   Bitmap b;
   b.bytesOnDisk = d.size();
   b.fileSize = U32(d, 2);
@@ -46,13 +50,15 @@ Bitmap ReadBitmap(const std::string& name) {
   if (b.bits != 8 || b.width <= 0 || b.height <= 0) return b;
   b.palette.assign(d.begin() + 14 + b.infoSize, d.begin() + 14 + b.infoSize + 1024);
   const std::size_t stride = (static_cast<std::size_t>(b.width) + 3) & ~std::size_t{3};
-  if (b.dataOffset + stride * b.height > d.size()) throw std::runtime_error(name + ": pixel rows cut short");
+  if (b.dataOffset + stride * b.height > d.size())
+    throw std::runtime_error(name + ": pixel rows cut short");
   b.pixels.resize(static_cast<std::size_t>(b.width) * b.height);
   for (int32_t row = 0; row < b.height; ++row) {
     // Bottom-up: the first row stored is the picture's last.
     const std::size_t at = b.dataOffset + stride * row;
     const int32_t y = b.height - 1 - row;
-    for (int32_t x = 0; x < b.width; ++x) b.pixels[static_cast<std::size_t>(y) * b.width + x] = d[at + x];
+    for (int32_t x = 0; x < b.width; ++x)
+      b.pixels[static_cast<std::size_t>(y) * b.width + x] = d[at + x];
     for (std::size_t x = b.width; x < stride; ++x) b.paddingZero = b.paddingZero && d[at + x] == 0;
   }
   return b;
@@ -96,7 +102,8 @@ const std::vector<PictureSpec>& AllPictures() {
   static const std::vector<PictureSpec> all = [] {
     std::vector<PictureSpec> p;
     auto series = [&](const std::string& base, int from, int to, int w, int h, int every = 1) {
-      for (int n = from; n <= to; n += every) p.push_back({base + std::to_string(n) + ".bmp", w, h, true});
+      for (int n = from; n <= to; n += every)
+        p.push_back({base + std::to_string(n) + ".bmp", w, h, true});
     };
     // Play.
     p.push_back({"background_game.bmp", 800, 600, false});
@@ -104,10 +111,12 @@ const std::vector<PictureSpec>& AllPictures() {
     p.push_back({"manhit.bmp", 302, 328, true});
     series("boyaim", 1, 5, 195, 203, 2);
     series("boyfire", 1, 5, 195, 203, 2);
-    for (const char* d : {"dog1", "dog2", "dogyap", "doghit", "dogdead"}) p.push_back({std::string(d) + ".bmp", 72, 64, true});
+    for (const char* d : {"dog1", "dog2", "dogyap", "doghit", "dogdead"})
+      p.push_back({std::string(d) + ".bmp", 72, 64, true});
     p.push_back({"rock.bmp", 10, 10, true});
     series("depress_button", 2, 4, 200, 200);
-    for (const char* panel : {"pause", "youwin", "youlose"}) p.push_back({std::string(panel) + ".bmp", 800, 600, true});
+    for (const char* panel : {"pause", "youwin", "youlose"})
+      p.push_back({std::string(panel) + ".bmp", 800, 600, true});
     series("manwin", 1, 10, 600, 340);
     series("manfall", 1, 5, 302, 328);
     series("boyhappy", 1, 10, 250, 203);
@@ -115,12 +124,16 @@ const std::vector<PictureSpec>& AllPictures() {
     // Title.
     p.push_back({"background_entry.bmp", 800, 600, false});
     series("dogjump", 1, 5, 150, 250);
-    const int shovels[12][2] = {{100, 300}, {237, 310}, {310, 237}, {300, 100}, {310, 237}, {237, 310},
-                                {100, 300}, {237, 310}, {310, 237}, {300, 100}, {310, 237}, {237, 310}};
-    for (int i = 0; i < 12; ++i) p.push_back({"shovel" + std::to_string(i + 1) + ".bmp", shovels[i][0], shovels[i][1], true});
-    const int titles[11][2] = {{40, 30},   {80, 60},   {100, 75},  {200, 150}, {240, 180}, {280, 210},
-                               {300, 225}, {400, 300}, {600, 450}, {640, 480}, {720, 540}};
-    for (int i = 0; i < 11; ++i) p.push_back({"title" + std::to_string(i + 1) + ".bmp", titles[i][0], titles[i][1], true});
+    const int shovels[12][2] = {{100, 300}, {237, 310}, {310, 237}, {300, 100},
+                                {310, 237}, {237, 310}, {100, 300}, {237, 310},
+                                {310, 237}, {300, 100}, {310, 237}, {237, 310}};
+    for (int i = 0; i < 12; ++i)
+      p.push_back({"shovel" + std::to_string(i + 1) + ".bmp", shovels[i][0], shovels[i][1], true});
+    const int titles[11][2] = {{40, 30},   {80, 60},   {100, 75},  {200, 150},
+                               {240, 180}, {280, 210}, {300, 225}, {400, 300},
+                               {600, 450}, {640, 480}, {720, 540}};
+    for (int i = 0; i < 11; ++i)
+      p.push_back({"title" + std::to_string(i + 1) + ".bmp", titles[i][0], titles[i][1], true});
     // Info.
     p.push_back({"background_info.bmp", 800, 600, false});
     p.push_back({"depress_button1.bmp", 200, 200, true});
@@ -130,8 +143,8 @@ const std::vector<PictureSpec>& AllPictures() {
 }
 
 const std::vector<std::string>& AllSounds() {
-  static const std::vector<std::string> all = {"boyshoot.wav", "click.wav",  "dogdead.wav",
-                                               "doghit.wav",   "dogyap.wav", "intro.wav",
+  static const std::vector<std::string> all = {"boyshoot.wav", "click.wav",   "dogdead.wav",
+                                               "doghit.wav",   "dogyap.wav",  "intro.wav",
                                                "manhit.wav",   "youlose.wav", "youwin.wav"};
   return all;
 }

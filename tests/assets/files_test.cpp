@@ -51,11 +51,13 @@ TEST(AssetFiles, PicturesAreEightBitUncompressedBottomUpBitmapsInThePlatformPale
 }
 
 TEST(AssetFiles, ImageMagickReadsEveryPictureAtItsSizeWithAPalette) {
-  if (std::string(VOSSIK_IDENTIFY).empty()) GTEST_SKIP() << "ImageMagick's identify is not installed";
+  if (std::string(VOSSIK_IDENTIFY).empty())
+    GTEST_SKIP() << "ImageMagick's identify is not installed";
   for (const PictureSpec& spec : AllPictures()) {
     SCOPED_TRACE(spec.name);
     const std::string out =
-        RunCommand(std::string(VOSSIK_IDENTIFY) + " -format '%w %h %[colors] %r' '" + DataPath(spec.name) + "' 2>&1");
+        RunCommand(std::string(VOSSIK_IDENTIFY) + " -format '%w %h %[colors] %r' '" +
+                   DataPath(spec.name) + "' 2>&1");
     std::istringstream in(out);
     int w = 0, h = 0, colours = 0;
     std::string cls;

@@ -22,10 +22,11 @@ std::string Contents(const std::filesystem::path& p) {
 }
 
 TEST(Generator, AFreshRunWritesTheSameBytes) {
-  const auto folder = std::filesystem::temp_directory_path() / ("vossik_assets_" + std::to_string(::getpid()));
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("vossik_assets_" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
-  const std::string command = std::string(VOSSIK_ASSETGEN) + " '" + folder.string() + "' --fonts '" +
-                              VOSSIK_FONT_DIR + "' > /dev/null 2>&1";
+  const std::string command = std::string(VOSSIK_ASSETGEN) + " '" + folder.string() +
+                              "' --fonts '" + VOSSIK_FONT_DIR + "' > /dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
   int compared = 0;
   for (const auto& f : std::filesystem::directory_iterator(folder)) {

@@ -58,7 +58,8 @@ TEST(Pictures, KeyedPicturesAreTransparentAlongTheirBorderAndShowSomething) {
 
 TEST(Pictures, OutlinesAreDrawnInANearBlackEntryNotTheTransparentOne) {
   const auto& p = platform::PlatformPalette();
-  for (const char* name : {"man1.bmp", "boyaim1.bmp", "dog1.bmp", "rock.bmp", "shovel1.bmp", "title11.bmp"}) {
+  for (const char* name :
+       {"man1.bmp", "boyaim1.bmp", "dog1.bmp", "rock.bmp", "shovel1.bmp", "title11.bmp"}) {
     SCOPED_TRACE(name);
     const Bitmap b = ReadBitmap(name);
     long dark = 0;
@@ -70,8 +71,8 @@ TEST(Pictures, OutlinesAreDrawnInANearBlackEntryNotTheTransparentOne) {
 struct Button {
   const char* background;
   const char* overlay;
-  int overlayX, overlayY;  // where the game draws the pressed overlay
-  double cx, cy, r;        // the hit circle
+  int overlayX, overlayY;         // where the game draws the pressed overlay
+  double cx, cy, r;               // the hit circle
   double otherX, otherY, otherR;  // an overlapping neighbour's circle (r 0: none)
 };
 
@@ -92,7 +93,8 @@ TEST(Pictures, PressedButtonsCoverTheirHitCircleAndNothingElse) {
       for (int x = 0; x < over.width; ++x) {
         const double sx = k.overlayX + x, sy = k.overlayY + y;
         const double d = std::hypot(sx - k.cx, sy - k.cy);
-        const bool byNeighbour = k.otherR > 0 && std::hypot(sx - k.otherX, sy - k.otherY) < k.otherR + 4;
+        const bool byNeighbour =
+            k.otherR > 0 && std::hypot(sx - k.otherX, sy - k.otherY) < k.otherR + 4;
         const uint8_t i = over.At(x, y);
         if (d < k.r * 0.8 && !byNeighbour) {
           ++insideCount;
@@ -120,7 +122,8 @@ TEST(Pictures, BackgroundButtonsHaveTheirDarkRimRightAtTheHitRadius) {
       const double sx = k.cx + std::cos(a * kPi / 36) * (k.r - 1.1);
       const double sy = k.cy + std::sin(a * kPi / 36) * (k.r - 1.1);
       if (k.otherR > 0 && std::hypot(sx - k.otherX, sy - k.otherY) < k.otherR + 6) continue;
-      const platform::Rgb c = p[bg.At(static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)))];
+      const platform::Rgb c =
+          p[bg.At(static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)))];
       ++tried;
       dark += c.r + c.g + c.b < 3 * 90;
     }
@@ -183,7 +186,9 @@ TEST(Pictures, TheBoysSlingshotIsWhereTheRockStarts) {
     const char* aim;
     const char* fire;
     int x, y;
-  } levels[] = {{"boyaim1.bmp", "boyfire1.bmp", 40, 55}, {"boyaim3.bmp", "boyfire3.bmp", 40, 40}, {"boyaim5.bmp", "boyfire5.bmp", 45, 20}};
+  } levels[] = {{"boyaim1.bmp", "boyfire1.bmp", 40, 55},
+                {"boyaim3.bmp", "boyfire3.bmp", 40, 40},
+                {"boyaim5.bmp", "boyfire5.bmp", 45, 20}};
   int lastTop = 1 << 30;
   for (const auto& l : levels) {
     SCOPED_TRACE(l.aim);
@@ -202,7 +207,8 @@ TEST(Pictures, TheBoysSlingshotIsWhereTheRockStarts) {
 
 TEST(Pictures, TheBoyStandsOnTheSameSpotInAllHisPictures) {
   const Box aim = Feet(ReadBitmap("boyaim1.bmp"), 24);
-  std::vector<std::string> names = {"boyaim3.bmp", "boyaim5.bmp", "boyfire1.bmp", "boyfire3.bmp", "boyfire5.bmp"};
+  std::vector<std::string> names = {"boyaim3.bmp", "boyaim5.bmp", "boyfire1.bmp", "boyfire3.bmp",
+                                    "boyfire5.bmp"};
   for (int n = 1; n <= 10; ++n) names.push_back("boyhappy" + std::to_string(n) + ".bmp");
   for (int n = 1; n <= 5; ++n) names.push_back("boysad" + std::to_string(n) + ".bmp");
   for (const std::string& name : names) {
@@ -260,15 +266,17 @@ TEST(Pictures, TheTitleIsOneDesignAtElevenSizes) {
     EXPECT_NEAR(box.minY, big.minY * ky, 3 + b.height * 0.01);
     EXPECT_NEAR(box.maxY, big.maxY * ky, 3 + b.height * 0.01);
   }
-  for (int n = 1; n <= 3; ++n) EXPECT_GT(Opaque(ReadBitmap("title" + std::to_string(n) + ".bmp")).count, 10);
+  for (int n = 1; n <= 3; ++n)
+    EXPECT_GT(Opaque(ReadBitmap("title" + std::to_string(n) + ".bmp")).count, 10);
 }
 
 TEST(Pictures, TheFullSizeTitleLeavesTheShovelBladesInTheRingUncovered) {
   // Drawn at (40, 30); the shovels' boxes at rest, and the hour each one points at.
   const Bitmap title = ReadBitmap("title11.bmp");
-  const int rest[12][4] = {{350, -70, 100, 300}, {424, -20, 237, 310}, {410, 37, 310, 237},  {470, 250, 300, 100},
-                           {410, 326, 310, 237}, {424, 310, 237, 310}, {350, 370, 100, 300}, {139, 310, 237, 310},
-                           {90, 329, 310, 237},  {30, 250, 300, 100},  {80, 37, 310, 237},   {139, -20, 237, 310}};
+  const int rest[12][4] = {{350, -70, 100, 300}, {424, -20, 237, 310}, {410, 37, 310, 237},
+                           {470, 250, 300, 100}, {410, 326, 310, 237}, {424, 310, 237, 310},
+                           {350, 370, 100, 300}, {139, 310, 237, 310}, {90, 329, 310, 237},
+                           {30, 250, 300, 100},  {80, 37, 310, 237},   {139, -20, 237, 310}};
   for (int i = 0; i < 12; ++i) {
     SCOPED_TRACE("shovel" + std::to_string(i + 1));
     const double a = i * 30 * kPi / 180;

@@ -18,12 +18,14 @@ struct SoundSpec {
 // The yap comes every 2.5 seconds and must stay short; the jingle must end before the
 // title screen's 7.2 seconds do.
 const SoundSpec kSounds[] = {
-    {"boyshoot.wav", 0.1, 0.6}, {"click.wav", 0.01, 0.12},  {"dogyap.wav", 0.08, 0.4},
-    {"doghit.wav", 0.15, 0.8},  {"dogdead.wav", 1.0, 3.5},  {"manhit.wav", 0.15, 0.8},
-    {"intro.wav", 5.0, 7.0},    {"youwin.wav", 0.8, 4.0},   {"youlose.wav", 0.8, 4.0},
+    {"boyshoot.wav", 0.1, 0.6}, {"click.wav", 0.01, 0.12}, {"dogyap.wav", 0.08, 0.4},
+    {"doghit.wav", 0.15, 0.8},  {"dogdead.wav", 1.0, 3.5}, {"manhit.wav", 0.15, 0.8},
+    {"intro.wav", 5.0, 7.0},    {"youwin.wav", 0.8, 4.0},  {"youlose.wav", 0.8, 4.0},
 };
 
-double Db(double v) { return 20 * std::log10(std::max(v, 1e-9)); }
+double Db(double v) {
+  return 20 * std::log10(std::max(v, 1e-9));
+}
 
 TEST(Sounds, EachLastsAsLongAsItsMomentAllows) {
   for (const SoundSpec& s : kSounds) {
@@ -56,7 +58,8 @@ TEST(Sounds, StartAndEndAtRest) {
     SCOPED_TRACE(s.name);
     const Wave w = ReadWave(s.name);
     ASSERT_GE(w.samples.size(), 4u);
-    for (std::size_t i : {std::size_t{0}, std::size_t{1}, w.samples.size() - 2, w.samples.size() - 1}) {
+    for (std::size_t i :
+         {std::size_t{0}, std::size_t{1}, w.samples.size() - 2, w.samples.size() - 1}) {
       EXPECT_LT(std::abs(static_cast<int>(w.samples[i])), 300) << "sample " << i;
     }
     // Faded in and out: the first and last millisecond stay well below the peak.
