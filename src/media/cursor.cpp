@@ -33,6 +33,8 @@ int32_t CursorY() {
   return CursorPoint.y;
 }
 
-void RestoreCursor() { platform::ShowCursor(true); }
+void RestoreCursor() {
+  platform::ShowCursor(true);
+}
 
 }  // namespace Cursor

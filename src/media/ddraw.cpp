@@ -60,8 +60,8 @@ void SetColorKey(const SurfaceRef& surface) {
   surface->colourKeyed = true;
 }
 
-void DrawSurface(Rect& destination, const SurfaceRef& surface, Rect& source, bool fast,
-                 int32_t x, int32_t y) {
+void DrawSurface(Rect& destination, const SurfaceRef& surface, Rect& source, bool fast, int32_t x,
+                 int32_t y) {
   const platform::Surface& picture = Checked(surface);
   platform::Surface& target = Checked(BackBuffer);
   if (fast) {

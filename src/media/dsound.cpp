@@ -46,8 +46,7 @@ void InitDirectSound(int32_t window) {
 }
 
 Int16 LoadSound(const std::string& FileName, bool FromFile, bool FromResource, bool Notify,
-                bool CtrlFrequency, bool CtrlPan, bool CtrlVolume, bool Looping,
-                EventSink* sink) {
+                bool CtrlFrequency, bool CtrlPan, bool CtrlVolume, bool Looping, EventSink* sink) {
   (void)CtrlFrequency, (void)CtrlPan, (void)CtrlVolume, (void)sink;  // no controls are offered
   Int16 slot = -1;
   for (int32_t i = 0; i <= SoundSlots.UpperBound(); ++i) {
@@ -108,8 +107,8 @@ void UnloadAllSounds() {
 
 const char* SoundName(Int16 slot) {
   const std::pair<const Int16*, const char*> names[] = {
-      {&Sounds.BoyShoot, "BoyShoot"}, {&Sounds.Click, "Click"},   {&Sounds.DogDead, "DogDead"},
-      {&Sounds.DogHit, "DogHit"},     {&Sounds.DogYap, "DogYap"}, {&Sounds.Intro, "Intro"},
+      {&Sounds.BoyShoot, "BoyShoot"}, {&Sounds.Click, "Click"},     {&Sounds.DogDead, "DogDead"},
+      {&Sounds.DogHit, "DogHit"},     {&Sounds.DogYap, "DogYap"},   {&Sounds.Intro, "Intro"},
       {&Sounds.ManHit, "ManHit"},     {&Sounds.YouLose, "YouLose"}, {&Sounds.YouWin, "YouWin"}};
   for (const auto& [field, name] : names) {
     if (*field == slot) return name;

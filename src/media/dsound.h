@@ -49,8 +49,7 @@ extern bool SoundOpen;
 
 void InitDirectSound(int32_t window);
 Int16 LoadSound(const std::string& FileName, bool FromFile, bool FromResource, bool Notify,
-                bool CtrlFrequency, bool CtrlPan, bool CtrlVolume, bool Looping,
-                EventSink* sink);
+                bool CtrlFrequency, bool CtrlPan, bool CtrlVolume, bool Looping, EventSink* sink);
 void PlaySound(Int16 slot);
 void UnloadSound(Int16 slot);
 void UnloadAllSounds();

@@ -4,6 +4,8 @@
 
 namespace Timer {
 
-int32_t TickCount() { return platform::GetTickCount(); }
+int32_t TickCount() {
+  return platform::GetTickCount();
+}
 
 }  // namespace Timer

@@ -47,8 +47,8 @@ std::vector<uint8_t> Indices(SDL_Surface& file) {
   if (!rgb) RaiseCallFailed(std::string("cannot convert bitmap: ") + SDL_GetError());
   std::unordered_map<uint32_t, uint8_t> nearest;
   for (int y = 0; y < h; ++y) {
-    const auto* row =
-        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch);
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgb->pixels) +
+                                                        y * rgb->pitch);
     for (int x = 0; x < w; ++x) {
       const uint32_t colour = row[x] & 0xFFFFFFu;
       auto found = nearest.find(colour);
@@ -73,7 +73,8 @@ SurfaceRef LoadBitmapFile(const std::string& path, int32_t width, int32_t height
   auto surface = std::make_shared<Surface>(width, height, BaseName(path));
   const int fw = file->w, fh = file->h;
   for (int32_t y = 0; y < height; ++y) {
-    const int32_t sy = (fw == width && fh == height) ? y : static_cast<int32_t>((int64_t{y} * fh) / height);
+    const int32_t sy =
+        (fw == width && fh == height) ? y : static_cast<int32_t>((int64_t{y} * fh) / height);
     for (int32_t x = 0; x < width; ++x) {
       const int32_t sx = fw == width ? x : static_cast<int32_t>((int64_t{x} * fw) / width);
       surface->Row(y)[x] = indices[static_cast<std::size_t>(sy) * fw + sx];

@@ -12,6 +12,8 @@ Host& CurrentHost() {
   return *current;
 }
 
-void SetHost(Host* host) { current = host; }
+void SetHost(Host* host) {
+  current = host;
+}
 
 }  // namespace platform

@@ -21,8 +21,8 @@ enum class PumpPoint { kWait, kFrameEnd, kExtra };
 
 // What the window's events reach; set once by the shell.
 struct WindowEvents {
-  std::function<void()> click;          // a left click anywhere in the window
-  std::function<void()> closeRequest;   // the window manager asks the game to quit
+  std::function<void()> click;         // a left click anywhere in the window
+  std::function<void()> closeRequest;  // the window manager asks the game to quit
 };
 
 class Host {

@@ -4,8 +4,8 @@
 #include "platform/system.h"
 #include "support/headless_game.h"
 
-using DSound::SoundSlots;
 using DSound::Sounds;
+using DSound::SoundSlots;
 
 namespace {
 
@@ -23,8 +23,8 @@ class DSoundTest : public test_support::HeadlessGame {
 }  // namespace
 
 TEST_F(DSoundTest, StartUpFillsSlotsZeroToEightInOrder) {
-  const platform::Int16 ids[] = {Sounds.BoyShoot, Sounds.Click, Sounds.DogDead,
-                                 Sounds.DogHit,   Sounds.DogYap, Sounds.Intro,
+  const platform::Int16 ids[] = {Sounds.BoyShoot, Sounds.Click,   Sounds.DogDead,
+                                 Sounds.DogHit,   Sounds.DogYap,  Sounds.Intro,
                                  Sounds.ManHit,   Sounds.YouLose, Sounds.YouWin};
   for (int i = 0; i < 9; ++i) EXPECT_EQ(ids[i].value(), i);
   ASSERT_EQ(SoundSlots.Length(), 9);

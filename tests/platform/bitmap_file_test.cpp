@@ -19,7 +19,8 @@ class BitmapFileTest : public ::testing::Test {
 
 TEST_F(BitmapFileTest, EightBitFileInThePlatformPaletteKeepsItsIndices) {
   const std::string path = folder + "/rows.bmp";
-  test_support::WriteBmp8(path, 7, 3, [](int32_t x, int32_t y) { return static_cast<uint8_t>(x + 10 * y); });
+  test_support::WriteBmp8(path, 7, 3,
+                          [](int32_t x, int32_t y) { return static_cast<uint8_t>(x + 10 * y); });
   const auto s = platform::LoadBitmapFile(path, 7, 3);
   EXPECT_EQ(s->name, "rows.bmp");
   EXPECT_EQ(s->At(0, 0), 0);
@@ -37,7 +38,8 @@ TEST_F(BitmapFileTest, TrueColourFileIsMappedOntoThePalette) {
   EXPECT_NE(s->At(1, 0), 0) << "near-black must stay opaque";
   for (int x = 2; x < 5; ++x) {
     const platform::Rgb want{static_cast<uint8_t>(colours[x] >> 16),
-                             static_cast<uint8_t>(colours[x] >> 8), static_cast<uint8_t>(colours[x])};
+                             static_cast<uint8_t>(colours[x] >> 8),
+                             static_cast<uint8_t>(colours[x])};
     EXPECT_EQ(s->At(x, 0), platform::NearestPaletteIndex(want));
     EXPECT_NE(s->At(x, 0), 0);
   }
@@ -46,7 +48,8 @@ TEST_F(BitmapFileTest, TrueColourFileIsMappedOntoThePalette) {
 
 TEST_F(BitmapFileTest, FileOfAnotherSizeIsScaledToTheSizeAsked) {
   const std::string path = folder + "/small.bmp";
-  test_support::WriteBmp8(path, 2, 2, [](int32_t x, int32_t y) { return static_cast<uint8_t>(1 + x + 2 * y); });
+  test_support::WriteBmp8(path, 2, 2,
+                          [](int32_t x, int32_t y) { return static_cast<uint8_t>(1 + x + 2 * y); });
   const auto s = platform::LoadBitmapFile(path, 4, 6);
   ASSERT_EQ(s->width, 4);
   ASSERT_EQ(s->height, 6);

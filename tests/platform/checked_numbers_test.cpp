@@ -25,11 +25,26 @@ ErrorCode CodeOf(const std::function<void()>& f) {
 
 TEST(Int16Test, ResultsOutsideSixteenBitsRaiseOverflow) {
   const std::function<void()> overflows[] = {
-      [] { Int16 a = 32767; ++a; },
-      [] { Int16 a = -32768; --a; },
-      [] { Int16 a = 6554; (void)(a * 5); },
-      [] { Int16 a = -32768; (void)(-a); },
-      [] { Int16 a = 20000; a += 20000; },
+      [] {
+        Int16 a = 32767;
+        ++a;
+      },
+      [] {
+        Int16 a = -32768;
+        --a;
+      },
+      [] {
+        Int16 a = 6554;
+        (void)(a * 5);
+      },
+      [] {
+        Int16 a = -32768;
+        (void)(-a);
+      },
+      [] {
+        Int16 a = 20000;
+        a += 20000;
+      },
       [] { (void)Int16(40000); },
       [] { (void)(Int16(1) / Int16(0)); },
   };

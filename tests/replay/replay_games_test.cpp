@@ -17,7 +17,9 @@ using replay_test::StartPlay;
 namespace {
 
 // Play update k runs in pass kFirstPlayPass - 1 + k.
-long PassOfUpdate(long k) { return kFirstPlayPass - 1 + k; }
+long PassOfUpdate(long k) {
+  return kFirstPlayPass - 1 + k;
+}
 
 std::vector<std::string> Sounds(const nlohmann::json& pass) {
   return pass.at("sounds").get<std::vector<std::string>>();
@@ -96,7 +98,7 @@ TEST(ReplayGamesTest, WonGameShowsItsPanelAndYStartsANewGameInTheSameFrame) {
   const long restart = won + 25;
   const auto& frozen = first.Pass(restart - 1).at("game");
   const ReplayRun second = RunReplay(WinningScript(won - 4) + std::to_string(restart) + " down y\n",
-                               {"--frames", std::to_string(restart)});
+                                     {"--frames", std::to_string(restart)});
   ASSERT_EQ(second.passes.size(), static_cast<std::size_t>(restart)) << second.errors;
   const auto& fresh = second.Pass(restart).at("game");
   EXPECT_FALSE(fresh.at("Won"));
@@ -114,9 +116,9 @@ TEST(ReplayGamesTest, MenuButtonReturnsToATitleThatStartsFromItsFirstFrame) {
     bool pauseShownOnTheWay;
   };
   for (const Case c : {Case{699, 505, false}, Case{705, 515, true}}) {
-    const ReplayRun run = RunReplay(StartPlay() + "80 click " + std::to_string(c.x) + " " +
-                                  std::to_string(c.y) + "\n",
-                              {"--draws", "--frames", "82"});
+    const ReplayRun run = RunReplay(
+        StartPlay() + "80 click " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n",
+        {"--draws", "--frames", "82"});
     const auto& left = run.Pass(80);
     EXPECT_EQ(left.at("screen"), "game");
     EXPECT_TRUE(Drew(left, "depress_button3.bmp")) << c.x;
@@ -130,7 +132,8 @@ TEST(ReplayGamesTest, MenuButtonReturnsToATitleThatStartsFromItsFirstFrame) {
 }
 
 TEST(ReplayGamesTest, PauseFreezesPlayUntilF1) {
-  const ReplayRun run = RunReplay(StartPlay() + "80 click 712 525\n90 down f1\n", {"--frames", "95"});
+  const ReplayRun run =
+      RunReplay(StartPlay() + "80 click 712 525\n90 down f1\n", {"--frames", "95"});
   EXPECT_EQ(Sounds(run.Pass(79)), (std::vector<std::string>{"Click"}))
       << "the pause button clicks when it is pressed";
   const int x = run.Pass(80).at("game").at("ManX");
@@ -145,7 +148,8 @@ TEST(ReplayGamesTest, PauseFreezesPlayUntilF1) {
 
 TEST(ReplayGamesTest, ExitButtonShowsItsPressedPictureThenEnds) {
   const std::string pictures = test_support::MakeTempFolder("exit-frames");
-  const ReplayRun run = RunReplay(StartPlay() + "80 click 95 517\n", {"--draws", "--png", pictures});
+  const ReplayRun run =
+      RunReplay(StartPlay() + "80 click 95 517\n", {"--draws", "--png", pictures});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.end.at("frame"), 80);
   ASSERT_EQ(run.passes.size(), 80u);

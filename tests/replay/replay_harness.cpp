@@ -80,8 +80,8 @@ int PngIndexAt(const std::string& path, int x, int y) {
   }
   std::vector<uint8_t> raw(static_cast<std::size_t>(width + 1) * height);
   uLongf size = raw.size();
-  if (uncompress(raw.data(), &size, reinterpret_cast<const Bytef*>(packed.data()),
-                 packed.size()) != Z_OK) {
+  if (uncompress(raw.data(), &size, reinterpret_cast<const Bytef*>(packed.data()), packed.size()) !=
+      Z_OK) {
     return -1;
   }
   return raw[static_cast<std::size_t>(y) * (width + 1) + 1 + static_cast<std::size_t>(x)];

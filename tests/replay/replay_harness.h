@@ -16,7 +16,9 @@ struct Run {
   std::string errors;                  // what the tool wrote on stderr
 
   // The trace line of pass `frame` (numbered from 1).
-  const nlohmann::json& Pass(long frame) const { return passes.at(static_cast<std::size_t>(frame - 1)); }
+  const nlohmann::json& Pass(long frame) const {
+    return passes.at(static_cast<std::size_t>(frame - 1));
+  }
   // The first pass whose `screen` is "game", or 0.
   long FirstGamePass() const;
 };

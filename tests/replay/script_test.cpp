@@ -32,10 +32,9 @@ TEST(ReplayScriptTest, ReadsActionsInFrameOrderKeepingFileOrderWithinAFrame) {
 
 TEST(ReplayScriptTest, BadLinesAreRefusedNamingTheLine) {
   const char* bad[] = {
-      "0 down space", "-1 down space", "1.5 down space", "x down space",
-      "4 jump",       "4 down shift",  "4 down 256",     "4 click 1",
-      "4 click a 2",  "4 move 1 2.5",  "1 click 5 5",    "1 move 5 5",
-      "4 down",       "4 up y n",      "4",
+      "0 down space", "-1 down space", "1.5 down space", "x down space", "4 jump",
+      "4 down shift", "4 down 256",    "4 click 1",      "4 click a 2",  "4 move 1 2.5",
+      "1 click 5 5",  "1 move 5 5",    "4 down",         "4 up y n",     "4",
   };
   for (const char* line : bad) {
     std::istringstream in(std::string("2 down y\n") + line + "\n");

@@ -59,7 +59,8 @@ const std::vector<PictureFile>& GamePictures() {
     }
     p.push_back({"rock.bmp", 10, 10});
     series("depress_button", 1, 4, 200, 200);
-    for (const char* n : {"pause", "youwin", "youlose"}) p.push_back({std::string(n) + ".bmp", 800, 600});
+    for (const char* n : {"pause", "youwin", "youlose"})
+      p.push_back({std::string(n) + ".bmp", 800, 600});
     series("manwin", 1, 10, 600, 340);
     series("manfall", 1, 5, 302, 328);
     series("boyhappy", 1, 10, 250, 203);
@@ -85,9 +86,9 @@ const std::vector<PictureFile>& GamePictures() {
 }
 
 const std::vector<std::string>& GameSounds() {
-  static const std::vector<std::string> sounds = {
-      "boyshoot.wav", "click.wav",  "dogdead.wav", "doghit.wav", "dogyap.wav",
-      "intro.wav",    "manhit.wav", "youlose.wav", "youwin.wav"};
+  static const std::vector<std::string> sounds = {"boyshoot.wav", "click.wav",   "dogdead.wav",
+                                                  "doghit.wav",   "dogyap.wav",  "intro.wav",
+                                                  "manhit.wav",   "youlose.wav", "youwin.wav"};
   return sounds;
 }
 
@@ -99,9 +100,9 @@ uint8_t FixtureIndex(const std::string& name) {
 
 std::string MakeTempFolder(const std::string& tag) {
   static std::atomic<int> counter{0};
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("vossik-" + tag + "-" + std::to_string(getpid()) + "-" +
-                       std::to_string(counter++));
+  const auto folder =
+      std::filesystem::temp_directory_path() /
+      ("vossik-" + tag + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder.string();
@@ -112,7 +113,8 @@ void WriteFixtureData(const std::string& folder, const std::set<std::string>& sk
   for (const auto& p : GamePictures()) {
     if (skip.count(p.name) != 0) continue;
     const uint8_t index = FixtureIndex(p.name);
-    WriteBmp8(folder + "/" + p.name, p.width, p.height, [index](int32_t, int32_t) { return index; });
+    WriteBmp8(folder + "/" + p.name, p.width, p.height,
+              [index](int32_t, int32_t) { return index; });
   }
   for (const auto& s : GameSounds()) {
     if (skip.count(s) == 0) WriteWav(folder + "/" + s);
@@ -125,12 +127,14 @@ void WriteBmp8(const std::string& path, int32_t width, int32_t height,
   const uint32_t stride = (static_cast<uint32_t>(width) + 3u) & ~3u;
   WriteBmpHeader(out, width, height, 8, 1024, stride * static_cast<uint32_t>(height));
   for (const auto& c : platform::PlatformPalette()) {
-    const char entry[4] = {static_cast<char>(c.b), static_cast<char>(c.g), static_cast<char>(c.r), 0};
+    const char entry[4] = {static_cast<char>(c.b), static_cast<char>(c.g), static_cast<char>(c.r),
+                           0};
     out.write(entry, 4);
   }
   std::vector<char> row(stride, 0);
   for (int32_t y = height - 1; y >= 0; --y) {
-    for (int32_t x = 0; x < width; ++x) row[static_cast<std::size_t>(x)] = static_cast<char>(index(x, y));
+    for (int32_t x = 0; x < width; ++x)
+      row[static_cast<std::size_t>(x)] = static_cast<char>(index(x, y));
     out.write(row.data(), static_cast<std::streamsize>(stride));
   }
 }

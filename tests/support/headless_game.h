@@ -28,8 +28,8 @@ class HeadlessGame : public ::testing::Test {
 
   // Runs the whole program from start-up. `eachPass` sees every pass end (pass
   // numbers from 1). Returns the exit status, or nothing when `maxPasses` ran first.
-  std::optional<int> RunProgram(int maxPasses,
-                                const std::function<void(int pass, const char* screen)>& eachPass = {});
+  std::optional<int> RunProgram(
+      int maxPasses, const std::function<void(int pass, const char* screen)>& eachPass = {});
 
   void PressKey(int code) { host.keys[static_cast<std::size_t>(code)] = 0x80; }
   void ReleaseKey(int code) { host.keys[static_cast<std::size_t>(code)] = 0; }

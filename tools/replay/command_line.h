@@ -10,7 +10,7 @@ namespace replay {
 struct Options {
   std::optional<std::string> script;  // "-" is standard input
   long maxFrames = 20000;
-  std::optional<std::string> trace;   // "-" is standard output
+  std::optional<std::string> trace;  // "-" is standard output
   bool draws = false;
   std::optional<std::string> pngFolder;
   std::optional<std::string> dataFolder;

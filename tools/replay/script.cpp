@@ -24,9 +24,8 @@ bool ParseWhole(const std::string& text, long low, long high, long& out) {
 }
 
 std::optional<int> KeyCode(const std::string& name) {
-  static const std::map<std::string, int> names = {{"escape", 1}, {"y", 21},  {"n", 49},
-                                                   {"space", 57}, {"f1", 59}, {"up", 200},
-                                                   {"down", 208}};
+  static const std::map<std::string, int> names = {
+      {"escape", 1}, {"y", 21}, {"n", 49}, {"space", 57}, {"f1", 59}, {"up", 200}, {"down", 208}};
   const auto found = names.find(name);
   if (found != names.end()) return found->second;
   long code = 0;
@@ -67,7 +66,8 @@ std::optional<Script> ParseScript(std::istream& in, std::string& error) {
     } else if (action == "click" || action == "move") {
       if (w.size() != 4) return bad(action + " takes two coordinates");
       long x = 0, y = 0;
-      if (!ParseWhole(w[2], INT32_MIN, INT32_MAX, x) || !ParseWhole(w[3], INT32_MIN, INT32_MAX, y)) {
+      if (!ParseWhole(w[2], INT32_MIN, INT32_MAX, x) ||
+          !ParseWhole(w[3], INT32_MIN, INT32_MAX, y)) {
         return bad("coordinates '" + w[2] + " " + w[3] + "' are not whole numbers");
       }
       if (a.frame == 1) return bad(action + " cannot come on frame 1: nothing runs before it");

@@ -156,9 +156,9 @@ std::string TraceLine(long frame, const char* screen, const std::vector<int32_t>
     j.Key("draws").Open('[');
     for (const auto& d : *draws) {
       j.Open('[').Value(d.picture).Value(std::string(d.fast ? "fast" : "keyed"));
-      for (const int32_t v : {d.destination.left, d.destination.top, d.destination.right,
-                              d.destination.bottom, d.source.left, d.source.top, d.source.right,
-                              d.source.bottom}) {
+      for (const int32_t v :
+           {d.destination.left, d.destination.top, d.destination.right, d.destination.bottom,
+            d.source.left, d.source.top, d.source.right, d.source.bottom}) {
         j.Value(int64_t{v});
       }
       j.Close(']');

@@ -31,14 +31,14 @@ class HeadlessHost : public Host {
   HeadlessHost();
 
   // --- What tests and tools set up ---
-  uint32_t clock = 0;                 // virtual milliseconds
-  KeyboardState keys{};               // what every keyboard poll reads
+  uint32_t clock = 0;    // virtual milliseconds
+  KeyboardState keys{};  // what every keyboard poll reads
   Point pointer{400, 300};
   std::string appFolder = ".";
   std::optional<std::string> dataFolder;  // overrides AppFolder()/data
-  bool failDisplay = false;           // OpenDisplay raises
-  bool failKeyboard = false;          // OpenKeyboard raises
-  bool failSound = false;             // OpenSound raises
+  bool failDisplay = false;               // OpenDisplay raises
+  bool failKeyboard = false;              // OpenKeyboard raises
+  bool failSound = false;                 // OpenSound raises
   // Called in every end-of-frame pump before events are delivered, to script input.
   std::function<void()> onFrameEndPump;
   std::function<void(const char* screen)> onPassEnd;
@@ -54,15 +54,15 @@ class HeadlessHost : public Host {
   void ClickNow(int32_t x, int32_t y);
 
   // --- What the game did ---
-  Surface shown{800, 600};            // what the screen shows since the last Present
+  Surface shown{800, 600};  // what the screen shows since the last Present
   int presents = 0;
-  int pumps = 0;                      // every pump, of any kind
+  int pumps = 0;  // every pump, of any kind
   int frameEndPumps = 0;
   std::vector<bool> pointerCalls;     // each ShowPointer(show)
   std::vector<int32_t> soundsPlayed;  // buffer ids, in order
   std::vector<bool> soundsLooped;
   std::vector<std::string> soundFilesPlayed;
-  std::vector<int32_t> slotsPlayed;   // slot numbers handed to the game's PlaySound
+  std::vector<int32_t> slotsPlayed;  // slot numbers handed to the game's PlaySound
   std::vector<DrawRecord> draws;
   std::vector<std::string> messages;  // message boxes shown
   std::vector<std::string> errorLines;
