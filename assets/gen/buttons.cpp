@@ -46,7 +46,7 @@ void DrawButton(cairo_t* cr, Vec centre, double outer, const Material& cap, Icon
   Paint(
       cr, [&](cairo_t* c) { CirclePath(c, centre, outer - line / 2); },
       {ink::kGrey56, ink::kGrey56}, line, 0);
-  const double radius = outer - 3.5 - line / 2;
+  const double radius = outer - 2.5 - line / 2;
   const Vec c = centre + (pressed ? Vec{0.4, 1.2} : Vec{0, 0});
   const Material face = pressed ? Material{cap.shade, cap.shade} : cap;
   if (!pressed) {
@@ -66,7 +66,7 @@ void DrawButton(cairo_t* cr, Vec centre, double outer, const Material& cap, Icon
         cr, [&](cairo_t* k) { cairo_arc(k, top.x, top.y, radius * 0.7, Deg(190), Deg(250)); },
         ink::kWhite, std::max(2.0, radius * 0.14));
   }
-  const double iconLine = std::max(2.6, radius * 0.2);
+  const double iconLine = std::max(2.4, radius * 0.2);
   if (icon == Icon::kPlay) {
     auto tri = [&](cairo_t* k) {
       const double s = radius * 0.46;
@@ -77,7 +77,8 @@ void DrawButton(cairo_t* cr, Vec centre, double outer, const Material& cap, Icon
     return;
   }
   StrokeLine(
-      cr, [&](cairo_t* k) { IconPath(k, icon, top, radius); }, ink::kOutline, iconLine + 2 * line);
+      cr, [&](cairo_t* k) { IconPath(k, icon, top, radius); }, ink::kOutline,
+      iconLine + (radius >= 30 ? 2 * line : 2.2));
   StrokeLine(
       cr, [&](cairo_t* k) { IconPath(k, icon, top, radius); },
       pressed ? ink::kGrey222 : ink::kWhite, iconLine);
