@@ -1,10 +1,13 @@
 #include "asset_files.h"
+#include "support/fixture_data.h"
 
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
+
+#include "support/fixture_data.h"
 
 namespace asset_test {
 namespace {
@@ -101,52 +104,16 @@ std::string RunCommand(const std::string& command) {
 const std::vector<PictureSpec>& AllPictures() {
   static const std::vector<PictureSpec> all = [] {
     std::vector<PictureSpec> p;
-    auto series = [&](const std::string& base, int from, int to, int w, int h, int every = 1) {
-      for (int n = from; n <= to; n += every)
-        p.push_back({base + std::to_string(n) + ".bmp", w, h, true});
-    };
-    // Play.
-    p.push_back({"background_game.bmp", 800, 600, false});
-    series("man", 1, 8, 302, 328);
-    p.push_back({"manhit.bmp", 302, 328, true});
-    series("boyaim", 1, 5, 195, 203, 2);
-    series("boyfire", 1, 5, 195, 203, 2);
-    for (const char* d : {"dog1", "dog2", "dogyap", "doghit", "dogdead"})
-      p.push_back({std::string(d) + ".bmp", 72, 64, true});
-    p.push_back({"rock.bmp", 10, 10, true});
-    series("depress_button", 2, 4, 200, 200);
-    for (const char* panel : {"pause", "youwin", "youlose"})
-      p.push_back({std::string(panel) + ".bmp", 800, 600, true});
-    series("manwin", 1, 10, 600, 340);
-    series("manfall", 1, 5, 302, 328);
-    series("boyhappy", 1, 10, 250, 203);
-    series("boysad", 1, 5, 250, 203);
-    // Title.
-    p.push_back({"background_entry.bmp", 800, 600, false});
-    series("dogjump", 1, 5, 150, 250);
-    const int shovels[12][2] = {{100, 300}, {237, 310}, {310, 237}, {300, 100},
-                                {310, 237}, {237, 310}, {100, 300}, {237, 310},
-                                {310, 237}, {300, 100}, {310, 237}, {237, 310}};
-    for (int i = 0; i < 12; ++i)
-      p.push_back({"shovel" + std::to_string(i + 1) + ".bmp", shovels[i][0], shovels[i][1], true});
-    const int titles[11][2] = {{40, 30},   {80, 60},   {100, 75},  {200, 150},
-                               {240, 180}, {280, 210}, {300, 225}, {400, 300},
-                               {600, 450}, {640, 480}, {720, 540}};
-    for (int i = 0; i < 11; ++i)
-      p.push_back({"title" + std::to_string(i + 1) + ".bmp", titles[i][0], titles[i][1], true});
-    // Info.
-    p.push_back({"background_info.bmp", 800, 600, false});
-    p.push_back({"depress_button1.bmp", 200, 200, true});
+    for (const auto& f : test_support::GamePictures()) {
+      p.push_back({f.name, f.width, f.height, f.keyed()});
+    }
     return p;
   }();
   return all;
 }
 
 const std::vector<std::string>& AllSounds() {
-  static const std::vector<std::string> all = {"boyshoot.wav", "click.wav",   "dogdead.wav",
-                                               "doghit.wav",   "dogyap.wav",  "intro.wav",
-                                               "manhit.wav",   "youlose.wav", "youwin.wav"};
-  return all;
+  return test_support::GameSounds();
 }
 
 }  // namespace asset_test

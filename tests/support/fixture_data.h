@@ -14,6 +14,8 @@ struct PictureFile {
   std::string name;
   int32_t width;
   int32_t height;
+  // Every picture but the three backgrounds is drawn with colour 0 transparent.
+  bool keyed() const { return name.rfind("background_", 0) != 0; }
 };
 
 // Every picture of the three screens, with the size the game asks for.

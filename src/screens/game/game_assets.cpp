@@ -1,31 +1,11 @@
 // Starting a game, loading the play screen's 58 pictures, and letting them go.
-#include <string>
-
-#include "media/ddraw.h"
-#include "platform/system.h"
 #include "screens/game/game_screen.h"
+#include "screens/picture_files.h"
 
 namespace GameScreen {
 
-namespace {
-
-// Loads `name` from the data folder at `width` x `height` into `target`, which lets
-// go of whatever it held. Keyed pictures get colour 0 as their transparent colour.
-// One description serves every load; only the size changes between them.
-void LoadPicture(DDraw::SurfaceDesc& desc, SurfaceRef& target, const std::string& name,
-                 int32_t width, int32_t height, bool keyed = true) {
-  desc.width = width;
-  desc.height = height;
-  target = DDraw::LoadSurfaceFromFile(platform::DataFile(name), desc);
-  if (keyed) DDraw::SetColorKey(target);
-}
-
-// The name of picture `n` of a numbered series: "man" 1 -> "man1.bmp".
-std::string Numbered(const std::string& base, int32_t n) {
-  return base + std::to_string(n) + ".bmp";
-}
-
-}  // namespace
+using ScreenPictures::LoadPicture;
+using ScreenPictures::Numbered;
 
 void InitGame() {
   GameActive = true;
@@ -59,9 +39,8 @@ void InitGame() {
 }
 
 void LoadGameSurfaces() {
-  DDraw::SurfaceDesc desc;
-  desc.flags = DDraw::DDSD_CAPS + DDraw::DDSD_HEIGHT + DDraw::DDSD_WIDTH;
-  desc.caps = DDraw::DDSCAPS_OFFSCREENPLAIN;
+  // One description serves every load; only the size changes between them.
+  DDraw::SurfaceDesc desc = ScreenPictures::PictureDescription();
 
   // The background is drawn opaque, so it has no transparent colour.
   LoadPicture(desc, GameBackground, "background_game.bmp", 800, 600, false);

@@ -6,8 +6,8 @@
 #include "media/cursor.h"
 #include "media/ddraw.h"
 #include "media/dsound.h"
-#include "platform/system.h"
 #include "screens/game/game_screen.h"
+#include "screens/picture_files.h"
 
 namespace InfoScreen {
 
@@ -40,16 +40,9 @@ void InitInfo() {
 
 void LoadInfoSurfaces() {
   // One description serves both loads; only the size changes between them.
-  DDraw::SurfaceDesc desc;
-  desc.flags = DDraw::DDSD_CAPS + DDraw::DDSD_HEIGHT + DDraw::DDSD_WIDTH;
-  desc.caps = DDraw::DDSCAPS_OFFSCREENPLAIN;
-  desc.width = 800;
-  desc.height = 600;
-  InfoBackground = DDraw::LoadSurfaceFromFile(platform::DataFile("background_info.bmp"), desc);
-  desc.width = 200;
-  desc.height = 200;
-  InfoButtonSurface = DDraw::LoadSurfaceFromFile(platform::DataFile("depress_button1.bmp"), desc);
-  DDraw::SetColorKey(InfoButtonSurface);
+  DDraw::SurfaceDesc desc = ScreenPictures::PictureDescription();
+  ScreenPictures::LoadPicture(desc, InfoBackground, "background_info.bmp", 800, 600, false);
+  ScreenPictures::LoadPicture(desc, InfoButtonSurface, "depress_button1.bmp", 200, 200);
 }
 
 void DrawInfo() {
