@@ -1,5 +1,4 @@
 #include "asset_files.h"
-#include "support/fixture_data.h"
 
 #include <cstdio>
 #include <fstream>
