@@ -94,6 +94,9 @@ struct Missing {
   const char* file;
   std::size_t index;  // its place in the load order
 };
+void PrintTo(const Missing& m, std::ostream* os) {
+  *os << m.file;
+}
 
 class MissingEntryPictureTest : public EntrySetUpTest,
                                 public ::testing::WithParamInterface<Missing> {};

@@ -85,6 +85,9 @@ struct FlashCase {
   Rect area;
   std::vector<std::string> frames;  // picture in the area, frame by frame
 };
+void PrintTo(const FlashCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FlashTest : public GameDrawTest, public ::testing::WithParamInterface<FlashCase> {};
 
@@ -130,6 +133,9 @@ struct ClickCase {
   int32_t x, y;
   bool exit, menu, pause;
 };
+void PrintTo(const ClickCase& c, std::ostream* os) {
+  *os << "click at " << c.x << "," << c.y;
+}
 
 class ClickTest : public GameTest, public ::testing::WithParamInterface<ClickCase> {};
 

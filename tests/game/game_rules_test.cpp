@@ -84,6 +84,9 @@ struct RockCase {
   int32_t x, y;  // where the rock lands in this update
   bool hits;
 };
+void PrintTo(const RockCase& c, std::ostream* os) {
+  *os << "rock at " << c.x << "," << c.y;
+}
 
 class HitLineTest : public GameTest, public ::testing::WithParamInterface<RockCase> {};
 
@@ -137,6 +140,9 @@ struct PathCase {
   int power;
   std::vector<std::pair<int, int>> positions;  // after updates 1, 2, ...
 };
+void PrintTo(const PathCase& c, std::ostream* os) {
+  *os << "aim " << c.aim << " power " << c.power;
+}
 
 class RockPathTest : public GameTest, public ::testing::WithParamInterface<PathCase> {};
 
@@ -198,6 +204,9 @@ struct HoldCase {
   int framesHeld;
   int speedX;
 };
+void PrintTo(const HoldCase& c, std::ostream* os) {
+  *os << "held " << c.framesHeld << " frames";
+}
 
 class ShootKeyTest : public GameTest, public ::testing::WithParamInterface<HoldCase> {};
 
@@ -279,6 +288,9 @@ struct EndKeyCase {
   bool exits;
   bool restarts;
 };
+void PrintTo(const EndKeyCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class EndKeyTest : public GameTest, public ::testing::WithParamInterface<EndKeyCase> {};
 
