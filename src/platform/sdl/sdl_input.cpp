@@ -1,8 +1,9 @@
 // Keyboard by keyboard code (set-1 scan codes, as the game knows them) and the
 // pointer in game pixels, through the letterbox.
-#include <cmath>
+#include <algorithm>
 #include <utility>
 
+#include "platform/letterbox.h"
 #include "platform/sdl/sdl_host.h"
 
 namespace platform {
@@ -144,9 +145,7 @@ Point SdlHost::PointerPosition() {
   const double px = static_cast<double>(wx) * outW / std::max(winW, 1);
   const double py = static_cast<double>(wy) * outH / std::max(winH, 1);
   const SDL_Rect box = Letterbox();
-  const double gx = (px - box.x) * 800.0 / std::max(box.w, 1);
-  const double gy = (py - box.y) * 600.0 / std::max(box.h, 1);
-  return {static_cast<int32_t>(std::floor(gx)), static_cast<int32_t>(std::floor(gy))};
+  return ToGamePixels(px, py, {box.x, box.y, box.w, box.h});
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/letterbox.h"
 #include "platform/palette.h"
 #include "platform/runtime_error.h"
 #include "platform/sdl/sdl_host.h"
@@ -71,13 +72,8 @@ void SdlHost::OpenDisplay() {
 SDL_Rect SdlHost::Letterbox() const {
   int w = kWidth, h = kHeight;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  // The largest 4:3 rectangle that fits, centred.
-  int fitW = w, fitH = static_cast<int>(static_cast<int64_t>(w) * kHeight / kWidth);
-  if (fitH > h) {
-    fitH = h;
-    fitW = static_cast<int>(static_cast<int64_t>(h) * kWidth / kHeight);
-  }
-  return {(w - fitW) / 2, (h - fitH) / 2, fitW, fitH};
+  const Box box = FitLetterbox(w, h);
+  return {box.x, box.y, box.width, box.height};
 }
 
 void SdlHost::Present(const Surface& backBuffer) {
@@ -102,7 +98,7 @@ void SdlHost::Present(const Surface& backBuffer) {
 void SdlHost::RenderFrame() {
   if (renderer_ == nullptr || !hasFrame_) return;
   const SDL_Rect box = Letterbox();
-  const int factor = std::max(1, std::min(box.w / kWidth, box.h / kHeight));
+  const int factor = WholeScale({box.x, box.y, box.w, box.h});
   if (factor != upscale_ || upscaled_ == nullptr) {
     if (upscaled_ != nullptr) SDL_DestroyTexture(upscaled_);
     upscaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,

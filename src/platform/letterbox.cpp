@@ -1,0 +1,33 @@
+#include "platform/letterbox.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+constexpr int32_t kWidth = 800;
+constexpr int32_t kHeight = 600;
+}  // namespace
+
+Box FitLetterbox(int32_t outputWidth, int32_t outputHeight) {
+  const int32_t w = std::max(outputWidth, 1), h = std::max(outputHeight, 1);
+  int32_t fitW = w;
+  auto fitH = static_cast<int32_t>(int64_t{w} * kHeight / kWidth);
+  if (fitH > h) {
+    fitH = h;
+    fitW = static_cast<int32_t>(int64_t{h} * kWidth / kHeight);
+  }
+  return {(w - fitW) / 2, (h - fitH) / 2, fitW, fitH};
+}
+
+int32_t WholeScale(const Box& box) {
+  return std::max<int32_t>(1, std::min(box.width / kWidth, box.height / kHeight));
+}
+
+Point ToGamePixels(double outputX, double outputY, const Box& box) {
+  const double gx = (outputX - box.x) * kWidth / std::max(box.width, 1);
+  const double gy = (outputY - box.y) * kHeight / std::max(box.height, 1);
+  return {static_cast<int32_t>(std::floor(gx)), static_cast<int32_t>(std::floor(gy))};
+}
+
+}  // namespace platform
