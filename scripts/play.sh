@@ -5,5 +5,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release \
   -DVOSSIK_BUILD_TESTS=OFF -DVOSSIK_BUILD_BENCH=OFF >/dev/null
-cmake --build "$root/build" -j"$(nproc)"
+cmake --build "$root/build" --target vossik -j"$(nproc)"
 exec "$root/build/bin/vossik"
