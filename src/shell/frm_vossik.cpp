@@ -144,6 +144,13 @@ int RunProgram(platform::Host& host) {
     } catch (const platform::ProgramEnded& ended) {
       status = ended.status;
     }
+  } catch (const std::exception& error) {
+    // Out of memory and the like: reported as the runtime reports its own errors.
+    try {
+      ReportUnhandled(platform::RuntimeError(platform::ErrorCode::kCallFailed, error.what()));
+    } catch (const platform::ProgramEnded& ended) {
+      status = ended.status;
+    }
   }
   return status;
 }
