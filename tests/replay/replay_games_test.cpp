@@ -188,3 +188,14 @@ TEST(ReplayGamesTest, FrameLimitStopsTheRun) {
   EXPECT_EQ(run.end.at("end"), "stopped");
   EXPECT_EQ(run.end.at("frame"), 10);
 }
+
+TEST(ReplayGamesTest, AClickInTheHandOverFrameIsForgottenWhenPlaySetsUp) {
+  // The second click comes in the pump that ends the info screen's last pass: play
+  // is already active, so its exit button takes it, but setting up play clears it.
+  const ReplayRun run = RunReplay(StartPlay() + "75 click 95 517\n", {"--frames", "80"});
+  EXPECT_EQ(run.end.at("end"), "stopped") << "the game must not have ended";
+  const auto& first = run.Pass(kFirstPlayPass);
+  EXPECT_EQ(first.at("screen"), "game");
+  EXPECT_FALSE(first.at("game").at("Buttons").at("ExitPressed"));
+  EXPECT_EQ(run.passes.size(), 80u);
+}
