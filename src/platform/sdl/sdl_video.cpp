@@ -99,6 +99,15 @@ void SdlHost::RenderFrame() {
   if (renderer_ == nullptr || !hasFrame_) return;
   const SDL_Rect box = Letterbox();
   const int factor = WholeScale({box.x, box.y, box.w, box.h});
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  if (factor == 1) {
+    // No whole multiple fits: the smooth scaling is all there is to do.
+    SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, frame_, nullptr, &box);
+    SDL_RenderPresent(renderer_);
+    return;
+  }
   if (factor != upscale_ || upscaled_ == nullptr) {
     if (upscaled_ != nullptr) SDL_DestroyTexture(upscaled_);
     upscaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -106,8 +115,9 @@ void SdlHost::RenderFrame() {
     upscale_ = factor;
     if (upscaled_ != nullptr) SDL_SetTextureScaleMode(upscaled_, SDL_ScaleModeLinear);
   }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
   if (upscaled_ != nullptr && SDL_SetRenderTarget(renderer_, upscaled_) == 0) {
+    // Crisp whole-factor pixels first, then smooth for the rest of the way.
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetViewport(renderer_, nullptr);
