@@ -154,4 +154,12 @@ void PolygonPath(cairo_t* cr, const std::vector<Vec>& points) {
   cairo_close_path(cr);
 }
 
+void GrassTuftPath(cairo_t* cr, Vec root) {
+  cairo_move_to(cr, root.x - 6, root.y - 7);
+  cairo_line_to(cr, root.x - 2, root.y);
+  cairo_line_to(cr, root.x, root.y - 10);
+  cairo_line_to(cr, root.x + 2, root.y);
+  cairo_line_to(cr, root.x + 7, root.y - 6);
+}
+
 }  // namespace art

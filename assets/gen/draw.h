@@ -38,5 +38,7 @@ void BlobPath(cairo_t* cr, const std::vector<Vec>& points, double tension = 1.0)
 // An open smooth curve through the points, joined to the current path if there is one.
 void CurvePath(cairo_t* cr, const std::vector<Vec>& points, double tension = 1.0);
 void PolygonPath(cairo_t* cr, const std::vector<Vec>& points);
+// A tuft of three blades of grass growing from `root` (an open path, for stroking).
+void GrassTuftPath(cairo_t* cr, Vec root);
 
 }  // namespace art

@@ -235,15 +235,7 @@ void Lawn(cairo_t* cr) {
   for (int i = 0; i < 26; ++i) {
     const Vec p{rnd.Range(0, 800), rnd.Range(490, 596)};
     StrokeLine(
-        cr,
-        [&](cairo_t* c) {
-          cairo_move_to(c, p.x - 6, p.y - 7);
-          cairo_line_to(c, p.x - 2, p.y);
-          cairo_line_to(c, p.x, p.y - 10);
-          cairo_line_to(c, p.x + 2, p.y);
-          cairo_line_to(c, p.x + 7, p.y - 6);
-        },
-        mat::kGrass.shade, 2.2);
+        cr, [&](cairo_t* c) { GrassTuftPath(c, p); }, mat::kGrass.shade, 2.2);
   }
   for (int i = 0; i < 9; ++i) {
     const Vec p{rnd.Range(210, 600), rnd.Range(500, 588)};

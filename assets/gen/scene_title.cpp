@@ -77,15 +77,7 @@ void DrawEntryBackground(cairo_t* cr) {
   for (int i = 0; i < 30; ++i) {
     const Vec p{rnd.Range(10, 790), rnd.Range(500, 596)};
     StrokeLine(
-        cr,
-        [&](cairo_t* c) {
-          cairo_move_to(c, p.x - 6, p.y - 7);
-          cairo_line_to(c, p.x - 2, p.y);
-          cairo_line_to(c, p.x, p.y - 10);
-          cairo_line_to(c, p.x + 2, p.y);
-          cairo_line_to(c, p.x + 7, p.y - 6);
-        },
-        mat::kGrass.shade, 2.4);
+        cr, [&](cairo_t* c) { GrassTuftPath(c, p); }, mat::kGrass.shade, 2.4);
   }
   for (int i = 0; i < 5; ++i) {
     PawPrint(cr, {250.0 + 70 * i, 520.0 + (i % 2) * 22}, Deg(80),

@@ -47,7 +47,7 @@ void InitDirectSound(int32_t window) {
 
 Int16 LoadSound(const std::string& FileName, bool FromFile, bool FromResource, bool Notify,
                 bool CtrlFrequency, bool CtrlPan, bool CtrlVolume, bool Looping, EventSink* sink) {
-  (void)CtrlFrequency, (void)CtrlPan, (void)CtrlVolume, (void)sink;  // no controls are offered
+  (void)sink;  // nothing listens for a sound's end; see Notify below
   Int16 slot = -1;
   for (int32_t i = 0; i <= SoundSlots.UpperBound(); ++i) {
     if (SoundSlots[i].Free) {

@@ -1,5 +1,8 @@
 #include "shell/frm_vossik.h"
 
+#include <exception>
+#include <string>
+
 #include "media/cursor.h"
 #include "media/ddraw.h"
 #include "media/dinput.h"
@@ -19,7 +22,7 @@ namespace {
 using platform::PumpPoint;
 
 // What the runtime does with an error that no handler of the game takes.
-[[noreturn]] void ReportUnhandled(const platform::RuntimeError& error) {
+[[noreturn]] void ReportUnhandled(const std::exception& error) {
   platform::ShowMessage(std::string("Run-time error: ") + error.what());
   platform::EndProgram(1);
 }
@@ -138,16 +141,10 @@ int RunProgram(platform::Host& host) {
     Form_Load();
   } catch (const platform::ProgramEnded& ended) {
     status = ended.status;
-  } catch (const platform::RuntimeError& error) {
+  } catch (const std::exception& error) {
+    // The game's run-time errors, and out of memory and the like, as the runtime reports them.
     try {
       ReportUnhandled(error);
-    } catch (const platform::ProgramEnded& ended) {
-      status = ended.status;
-    }
-  } catch (const std::exception& error) {
-    // Out of memory and the like: reported as the runtime reports its own errors.
-    try {
-      ReportUnhandled(platform::RuntimeError(platform::ErrorCode::kCallFailed, error.what()));
     } catch (const platform::ProgramEnded& ended) {
       status = ended.status;
     }

@@ -15,7 +15,6 @@ void HeadlessHost::PumpMessages(PumpPoint point) {
   // Scripted input arrives only in the pump that ends a frame, so that a click
   // always lands between the steps of two frames at a known place.
   if (point != PumpPoint::kFrameEnd) return;
-  ++frameEndPumps;
   if (onFrameEndPump) onFrameEndPump();
   while (!pending.empty()) {
     const PointerEvent event = pending.front();
@@ -82,11 +81,10 @@ int32_t HeadlessHost::LoadSound(const std::string& path) {
   return nextBuffer_++;
 }
 
-void HeadlessHost::PlaySound(int32_t buffer, bool looping) {
+void HeadlessHost::PlaySound(int32_t buffer, bool /*looping*/) {
   const auto found = buffers_.find(buffer);
   if (found == buffers_.end()) RaiseCallFailed("sound buffer is not loaded");
   soundsPlayed.push_back(buffer);
-  soundsLooped.push_back(looping);
   soundFilesPlayed.push_back(found->second);
 }
 

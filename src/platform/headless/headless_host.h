@@ -39,6 +39,8 @@ class HeadlessHost : public Host {
   bool failDisplay = false;               // OpenDisplay raises
   bool failKeyboard = false;              // OpenKeyboard raises
   bool failSound = false;                 // OpenSound raises
+  bool recordDraws = true;                // keep a record of every picture drawn
+  bool echoMessages = false;              // copy message boxes and error lines to stderr
   // Called in every end-of-frame pump before events are delivered, to script input.
   std::function<void()> onFrameEndPump;
   std::function<void(const char* screen)> onPassEnd;
@@ -56,11 +58,9 @@ class HeadlessHost : public Host {
   // --- What the game did ---
   Surface shown{800, 600};  // what the screen shows since the last Present
   int presents = 0;
-  int pumps = 0;  // every pump, of any kind
-  int frameEndPumps = 0;
+  int pumps = 0;                      // every pump, of any kind
   std::vector<bool> pointerCalls;     // each ShowPointer(show)
   std::vector<int32_t> soundsPlayed;  // buffer ids, in order
-  std::vector<bool> soundsLooped;
   std::vector<std::string> soundFilesPlayed;
   std::vector<int32_t> slotsPlayed;  // slot numbers handed to the game's PlaySound
   std::vector<DrawRecord> draws;
@@ -94,15 +94,12 @@ class HeadlessHost : public Host {
   void OpenSound() override;
   int32_t LoadSound(const std::string& path) override;
   void PlaySound(int32_t buffer, bool looping) override;
-  bool echoMessages = false;  // copy message boxes and error lines to stderr
   void ReleaseSound(int32_t buffer) override { buffers_.erase(buffer); }
   void NoteDraw(const Surface& picture, bool fast, const Rect& destination,
                 const Rect& source) override;
   void NoteSound(int32_t slot) override { slotsPlayed.push_back(slot); }
   void NotePassEnd(const char* screen) override;
   void NoteProgramEnding() override;
-
-  bool recordDraws = true;
 
  private:
   WindowEvents events_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/letterbox.h"
 
 namespace platform {
 
@@ -51,7 +52,7 @@ class SdlHost : public Host {
   void HandleEvent(const SDL_Event& event);
   void ToggleFullscreen();
   void RenderFrame();
-  SDL_Rect Letterbox() const;
+  Box Letterbox() const;  // where the game sits in the renderer's output
   void DestroyDisplay();
 
   WindowEvents events_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/letterbox.h"
 #include "platform/sdl/sdl_host.h"
 
 namespace platform {
@@ -144,8 +143,7 @@ Point SdlHost::PointerPosition() {
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   const double px = static_cast<double>(wx) * outW / std::max(winW, 1);
   const double py = static_cast<double>(wy) * outH / std::max(winH, 1);
-  const SDL_Rect box = Letterbox();
-  return ToGamePixels(px, py, {box.x, box.y, box.w, box.h});
+  return ToGamePixels(px, py, Letterbox());
 }
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/letterbox.h"
 #include "platform/palette.h"
 #include "platform/runtime_error.h"
 #include "platform/sdl/sdl_host.h"
@@ -69,11 +68,10 @@ void SdlHost::OpenDisplay() {
   SDL_RenderPresent(renderer_);
 }
 
-SDL_Rect SdlHost::Letterbox() const {
+Box SdlHost::Letterbox() const {
   int w = kWidth, h = kHeight;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  const Box box = FitLetterbox(w, h);
-  return {box.x, box.y, box.width, box.height};
+  return FitLetterbox(w, h);
 }
 
 void SdlHost::Present(const Surface& backBuffer) {
@@ -97,8 +95,9 @@ void SdlHost::Present(const Surface& backBuffer) {
 
 void SdlHost::RenderFrame() {
   if (renderer_ == nullptr || !hasFrame_) return;
-  const SDL_Rect box = Letterbox();
-  const int factor = WholeScale({box.x, box.y, box.w, box.h});
+  const Box fit = Letterbox();
+  const int factor = WholeScale(fit);
+  const SDL_Rect box{fit.x, fit.y, fit.width, fit.height};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   if (factor == 1) {
     // No whole multiple fits: the smooth scaling is all there is to do.
