@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include "platform/key_table.h"
+
 namespace replay {
 namespace {
 
@@ -25,7 +27,9 @@ bool ParseWhole(const std::string& text, long low, long high, long& out) {
 
 std::optional<int> KeyCode(const std::string& name) {
   static const std::map<std::string, int> names = {
-      {"escape", 1}, {"y", 21}, {"n", 49}, {"space", 57}, {"f1", 59}, {"up", 200}, {"down", 208}};
+      {"escape", platform::kKeyEscape}, {"y", platform::kKeyY},   {"n", platform::kKeyN},
+      {"space", platform::kKeySpace},   {"f1", platform::kKeyF1}, {"up", platform::kKeyUp},
+      {"down", platform::kKeyDown}};
   const auto found = names.find(name);
   if (found != names.end()) return found->second;
   long code = 0;

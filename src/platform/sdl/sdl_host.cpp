@@ -2,6 +2,10 @@
 
 namespace platform {
 
+std::unique_ptr<Host> CreateGameHost(const GameHostSettings& /*settings*/) {
+  return std::make_unique<SdlHost>();
+}
+
 SdlHost::SdlHost() = default;
 
 SdlHost::~SdlHost() {
