@@ -72,7 +72,7 @@ const std::vector<Box>& FrameScaler::Show(const Surface& frame) {
     return changed_;
   }
   if (redrawAll_) {
-    ShowAll(frame);
+    ShowAll(frame.pixels.data());
     return changed_;
   }
   for (int32_t band = 0; band < kHeight; band += kBandHeight) {
@@ -103,12 +103,21 @@ const std::vector<Box>& FrameScaler::Show(const Surface& frame) {
   return changed_;
 }
 
-void FrameScaler::ShowAll(const Surface& frame) {
+const std::vector<Box>& FrameScaler::Repaint() {
+  changed_.clear();
+  if (redrawAll_ && target_.pixels != nullptr && !shown_.empty()) {
+    const std::vector<uint8_t> indices = shown_;
+    ShowAll(indices.data());
+  }
+  return changed_;
+}
+
+void FrameScaler::ShowAll(const uint8_t* indices) {
   for (int32_t y = 0; y < target_.height; ++y) {
     std::fill_n(TargetRow(target_, y), target_.width, black_);
   }
-  for (int32_t y = 0; y < kHeight; ++y) DrawSpan(frame.Row(y), y, 0, kWidth);
-  shown_ = frame.pixels;
+  for (int32_t y = 0; y < kHeight; ++y) DrawSpan(indices + static_cast<std::size_t>(y) * kWidth, y, 0, kWidth);
+  shown_.assign(indices, indices + static_cast<std::size_t>(kWidth) * kHeight);
   redrawAll_ = false;
   changed_.push_back({0, 0, target_.width, target_.height});
 }

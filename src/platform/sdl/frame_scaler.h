@@ -35,11 +35,14 @@ class FrameScaler {
   // Brings the target up to `frame`; the result is the rectangles of the target
   // that were written, empty when nothing changed.
   const std::vector<Box>& Show(const Surface& frame);
+  // After SetTarget or SetColours: the whole target from the frame shown last.
+  // Empty when there is nothing to redo or no frame was shown yet.
+  const std::vector<Box>& Repaint();
 
   const Box& Fit() const { return fit_; }
 
  private:
-  void ShowAll(const Surface& frame);
+  void ShowAll(const uint8_t* indices);
   void DrawSpan(const uint8_t* row, int32_t y, int32_t x0, int32_t x1);
 
   PixelTarget target_;

@@ -1,12 +1,17 @@
 #include "platform/sdl/sdl_host.h"
 
+#include <cstdio>
+
 namespace platform {
 
-std::unique_ptr<Host> CreateGameHost(const GameHostSettings& /*settings*/) {
-  return std::make_unique<SdlHost>();
+std::unique_ptr<Host> CreateGameHost(const GameHostSettings& settings) {
+  return std::make_unique<SdlHost>(settings);
 }
 
-SdlHost::SdlHost() = default;
+SdlHost::SdlHost(const GameHostSettings& settings)
+    : settings_(settings), started_(std::chrono::steady_clock::now()) {
+  stats_.NoteStart(std::chrono::duration<double>(started_.time_since_epoch()).count());
+}
 
 SdlHost::~SdlHost() {
   for (auto& [channel, chunk] : chunks_) {
@@ -15,9 +20,13 @@ SdlHost::~SdlHost() {
   }
   chunks_.clear();
   if (audioOpen_) Mix_CloseAudio();
-  DestroyDisplay();
+  for (auto& [id, pad] : controllers_) SDL_GameControllerClose(pad);
+  SDL_DelEventWatch(&SdlHost::WatchEvent, this);
+  if (standIn_ != nullptr) SDL_FreeSurface(standIn_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (icon_ != nullptr) SDL_FreeSurface(icon_);
   SDL_Quit();
+  if (settings_.stats) std::fputs(stats_.Report(ProcessCpuSeconds()).c_str(), stdout);
 }
 
 }  // namespace platform
