@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/sdl/sdl_x11.h"
+
 namespace platform {
 
 std::unique_ptr<Host> CreateGameHost(const GameHostSettings& settings) {
@@ -23,9 +25,14 @@ SdlHost::~SdlHost() {
   for (auto& [id, pad] : controllers_) SDL_GameControllerClose(pad);
   SDL_DelEventWatch(&SdlHost::WatchEvent, this);
   if (standIn_ != nullptr) SDL_FreeSurface(standIn_);
-  if (window_ != nullptr) SDL_DestroyWindow(window_);
   if (icon_ != nullptr) SDL_FreeSurface(icon_);
-  SDL_Quit();
+  // SDL would wait for ever for a destroyed window to be unmapped; the process
+  // ends now and lets the display go with it.
+  if (!windowGone_) {
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SettleX11();
+    SDL_Quit();
+  }
   if (settings_.stats) std::fputs(stats_.Report(ProcessCpuSeconds()).c_str(), stdout);
 }
 

@@ -52,7 +52,10 @@ void SdlHost::MakeWindow(bool fullscreen) {
     RaiseCallFailed(std::string("cannot create the window: ") + SDL_GetError());
   }
   if (icon_ != nullptr) SDL_SetWindowIcon(window_, icon_);
-  if (fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // The window already covers the desktop; a window manager is asked to keep it on top.
+  if (fullscreen && !WithoutWindowManager(window_)) {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
   surfaceStale_ = true;
 }
 
@@ -160,8 +163,11 @@ void SdlHost::ReportError(const std::string& line) {
   std::fprintf(stderr, "vossik: %s\n", line.c_str());
 }
 
+// Milliseconds since the system started, as the game's clock is: counted from
+// SDL's start instead, the first frame would wait until 100 ms after it.
 uint32_t SdlHost::Ticks() {
-  return SDL_GetTicks();
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
 }  // namespace platform

@@ -88,10 +88,7 @@ void SdlHost::Repaint() {
 void SdlHost::CloseDisplay() {
   displayOpen_ = false;
   hasFrame_ = false;
-  if (window_ != nullptr && !windowGone_) {
-    SDL_SetWindowFullscreen(window_, 0);
-    SDL_HideWindow(window_);
-  }
+  if (window_ != nullptr && !windowGone_) SDL_HideWindow(window_);
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@ namespace {
 
 using XErrorHandlerFn = int (*)(Display*, XErrorEvent*);
 XErrorHandlerFn previousHandler = nullptr;
+Display* watched = nullptr;
 
 // A window destroyed from outside leaves SDL with calls on a dead window, whose
 // errors Xlib would print and then end the process with. They mean nothing to
@@ -48,6 +49,12 @@ void WatchX11(SDL_Window* window) {
   if (!X11Info(window, info)) return;
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   if (previousHandler == nullptr) previousHandler = XSetErrorHandler(QuietAboutGoneWindows);
+  watched = info.info.x11.display;
+}
+
+void SettleX11() {
+  if (watched != nullptr) XSync(watched, False);
+  watched = nullptr;
 }
 
 bool IsX11WindowDestroyed(const SDL_Event& event, SDL_Window* window) {
@@ -61,6 +68,11 @@ bool IsX11WindowDestroyed(const SDL_Event& event, SDL_Window* window) {
   return X11Info(window, info) && x.xdestroywindow.window == info.info.x11.window;
 }
 
+bool WithoutWindowManager(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  return X11Info(window, info) && !WindowManagerRuns(info.info.x11.display);
+}
+
 void FocusWithoutWindowManager(SDL_Window* window) {
   SDL_SysWMinfo info;
   if (!X11Info(window, info) || WindowManagerRuns(info.info.x11.display)) return;
@@ -72,6 +84,10 @@ void FocusWithoutWindowManager(SDL_Window* window) {
 
 void WatchX11(SDL_Window*) {}
 bool IsX11WindowDestroyed(const SDL_Event&, SDL_Window*) {
+  return false;
+}
+void SettleX11() {}
+bool WithoutWindowManager(SDL_Window*) {
   return false;
 }
 void FocusWithoutWindowManager(SDL_Window*) {}

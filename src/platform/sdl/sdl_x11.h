@@ -12,6 +12,12 @@ namespace platform {
 void WatchX11(SDL_Window* window);
 // True for the event that says `window` was destroyed behind SDL's back.
 bool IsX11WindowDestroyed(const SDL_Event& event, SDL_Window* window);
+// True on X11 when no window manager runs: nobody would carry out a switch to
+// full screen, and SDL would wait in vain for it to happen.
+bool WithoutWindowManager(SDL_Window* window);
+// Before SDL closes the display: takes in the errors still on their way, while
+// they are still kept quiet (SDL gives Xlib its own reporting back first).
+void SettleX11();
 // Gives `window` the keyboard when no window manager runs.
 void FocusWithoutWindowManager(SDL_Window* window);
 
