@@ -39,6 +39,20 @@ void ScaleRow(const uint8_t* row, int32_t x0, int32_t x1, const uint32_t* colour
   }
 }
 
+// One game row at an uneven factor below kMost + 1: each index is written kMost
+// times and the next one starts where it belongs, over the extra copies. The
+// last index of the span is written exactly, so nothing past the span is touched.
+template <int32_t kMost>
+void ScaleRowUneven(const uint8_t* row, int32_t x0, int32_t x1, const uint32_t* colours,
+                    const int32_t* colStart, uint32_t* out) {
+  for (int32_t x = x0; x < x1 - 1; ++x) {
+    const uint32_t v = colours[row[x]];
+    uint32_t* p = out + colStart[x];
+    for (int32_t i = 0; i < kMost; ++i) p[i] = v;
+  }
+  std::fill(out + colStart[x1 - 1], out + colStart[x1], colours[row[x1 - 1]]);
+}
+
 }  // namespace
 
 void FrameScaler::SetColours(const std::array<uint32_t, 256>& colours, uint32_t black) {
@@ -54,6 +68,8 @@ void FrameScaler::SetTarget(const PixelTarget& target) {
             fit_.width / kWidth == fit_.height / kHeight)
                ? fit_.width / kWidth
                : 0;
+  // The widest a game pixel gets, for the uneven factors.
+  most_ = (fit_.width + kWidth - 1) / kWidth;
   colStart_.resize(kWidth + 1);
   rowStart_.resize(kHeight + 1);
   // Nearest neighbour: game pixel x covers the target columns whose centres map into it.
@@ -143,9 +159,24 @@ void FrameScaler::DrawSpan(const uint8_t* row, int32_t y, int32_t x0, int32_t x1
       ScaleRow<4>(row, x0, x1, colours_.data(), out + left);
       break;
     default:
-      for (int32_t x = x0; x < x1; ++x) {
-        const uint32_t v = colours_[row[x]];
-        std::fill(out + colStart_[x], out + colStart_[x + 1], v);
+      switch (most_) {
+        case 1:
+          ScaleRowUneven<1>(row, x0, x1, colours_.data(), colStart_.data(), out);
+          break;
+        case 2:
+          ScaleRowUneven<2>(row, x0, x1, colours_.data(), colStart_.data(), out);
+          break;
+        case 3:
+          ScaleRowUneven<3>(row, x0, x1, colours_.data(), colStart_.data(), out);
+          break;
+        case 4:
+          ScaleRowUneven<4>(row, x0, x1, colours_.data(), colStart_.data(), out);
+          break;
+        default:
+          for (int32_t x = x0; x < x1; ++x) {
+            std::fill(out + colStart_[x], out + colStart_[x + 1], colours_[row[x]]);
+          }
+          break;
       }
       break;
   }

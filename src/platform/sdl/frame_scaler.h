@@ -50,6 +50,7 @@ class FrameScaler {
   std::array<uint32_t, 256> colours_{};
   uint32_t black_ = 0;
   int32_t whole_ = 0;              // the uniform factor when the fit is a whole multiple, else 0
+  int32_t most_ = 1;               // the most target columns one game column covers
   std::vector<int32_t> colStart_;  // 801 entries: where game column x starts in the target
   std::vector<int32_t> rowStart_;  // 601 entries: where game row y starts
   std::vector<uint8_t> shown_;     // the indices now in the target
