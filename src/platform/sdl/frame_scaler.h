@@ -40,6 +40,7 @@ class FrameScaler {
   const std::vector<Box>& Repaint();
 
   const Box& Fit() const { return fit_; }
+  const PixelTarget& Target() const { return target_; }
 
  private:
   void ShowAll(const uint8_t* indices);
