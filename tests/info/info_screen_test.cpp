@@ -37,7 +37,6 @@ TEST_F(InfoTest, TheStartButtonIsTheOpenCircleOfRadius40Round640By455) {
 }
 
 TEST_F(InfoTest, AMissAfterAHitLeavesTheButtonPressed) {
-  InfoButtonPressed = false;
   host.pointer = {650, 460};
   InfoClick();
   host.pointer = {100, 100};

@@ -41,7 +41,6 @@ TEST_F(StartUpTest, MissingPictureEndsInOrderWithStatusOneAndNamesTheFile) {
 
 TEST_F(StartUpTest, DisplayFailureShutsDownOnlyWhatWasSetUp) {
   host.failDisplay = true;
-  DSound::SoundSlots.Erase();
   const auto status = RunProgram(5);
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(*status, 1);
