@@ -8,6 +8,7 @@
 
 #include "replay_harness.h"
 #include "support/fixture_data.h"
+#include "support/missing_files.h"
 
 using replay_test::kFirstPlayPass;
 using ReplayRun = replay_test::Run;
@@ -172,14 +173,28 @@ TEST(ReplayGamesTest, EscapeDuringTheTitleWaitsForPlay) {
   EXPECT_EQ(run.passes.size(), static_cast<std::size_t>(kFirstPlayPass));
 }
 
-TEST(ReplayGamesTest, MissingPictureEndsTheRunWithStatusOneAndItsCause) {
-  const ReplayRun run = RunReplay(StartPlay(), {}, {"man3.bmp"});
+class ReplayMissingFileTest : public ::testing::TestWithParam<test_support::MissingFile> {};
+
+TEST_P(ReplayMissingFileTest, EndsTheRunWithStatusOneAndItsCause) {
+  const test_support::MissingFile& m = GetParam();
+  const ReplayRun run = RunReplay(StartPlay(), {}, {m.file});
   EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.end.at("end"), "exit");
   EXPECT_EQ(run.end.at("status"), 1);
-  EXPECT_EQ(run.end.at("frame"), kFirstPlayPass);
-  EXPECT_EQ(run.Pass(kFirstPlayPass).at("screen"), "game");
-  EXPECT_NE(run.errors.find("man3.bmp"), std::string::npos) << run.errors;
+  EXPECT_EQ(run.end.at("frame"), m.lastPass);
+  ASSERT_EQ(run.passes.size(), static_cast<std::size_t>(m.lastPass));
+  if (m.lastPass > 0) {
+    EXPECT_EQ(run.passes.back().at("screen"), m.screen);
+  }
+  EXPECT_NE(run.errors.find(m.file), std::string::npos) << run.errors;
+  if (m.message != nullptr) {
+    EXPECT_NE(run.errors.find(m.message), std::string::npos) << run.errors;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Replay, ReplayMissingFileTest,
+                         ::testing::ValuesIn(test_support::MissingFiles()),
+                         [](const auto& info) { return test_support::TestName(info.param); });
 
 TEST(ReplayGamesTest, FrameLimitStopsTheRun) {
   const ReplayRun run = RunReplay("", {"--frames", "10"});
