@@ -10,15 +10,14 @@
 #include "draw.h"
 #include "lettering.h"
 #include "props.h"
+#include "screens/layout.h"
 #include "title_lettering.h"
 #include "ui.h"
 
 namespace art {
 namespace {
 
-// Where the game tests for the click; the button is painted right under it.
-constexpr Vec kStartCentre{640, 455};
-constexpr double kStartRadius = 40;
+constexpr Layout::Box kPressed = Layout::kStartOverlay;
 
 constexpr TextStyle kBody{22, true, Align::kLeft};
 constexpr double kTextX = 200;
@@ -117,8 +116,11 @@ void DrawInfoBackground(cairo_t* cr, bool pressed) {
   dog.backUpper = 14;
   dog.backLower = -22;
   DrawDog(cr, dog);
-  DrawButton(cr, kStartCentre, kStartRadius, mat::kGreen, Icon::kPlay, pressed);
-  CartoonText(cr, "Start!", {34, true, Align::kCentre}, {640, 540},
+  // Painted right under the circle where the game tests for the click.
+  constexpr Layout::Circle kStart = Layout::kStartButton;
+  DrawButton(cr, {double(kStart.x), double(kStart.y)}, kStart.radius, mat::kGreen, Icon::kPlay,
+             pressed);
+  CartoonText(cr, "Start!", {34, true, Align::kCentre}, {double(kStart.x), kStart.y + 85.0},
               {mat::kGreen, 3, 2, 3, mat::kNavy.base});
 }
 
@@ -127,12 +129,13 @@ void DrawInfoBackground(cairo_t* cr, bool pressed) {
 void AddInfoPictures(std::vector<PictureJob>& jobs) {
   jobs.push_back(
       {"background_info.bmp", 800, 600, false, [](cairo_t* cr) { DrawInfoBackground(cr, false); }});
-  jobs.push_back({"depress_button1.bmp", 200, 200, true, {}, [] {
+  jobs.push_back({"depress_button1.bmp", kPressed.width, kPressed.height, true, {}, [] {
                     const Indexed up =
                         Render(800, 600, false, [](cairo_t* cr) { DrawInfoBackground(cr, false); });
                     const Indexed down =
                         Render(800, 600, false, [](cairo_t* cr) { DrawInfoBackground(cr, true); });
-                    return Difference(up, down, 600, 400, 200, 200);
+                    return Difference(up, down, kPressed.left, kPressed.top, kPressed.width,
+                                      kPressed.height);
                   }});
 }
 

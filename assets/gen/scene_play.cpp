@@ -9,6 +9,7 @@
 #include "lettering.h"
 #include "props.h"
 #include "random.h"
+#include "screens/layout.h"
 
 namespace art {
 namespace {
@@ -43,10 +44,10 @@ constexpr Material kPauseCap = mat::kOrange;
 
 constexpr double kLine = 2.6;
 
-// Where the game tests for clicks; the buttons are painted right under these circles.
-constexpr Vec kExitCentre{95, 517};
-constexpr Vec kMenuCentre{699, 505};
-constexpr Vec kPauseCentre{712, 525};
+// The buttons are painted right under the circles where the game tests for clicks.
+void Button(cairo_t* cr, const Layout::Circle& at, const Material& cap, Icon icon, bool pressed) {
+  DrawButton(cr, {double(at.x), double(at.y)}, at.radius, cap, icon, pressed);
+}
 
 void Sky(cairo_t* cr) {
   // Bands of the sky's ramp from the top down to the hills.
@@ -248,10 +249,11 @@ void Lawn(cairo_t* cr) {
   }
   // The sand path everyone stands on.
   auto path = [](cairo_t* c) {
-    cairo_move_to(c, -10, 440);
-    CurvePath(c, {{-10, 440}, {200, 436}, {420, 441}, {640, 436}, {810, 440}});
-    cairo_line_to(c, 810, 474);
-    CurvePath(c, {{810, 474}, {600, 478}, {380, 472}, {160, 477}, {-10, 472}});
+    const double g = Layout::kGroundLine;
+    cairo_move_to(c, -10, g - 13);
+    CurvePath(c, {{-10, g - 13}, {200, g - 17}, {420, g - 12}, {640, g - 17}, {810, g - 13}});
+    cairo_line_to(c, 810, g + 21);
+    CurvePath(c, {{810, g + 21}, {600, g + 25}, {380, g + 19}, {160, g + 24}, {-10, g + 19}});
     cairo_close_path(c);
   };
   Paint(cr, path, colours::kPath, kLine, 0);
@@ -314,14 +316,14 @@ void Label(cairo_t* cr, const std::string& text, Vec at, Align align) {
 
 void Panels(cairo_t* cr, PlayButton pressed) {
   Sign(cr, 36, 486, 148, 64);
-  DrawButton(cr, kExitCentre, 20, colours::kExitCap, Icon::kExit, pressed == PlayButton::kExit);
+  Button(cr, Layout::kExitButton, colours::kExitCap, Icon::kExit, pressed == PlayButton::kExit);
   Label(cr, "Exit", {124, 524}, Align::kLeft);
 
   Sign(cr, 622, 478, 168, 80);
   Label(cr, "Menu", {680, 512}, Align::kRight);
   Label(cr, "Pause", {732, 533}, Align::kLeft);
-  DrawButton(cr, kMenuCentre, 15, colours::kMenuCap, Icon::kMenu, pressed == PlayButton::kMenu);
-  DrawButton(cr, kPauseCentre, 15, colours::kPauseCap, Icon::kPause, pressed == PlayButton::kPause);
+  Button(cr, Layout::kMenuButton, colours::kMenuCap, Icon::kMenu, pressed == PlayButton::kMenu);
+  Button(cr, Layout::kPauseButton, colours::kPauseCap, Icon::kPause, pressed == PlayButton::kPause);
 }
 
 }  // namespace
@@ -345,21 +347,24 @@ void AddPlayScenePictures(std::vector<PictureJob>& jobs) {
   struct Overlay {
     const char* name;
     PlayButton button;
-    int x, y;
+    Layout::Box box;
   };
-  for (const Overlay& o : {Overlay{"depress_button2.bmp", PlayButton::kExit, 0, 400},
-                           Overlay{"depress_button3.bmp", PlayButton::kMenu, 600, 400},
-                           Overlay{"depress_button4.bmp", PlayButton::kPause, 600, 400}}) {
-    jobs.push_back({o.name, 200, 200, true, {}, [o] {
-                      const Indexed base = Render(800, 600, false, [](cairo_t* cr) {
-                        DrawPlayBackground(cr, PlayButton::kNone);
-                      });
-                      const Indexed down = Render(
-                          800, 600, false, [&](cairo_t* cr) { DrawPlayBackground(cr, o.button); });
-                      return Difference(base, down, o.x, o.y, 200, 200);
-                    }});
+  for (const Overlay& o :
+       {Overlay{"depress_button2.bmp", PlayButton::kExit, Layout::kExitOverlay},
+        Overlay{"depress_button3.bmp", PlayButton::kMenu, Layout::kMenuOverlay},
+        Overlay{"depress_button4.bmp", PlayButton::kPause, Layout::kPauseOverlay}}) {
+    jobs.push_back(
+        {o.name, o.box.width, o.box.height, true, {}, [o] {
+           const Indexed base = Render(
+               800, 600, false, [](cairo_t* cr) { DrawPlayBackground(cr, PlayButton::kNone); });
+           const Indexed down =
+               Render(800, 600, false, [&](cairo_t* cr) { DrawPlayBackground(cr, o.button); });
+           return Difference(base, down, o.box.left, o.box.top, o.box.width, o.box.height);
+         }});
   }
-  jobs.push_back({"rock.bmp", 10, 10, true, [](cairo_t* cr) { DrawRock(cr, {5, 5}, 3.6, 1.6); }});
+  jobs.push_back({"rock.bmp", Layout::kRockSize, Layout::kRockSize, true, [](cairo_t* cr) {
+                    DrawRock(cr, {5, 5}, 3.6, 1.6);
+                  }});
 }
 
 }  // namespace art
