@@ -61,18 +61,24 @@ void Rules(cairo_t* cr) {
   Line(cr, "Drive him off to the left to win!", y + 16);
 
   y += 66;
-  Paint(
-      cr,
-      [&](cairo_t* c) {
-        // A heart for the dog's six lives.
-        const Vec h{100, y + 2};
-        cairo_move_to(c, h.x, h.y + 14);
-        cairo_curve_to(c, h.x - 26, h.y - 2, h.x - 12, h.y - 22, h.x, h.y - 8);
-        cairo_curve_to(c, h.x + 12, h.y - 22, h.x + 26, h.y - 2, h.x, h.y + 14);
-        cairo_close_path(c);
-      },
-      mat::kRed, 2.4, 3);
-  Line(cr, "Six bites and your dog is lost.", y);
+  // A heart for each blow the dog can take: the third one is the end of him.
+  for (int i = 0; i < 3; ++i) {
+    Paint(
+        cr,
+        [&](cairo_t* c) {
+          const Vec h{78.0 + 22 * i, y + 2};
+          const double k = 0.5;
+          cairo_move_to(c, h.x, h.y + 14 * k);
+          cairo_curve_to(c, h.x - 26 * k, h.y - 2 * k, h.x - 12 * k, h.y - 22 * k, h.x,
+                         h.y - 8 * k);
+          cairo_curve_to(c, h.x + 12 * k, h.y - 22 * k, h.x + 26 * k, h.y - 2 * k, h.x,
+                         h.y + 14 * k);
+          cairo_close_path(c);
+        },
+        mat::kRed, 2.0, 2);
+  }
+  // Each blow of the shovel counts two bites, so the player sees the dog fall at the third.
+  Line(cr, "Three blows of the shovel and your dog is lost.", y);
 
   y += 54;
   struct Sample {
@@ -93,7 +99,8 @@ void Rules(cairo_t* cr) {
   x = DrawKey(cr, "F1", 70, y, kKeyH);
   FlatText(cr, "ends a pause", kBody, {x + 12, y + 8}, mat::kNavy.base);
   x = DrawKey(cr, "Esc", x + 24 + TextWidth(cr, "ends a pause", kBody), y, kKeyH);
-  FlatText(cr, "quits", kBody, {x + 12, y + 8}, mat::kNavy.base);
+  // Only play reads the keyboard: the title and this screen take no keys.
+  FlatText(cr, "quits a game", kBody, {x + 12, y + 8}, mat::kNavy.base);
 }
 
 void DrawInfoBackground(cairo_t* cr, bool pressed) {
