@@ -4,8 +4,8 @@
 
 #include "platform/headless/headless_host.h"
 #include "platform/headless/png_file.h"
-#include "replay/trace_line.h"
 #include "shell/frm_vossik.h"
+#include "shell/record/recording_host.h"
 
 namespace replay {
 namespace {
@@ -19,7 +19,7 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
   platform::HeadlessHost host;
   host.appFolder = appFolder;
   host.dataFolder = options.dataFolder;
-  host.recordDraws = options.draws;
+  host.recordDraws = false;  // the trace takes the draws itself
   host.echoMessages = true;
 
   long pass = 1;
@@ -44,11 +44,14 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
       if (a.kind == Action::Kind::kMove) host.QueueMove(a.x, a.y);
     }
   };
-  auto writePass = [&](const char* screen) {
-    if (trace != nullptr) {
-      *trace << TraceLine(pass, screen, host.slotsPlayed, options.draws ? &host.draws : nullptr)
-             << '\n';
-    }
+  // The game's own trace writer, as a live game traces itself.
+  record::Outputs outputs;
+  outputs.trace = trace;
+  outputs.draws = options.draws;
+  outputs.flushEachPass = false;
+  record::RecordingHost traced(host, outputs);
+
+  auto writePass = [&](const char* /*screen*/) {
     if (options.pngFolder) {
       char name[32];
       std::snprintf(name, sizeof name, "/frame-%05ld.png", pass);
@@ -73,16 +76,17 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
   applyKeys(1);
   int status = 0;
   try {
-    status = FrmVossik::RunProgram(host);
+    status = FrmVossik::RunProgram(traced);
   } catch (const FrameLimitReached&) {
-    if (trace != nullptr) *trace << EndLine(false, pass, 0) << '\n' << std::flush;
+    traced.Stopped();
+    if (trace != nullptr) *trace << std::flush;
     return 0;
   }
   // An error no handler took ends the pass without a shutdown: it still gets its line.
   const char* screen = FrmVossik::CurrentScreen;
   if (!endingWritten && screen != nullptr) writePass(screen);
-  const long endFrame = screen != nullptr ? pass : 0;
-  if (trace != nullptr) *trace << EndLine(true, endFrame, status) << '\n' << std::flush;
+  traced.Finish(status);
+  if (trace != nullptr) *trace << std::flush;
   return status;
 }
 
