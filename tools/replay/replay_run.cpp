@@ -4,6 +4,7 @@
 
 #include "platform/headless/headless_host.h"
 #include "platform/headless/png_file.h"
+#include "replay/gif_frames.h"
 #include "shell/frm_vossik.h"
 #include "shell/record/recording_host.h"
 
@@ -11,6 +12,15 @@ namespace replay {
 namespace {
 
 struct FrameLimitReached {};
+
+// A GIF that could not be written in full fails a run that would have succeeded.
+int FinishGif(const Options& options, GifFrames& gif, std::string& error, int status) {
+  if (!options.gif) return status;
+  if (error.empty()) gif.Close(error);
+  if (error.empty()) return status;
+  std::fprintf(stderr, "vossik-replay: %s\n", error.c_str());
+  return status == 0 ? 1 : status;
+}
 
 }  // namespace
 
@@ -51,7 +61,17 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
   outputs.flushEachPass = false;
   record::RecordingHost traced(host, outputs);
 
+  GifFrames gif;
+  std::string gifError;
+  if (options.gif && !gif.Open(*options.gif, gifError)) {
+    std::fprintf(stderr, "vossik-replay: %s\n", gifError.c_str());
+    return 2;  // refused before the run, as an unwritable trace is
+  }
+  const long gifTo = options.gifTo.value_or(options.maxFrames);
   auto writePass = [&](const char* /*screen*/) {
+    if (options.gif && gifError.empty() && pass >= options.gifFrom && pass <= gifTo) {
+      gif.Add(host.shown, gifError);
+    }
     if (options.pngFolder) {
       char name[32];
       std::snprintf(name, sizeof name, "/frame-%05ld.png", pass);
@@ -80,14 +100,14 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
   } catch (const FrameLimitReached&) {
     traced.Stopped();
     if (trace != nullptr) *trace << std::flush;
-    return 0;
+    return FinishGif(options, gif, gifError, 0);
   }
   // An error no handler took ends the pass without a shutdown: it still gets its line.
   const char* screen = FrmVossik::CurrentScreen;
   if (!endingWritten && screen != nullptr) writePass(screen);
   traced.Finish(status);
   if (trace != nullptr) *trace << std::flush;
-  return status;
+  return FinishGif(options, gif, gifError, status);
 }
 
 }  // namespace replay
