@@ -9,6 +9,7 @@ game=$(absolute "$1") replay=$(absolute "$2") width=$3 height=$4 style=${5:-held
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
+export XDG_DATA_HOME="$work/user"  # where F12 puts its screenshots
 
 cd "$work"
 xvfb-run -a -s "-screen 0 ${width}x${height}x24" sh -c '
@@ -50,6 +51,7 @@ throw 0.4; throw 0.6
 [ "$style" = taps ] && { xdotool key space; sleep 0.3; xdotool key space; sleep 0.3; }
 press Down; sleep 0.3
 throw 0.3; throw 0.5; throw 0.7
+xdotool keydown F12; sleep 0.3; xdotool keyup F12
 click 712 525
 wait_for "\"Paused\": true" 5
 sleep 0.5
@@ -76,6 +78,11 @@ if [ "$style" = taps ]; then
     { echo "the tapped aim keys were not seen"; exit 1; }
 fi
 grep -q '^# Vossik game recorded ' rec.txt || { echo "the recording has no header"; exit 1; }
+# F12 saved the screen and said where; the game's keyboard never saw the key (code 88).
+shot=$(sed -n 's/^vossik: screenshot saved as //p' game.err)
+case "$shot" in "$XDG_DATA_HOME"/vossik/vossik-*.png) ;; *) echo "F12 saved no screenshot: $(cat game.err)"; exit 1 ;; esac
+[ "$(identify -format '%w %h' "$shot")" = "800 600" ] || { echo "the screenshot is not an 800x600 picture"; exit 1; }
+! grep -q ' 88$' rec.txt || { echo "F12 reached the game's keyboard"; exit 1; }
 
 "$replay" --script rec.txt --trace replay.trace --draws
 if ! cmp live.trace replay.trace; then

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/headless/headless_host.h"
-#include "platform/headless/png_file.h"
+#include "platform/png_file.h"
 #include "replay/gif_frames.h"
 #include "shell/frm_vossik.h"
 #include "shell/record/recording_host.h"
