@@ -12,6 +12,9 @@
 
 namespace platform {
 
+// The key that saves a screenshot; it never reaches the game's keyboard.
+bool IsScreenshotKey(SDL_Scancode key);
+
 class SdlHost : public Host {
  public:
   SdlHost();
@@ -50,6 +53,7 @@ class SdlHost : public Host {
 
  private:
   void HandleEvent(const SDL_Event& event);
+  bool HandleScreenshotKey(const SDL_Event& event);  // sdl_screenshot.cpp
   void ToggleFullscreen();
   void RenderFrame();
   Box Letterbox() const;  // where the game sits in the renderer's output
