@@ -38,7 +38,7 @@ int32_t Win32Host::LoadSound(const std::string& path) {
   WAVEFORMATEX format{};
   format.wFormatTag = WAVE_FORMAT_PCM;
   format.nChannels = static_cast<WORD>(wav.channels);
-  format.nSamplesPerSec = static_cast<DWORD>(wav.sampleRate);
+  format.nSamplesPerSec = static_cast<DWORD>(wav.rate);
   format.wBitsPerSample = static_cast<WORD>(wav.bitsPerSample);
   format.nBlockAlign = static_cast<WORD>(format.nChannels * format.wBitsPerSample / 8);
   format.nAvgBytesPerSec = format.nSamplesPerSec * format.nBlockAlign;
