@@ -58,7 +58,11 @@ std::string Win32Host::AppFolder() {
     path.resize(path.size() * 2);
   }
   const auto slash = path.find_last_of(L"\\/");
-  return slash == std::wstring::npos ? std::string(".") : Narrow(path.substr(0, slash));
+  if (slash == std::wstring::npos) return ".";
+  // One separator throughout, as the game appends "/data/" and a name to it.
+  path.resize(slash);
+  std::replace(path.begin(), path.end(), L'\\', L'/');
+  return Narrow(path);
 }
 
 void Win32Host::ShowMessage(const std::string& text) {
