@@ -11,6 +11,7 @@ add_custom_target(vossik_data ALL
   VERBATIM)
 
 add_compile_definitions(UNICODE _UNICODE)
+add_link_options($<$<CONFIG:Release>:-s>)  # no symbols in what players download
 add_subdirectory(src)
 add_subdirectory(tools/replay)
 if(VOSSIK_BUILD_TESTS)
