@@ -36,6 +36,8 @@ void WebHost::CreateForm(const WindowEvents& events) {
 
 void WebHost::ShowForm() {
   PageShowGame();
+  // The stage has a size only now that it is shown.
+  if (displayOpen_) FitPage();
 }
 
 void WebHost::PumpMessages(PumpPoint /*point*/) {
