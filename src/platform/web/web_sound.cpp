@@ -3,12 +3,8 @@
 // before, so playing a sounding buffer again starts it over.
 #include <emscripten.h>
 
-#include <fstream>
-#include <iterator>
-#include <vector>
-
 #include "platform/runtime_error.h"
-#include "platform/web/wav_stub.h"
+#include "platform/wav_file.h"
 #include "platform/web/web_host.h"
 
 namespace platform {
@@ -21,23 +17,29 @@ EM_JS(int, AudioReady, (), {
   return 1;
 });
 
-// Interleaved 16-bit samples to one AudioBuffer; 0 when the browser refuses them.
-EM_JS(int, AudioMakeBuffer, (int id, const int16_t* samples, int frames, int channels, int rate), {
-  const audio = VossikPage.audio();
-  let buffer;
-  try {
-    buffer = audio.createBuffer(channels, Math.max(frames, 1), rate);
-  } catch (e) {
-    return 0;
-  }
-  const pcm = HEAP16.subarray(samples >> 1, (samples >> 1) + frames * channels);
-  for (let c = 0; c < channels; ++c) {
-    const out = buffer.getChannelData(c);
-    for (let i = 0; i < frames; ++i) out[i] = pcm[i * channels + c] / 32768;
-  }
-  Module.vossikSounds.set(id, {buffer, source : null});
-  return 1;
-});
+// Interleaved PCM as stored in the file (8-bit unsigned or 16-bit signed
+// little-endian) to one AudioBuffer; 0 when the browser refuses it.
+EM_JS(int, AudioMakeBuffer,
+      (int id, const uint8_t* samples, int frames, int channels, int bits, int rate), {
+        const audio = VossikPage.audio();
+        let buffer;
+        try {
+          buffer = audio.createBuffer(channels, Math.max(frames, 1), rate);
+        } catch (e) {
+          return 0;
+        }
+        const bytes = bits / 8;
+        for (let c = 0; c < channels; ++c) {
+          const out = buffer.getChannelData(c);
+          for (let i = 0; i < frames; ++i) {
+            const at = samples + (i * channels + c) * bytes;
+            out[i] =
+                bytes == 1 ? (HEAPU8[at] - 128) / 128 : ((HEAP8[at + 1] << 8) | HEAPU8[at]) / 32768;
+          }
+        }
+        Module.vossikSounds.set(id, {buffer, source : null});
+        return 1;
+      });
 
 EM_JS(int, AudioPlay, (int id, int looping), {
   const audio = VossikPage.audio();
@@ -89,9 +91,11 @@ void WebHost::OpenSound() {
 
 int32_t WebHost::LoadSound(const std::string& path) {
   if (!soundOpen_) RaiseCallFailed("sound is not set up");
-  const WavSound wav = DecodeWav(path);
+  // Decoded once, by the game's own loader, so a bad file fails here as on every host.
+  const WavSound wav = LoadWavFile(path);
   const int32_t id = nextBuffer_++;
-  if (AudioMakeBuffer(id, wav.samples.data(), wav.frames, wav.channels, wav.rate) == 0) {
+  if (AudioMakeBuffer(id, wav.samples.data(), static_cast<int>(wav.Frames()), wav.channels,
+                      wav.bitsPerSample, wav.rate) == 0) {
     RaiseFileError(path, "the browser cannot play this sound");
   }
   soundNames_[id] = BaseName(path);
