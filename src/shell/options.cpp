@@ -22,6 +22,12 @@ const std::vector<OptionEntry>& Table() {
        [](Options& o, const std::string&) { o.window = true; }},
       {"--stats", nullptr, "print frame pace, showing cost, CPU and start-up time at the end",
        [](Options& o, const std::string&) { o.stats = true; }},
+      {"--record", "FILE", "write the session as a replay script, for vossik-replay --script",
+       [](Options& o, const std::string& file) { o.session.record = file; }},
+      {"--trace", "FILE", "write one trace line per frame, as vossik-replay does (- = stdout)",
+       [](Options& o, const std::string& file) { o.session.trace = file; }},
+      {"--draws", nullptr, "with --trace: list every picture drawn",
+       [](Options& o, const std::string&) { o.session.draws = true; }},
   };
   return table;
 }

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "shell/record/record_session.h"
+
 namespace shell {
 
 struct Options {
-  bool help = false;    // list the options and quit
-  bool stats = false;   // print the frame and start-up figures when the game ends
-  bool window = false;  // start in the 800x600 window instead of full screen
+  bool help = false;             // list the options and quit
+  bool stats = false;            // print the frame and start-up figures when the game ends
+  bool window = false;           // start in the 800x600 window instead of full screen
+  record::SessionFiles session;  // --record, --trace, --draws
 };
 
 struct ParseResult {

@@ -3,6 +3,10 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "replay/command_line.h"
 #include "replay/replay_run.h"
@@ -19,8 +23,11 @@ int Refuse(const std::string& message) {
 
 std::string ExecutableFolder(const char* argv0) {
   std::error_code error;
+#ifndef __EMSCRIPTEN__
+  // Under node, /proc/self/exe is node itself; argv[0] is then this tool's script.
   const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (!error) return self.parent_path().string();
+#endif
   const auto given = std::filesystem::absolute(argv0, error).parent_path();
   return error ? std::string(".") : given.string();
 }
@@ -50,9 +57,12 @@ int main(int argc, char** argv) {
   std::ostream* trace = nullptr;
   if (options->trace) {
     if (*options->trace == "-") {
+#ifdef _WIN32
+      _setmode(_fileno(stdout), _O_BINARY);  // the same bytes as on every other system
+#endif
       trace = &std::cout;
     } else {
-      traceFile.open(*options->trace);
+      traceFile.open(*options->trace, std::ios::binary);
       if (!traceFile) return Refuse("cannot write the trace " + *options->trace);
       trace = &traceFile;
     }

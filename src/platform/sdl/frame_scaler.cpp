@@ -135,7 +135,8 @@ void FrameScaler::ShowAll(const uint8_t* indices) {
   for (int32_t y = 0; y < target_.height; ++y) {
     std::fill_n(TargetRow(target_, y), target_.width, black_);
   }
-  for (int32_t y = 0; y < kHeight; ++y) DrawSpan(indices + static_cast<std::size_t>(y) * kWidth, y, 0, kWidth);
+  for (int32_t y = 0; y < kHeight; ++y)
+    DrawSpan(indices + static_cast<std::size_t>(y) * kWidth, y, 0, kWidth);
   shown_.assign(indices, indices + static_cast<std::size_t>(kWidth) * kHeight);
   redrawAll_ = false;
   changed_.push_back({0, 0, target_.width, target_.height});
@@ -184,7 +185,8 @@ void FrameScaler::DrawSpan(const uint8_t* row, int32_t y, int32_t x0, int32_t x1
       break;
   }
   const std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(uint32_t);
-  for (int32_t r = top + 1; r < bottom; ++r) std::memcpy(TargetRow(target_, r) + left, out + left, bytes);
+  for (int32_t r = top + 1; r < bottom; ++r)
+    std::memcpy(TargetRow(target_, r) + left, out + left, bytes);
 }
 
 }  // namespace platform

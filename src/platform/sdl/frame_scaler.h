@@ -41,6 +41,8 @@ class FrameScaler {
 
   const Box& Fit() const { return fit_; }
   const PixelTarget& Target() const { return target_; }
+  // The palette indices of the frame shown last; empty before the first.
+  const std::vector<uint8_t>& Shown() const { return shown_; }
 
  private:
   void ShowAll(const uint8_t* indices);

@@ -18,6 +18,9 @@
 
 namespace platform {
 
+// The key that saves a screenshot; it never reaches the game's keyboard.
+bool IsScreenshotKey(SDL_Scancode key);
+
 class SdlHost : public Host {
  public:
   explicit SdlHost(const GameHostSettings& settings);
@@ -57,6 +60,7 @@ class SdlHost : public Host {
  private:
   // sdl_system.cpp
   void HandleEvent(const SDL_Event& event);
+  bool HandleScreenshotKey(const SDL_Event& event);  // sdl_screenshot.cpp
   void MakeWindow(bool fullscreen);
   void ToggleFullscreen();
   void ReplaceWindow(bool fullscreen);
@@ -99,7 +103,8 @@ class SdlHost : public Host {
 
   // Sound
   bool audioOpen_ = false;
-  std::map<int32_t, Mix_Chunk*> chunks_;  // buffer id = mixer channel
+  std::map<int32_t, Mix_Chunk*> chunks_;           // buffer id = mixer channel
+  std::map<int32_t, std::vector<Uint8>> samples_;  // what each chunk plays; it owns none
   int32_t nextBuffer_ = 0;
 };
 

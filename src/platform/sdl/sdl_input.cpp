@@ -21,8 +21,9 @@ void SdlHost::LatchEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      if (event.key.repeat != 0) break;
-      const uint8_t code = KeyCodeFromUsbUsage(event.key.keysym.scancode);  // scancodes are USB usages
+      if (event.key.repeat != 0 || IsScreenshotKey(event.key.keysym.scancode)) break;
+      const uint8_t code =
+          KeyCodeFromUsbUsage(event.key.keysym.scancode);  // scancodes are USB usages
       if (code == 0) break;
       if (event.type == SDL_KEYDOWN) {
         latch_.Press(code);

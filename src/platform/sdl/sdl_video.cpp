@@ -58,8 +58,8 @@ bool SdlHost::TakeWindowSurface() {
   SDL_Surface* drawn = surface;
   if (surface->format->BytesPerPixel != 4) {
     // A window of another depth: draw in 32 bits, let SDL convert what changed.
-    standIn_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32,
-                                              SDL_PIXELFORMAT_XRGB8888);
+    standIn_ =
+        SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
     if (standIn_ == nullptr) return false;
     drawn = standIn_;
   }
