@@ -22,13 +22,16 @@ uint32_t Colour(uint8_t index) {
 
 // A window-sized buffer of 32-bit pixels, with the scaler that draws into it.
 struct Screen {
-  Screen(int32_t w, int32_t h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, kUntouched) {
+  Screen(int32_t w, int32_t h)
+      : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, kUntouched) {
     std::array<uint32_t, 256> colours{};
     for (int i = 0; i < 256; ++i) colours[i] = Colour(static_cast<uint8_t>(i));
     scaler.SetColours(colours, kBlack);
     scaler.SetTarget({reinterpret_cast<uint8_t*>(pixels.data()), w * 4, w, h});
   }
-  uint32_t At(int32_t x, int32_t y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  uint32_t At(int32_t x, int32_t y) const {
+    return pixels[static_cast<std::size_t>(y) * width + x];
+  }
   int32_t width, height;
   std::vector<uint32_t> pixels;
   FrameScaler scaler;
@@ -37,7 +40,8 @@ struct Screen {
 Surface Pattern(int seed) {
   Surface frame(800, 600);
   for (int32_t y = 0; y < 600; ++y) {
-    for (int32_t x = 0; x < 800; ++x) frame.Row(y)[x] = static_cast<uint8_t>((x * 3 + y * 7 + seed) % 251);
+    for (int32_t x = 0; x < 800; ++x)
+      frame.Row(y)[x] = static_cast<uint8_t>((x * 3 + y * 7 + seed) % 251);
   }
   return frame;
 }
@@ -49,7 +53,8 @@ void ExpectShows(const Screen& screen, const Surface& frame, const std::string& 
   int wrong = 0;
   for (int32_t y = 0; y < screen.height && wrong < 5; ++y) {
     for (int32_t x = 0; x < screen.width && wrong < 5; ++x) {
-      const bool inBox = x >= fit.x && x < fit.x + fit.width && y >= fit.y && y < fit.y + fit.height;
+      const bool inBox =
+          x >= fit.x && x < fit.x + fit.width && y >= fit.y && y < fit.y + fit.height;
       uint32_t expected = kBlack;
       if (inBox) {
         const platform::Point g = platform::ToGamePixels(x, y, fit);
@@ -57,8 +62,8 @@ void ExpectShows(const Screen& screen, const Surface& frame, const std::string& 
       }
       if (screen.At(x, y) != expected) {
         ++wrong;
-        ADD_FAILURE() << name << ": pixel " << x << "," << y << " is " << std::hex << screen.At(x, y)
-                      << " not " << expected;
+        ADD_FAILURE() << name << ": pixel " << x << "," << y << " is " << std::hex
+                      << screen.At(x, y) << " not " << expected;
       }
     }
   }
@@ -69,9 +74,12 @@ struct SizeCase {
   int32_t width, height;
 };
 const SizeCase kSizes[] = {
-    {"the game's own size", 800, 600},          {"a whole multiple", 1600, 1200},
-    {"uneven, bars above and below", 1280, 1024}, {"uneven, bars at the sides", 1920, 1080},
-    {"4K", 3840, 2160},                           {"smaller than the game", 640, 400},
+    {"the game's own size", 800, 600},
+    {"a whole multiple", 1600, 1200},
+    {"uneven, bars above and below", 1280, 1024},
+    {"uneven, bars at the sides", 1920, 1080},
+    {"4K", 3840, 2160},
+    {"smaller than the game", 640, 400},
     {"under half the game", 300, 200},
 };
 
@@ -93,8 +101,9 @@ TEST(FrameScalerTest, ALaterFrameTouchesOnlyWhatChangedAndReportsIt) {
     screen.scaler.Show(frame);
     EXPECT_TRUE(screen.scaler.Show(frame).empty()) << c.name << ": a still frame";
     // Figures move at both edges and between, and a rock flies in the middle.
-    for (const platform::Rect r : {platform::Rect{0, 100, 40, 180}, platform::Rect{100, 100, 150, 180},
-                                   platform::Rect{780, 500, 800, 520}}) {
+    for (const platform::Rect r :
+         {platform::Rect{0, 100, 40, 180}, platform::Rect{100, 100, 150, 180},
+          platform::Rect{780, 500, 800, 520}}) {
       for (int32_t y = r.top; y < r.bottom; ++y) {
         for (int32_t x = r.left; x < r.right; ++x) frame.Row(y)[x] = 250;
       }

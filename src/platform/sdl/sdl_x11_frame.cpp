@@ -62,16 +62,16 @@ bool X11Frame::Open(SDL_Window* window) {
   auto state = std::make_unique<State>();
   state->display = display;
   state->window = info.info.x11.window;
-  state->image = XShmCreateImage(display, visual, static_cast<unsigned>(attributes.depth), ZPixmap,
-                                 nullptr, &state->shm, static_cast<unsigned>(w),
-                                 static_cast<unsigned>(h));
+  state->image =
+      XShmCreateImage(display, visual, static_cast<unsigned>(attributes.depth), ZPixmap, nullptr,
+                      &state->shm, static_cast<unsigned>(w), static_cast<unsigned>(h));
   if (state->image == nullptr) return false;
   if (state->image->bits_per_pixel != 32) {
     XDestroyImage(state->image);
     return false;
   }
-  state->shm.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(state->image->bytes_per_line) * h,
-                            IPC_CREAT | 0600);
+  state->shm.shmid =
+      shmget(IPC_PRIVATE, static_cast<size_t>(state->image->bytes_per_line) * h, IPC_CREAT | 0600);
   if (state->shm.shmid < 0) {
     XDestroyImage(state->image);
     return false;
