@@ -1,8 +1,8 @@
 // The game's page in a real browser (the system's Chromium, headless, 1280x720).
 // Three runs at once: one with the mouse and keys (start, the title, the start
-// button where the letterbox puts it, a throw, the canvas's pixels, Escape), one
-// by touch, and one on a browser whose canvas cannot draw (the error shown, the
-// run ended).
+// button where the letterbox puts it, a throw, the canvas's pixels, full screen,
+// Escape), one by touch on a high-density screen, and one on a browser whose
+// canvas cannot draw (the error shown, the run ended).
 // Usage: node browser_test.js --site BUILD_WEB_DIR [--shots DIR] [--chromium PATH]
 'use strict';
 
@@ -178,6 +178,17 @@ async function playWithMouseAndKeys(browser, server) {
                     doubled.rendering], [0, 0, 1600, 1600, true, 'pixelated']);
   await page.setViewportSize({ width: 1280, height: 720 });
 
+  // Alt+Enter and the page's button each toggle the browser's full screen.
+  const fullscreen = () => page.evaluate(() => document.fullscreenElement !== null);
+  const toggles = [];
+  for (const toggle of [() => page.keyboard.press('Alt+Enter'), () => page.keyboard.press('Alt+Enter'),
+                        () => page.click('#fullscreen'), () => page.click('#fullscreen')]) {
+    await toggle();
+    await page.waitForTimeout(200);
+    toggles.push(await fullscreen());
+  }
+  assert.deepEqual(toggles, [true, false, true, false], 'full screen on, off, on, off');
+
   await page.keyboard.press('Escape');
   await waitFor(page, 'the end of the run', () => window.vossikTest.ended, null, 5000);
   await page.screenshot({ path: path.join(shots, 'web-ended.png') });
@@ -196,9 +207,14 @@ async function playWithMouseAndKeys(browser, server) {
 }
 
 async function playByTouch(browser, server) {
-  const { page, problems } = await openPage(browser, server, { hasTouch: true }, 'touch');
+  // A phone-like screen: two device pixels to a CSS pixel.
+  const { page, problems } = await openPage(browser, server,
+                                            { hasTouch: true, deviceScaleFactor: 2 }, 'touch');
   await startGame(page, server);
   await waitFor(page, 'the info screen', () => window.vossikTest.screen === 'info');
+  const place = await canvasPlace(page);
+  assert.deepEqual([place.left, place.width, place.storeWidth], [160, 960, 1600],
+                   'the box in device pixels holds the game at 2x, then scaled smoothly');
   const start = await pagePoint(page, kStartButton.x, kStartButton.y);
   await page.touchscreen.tap(start.x, start.y);
   await waitFor(page, 'the play screen', () => window.vossikTest.screen === 'game');
