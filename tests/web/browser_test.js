@@ -109,6 +109,8 @@ async function endText(page) {
 async function playWithMouseAndKeys(browser, server) {
   const { page, problems } = await openPage(browser, server, {}, 'mouse and keys');
   await startGame(page, server, 'start');
+  const loaded = await page.evaluate(() => document.getElementById('progress').value);
+  assert.equal(loaded, 1, 'the progress bar followed the data to its end');
 
   await waitFor(page, 'the title screen', () => window.vossikTest.frames >= 30);
   await page.screenshot({ path: path.join(shots, 'web-title.png') });
