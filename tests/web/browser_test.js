@@ -158,6 +158,16 @@ async function playWithMouseAndKeys(browser, server) {
   assert.deepEqual(state.kept, { ArrowUp: true, ArrowDown: true, F1: true, Space: true,
                                  KeyA: false });
 
+  // Taps far shorter than a frame are each seen once, so each throws a rock.
+  const throwsSoFar = await page.evaluate(
+    () => window.vossikTest.sounds.filter((s) => s === 'boyshoot.wav').length);
+  for (let tap = 0; tap < 3; ++tap) {
+    await page.keyboard.press('Space');
+    await page.waitForTimeout(250);
+  }
+  await waitFor(page, 'three more throws', (before) => window.vossikTest.sounds.filter(
+    (s) => s === 'boyshoot.wav').length === before + 3, throwsSoFar, 3000);
+
   // Where nothing moves, the canvas holds the play background's own colours.
   const frame = await canvasFrame(page);
   const background = readBmp(path.join(site, 'data', 'background_game.bmp'));
