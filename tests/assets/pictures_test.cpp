@@ -151,14 +151,30 @@ TEST(Pictures, TheMansFrontIsWhereRocksHitHim) {
   }
 }
 
-TEST(Pictures, TheBlowLandsOnTheDog) {
-  // At ManX 280 the dog's picture covers x 230..302, y 265..329 of his.
+TEST(Pictures, TheBlowLandsOnTheDogAndTheDogIsSeenBeingHit) {
+  // He strikes from ManX 280; the dog's box, in his picture's pixels.
+  constexpr int kStrikeX = 280;
+  const int dx = Layout::kDog.left - kStrikeX, dy = Layout::kDog.top - Layout::kManTop;
   const Bitmap blow = ReadBitmap("man1.bmp");
-  EXPECT_GT(Opaque(blow, 230, 265, 302, 328).count, 400);
+  EXPECT_GT(Opaque(blow, dx, dy, dx + Layout::kDog.width, dy + Layout::kDog.height).count, 150)
+      << "the shovel reaches the dog";
+  // The man is drawn over the dog: most of the yelping dog still shows.
+  const Bitmap dog = ReadBitmap("doghit.bmp");
+  long shown = 0, all = 0;
+  for (int y = 0; y < dog.height; ++y) {
+    for (int x = 0; x < dog.width; ++x) {
+      if (dog.At(x, y) == 0) continue;
+      ++all;
+      shown += blow.At(dx + x, dy + y) == 0;
+    }
+  }
+  ASSERT_GT(all, 0);
+  EXPECT_GT(shown, all * 0.8) << "only " << shown << " of the dog's " << all << " pixels show";
   // The other strike frames keep the shovel off him.
   for (const char* name : {"man3.bmp", "man4.bmp", "man5.bmp", "man6.bmp"}) {
     SCOPED_TRACE(name);
-    EXPECT_LT(Opaque(ReadBitmap(name), 236, 270, 302, 328).count, 100);
+    EXPECT_LT(Opaque(ReadBitmap(name), dx + 6, dy + 5, Layout::kManWidth, Layout::kManHeight).count,
+              100);
   }
 }
 
