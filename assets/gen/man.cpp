@@ -572,13 +572,14 @@ PictureJob ManJob(const std::string& name, ManPose pose, int width = 302, int he
 
 }  // namespace
 
-// His laugh, in big letters floating up on the left of the gloating pictures.
+// His laugh, in big letters floating up on the left of the gloating pictures, clear of
+// the screen's left edge (the picture starts 20 pixels off it) and of the panel above.
 void Laughter(cairo_t* cr, int n) {
   const struct {
     int from;
     Vec at;
     double size, turn;
-  } has[] = {{4, {236, 170}, 40, -0.15}, {5, {140, 120}, 50, 0.1}, {7, {92, 196}, 58, -0.05}};
+  } has[] = {{4, {250, 170}, 40, -0.15}, {5, {164, 124}, 50, 0.1}, {7, {124, 200}, 58, -0.05}};
   for (const auto& h : has) {
     if (n < h.from) continue;
     cairo_save(cr);
