@@ -64,7 +64,7 @@ void Pause(cairo_t* cr) {
 void Win(cairo_t* cr) {
   DrawCard(cr, kX, kY, kW, kH, mat::kOrange, mat::kCream);
   Headline(cr, "You win!", mat::kTitle);
-  Star(cr, {kX + 12, kY + 14}, 22, 0.2);
+  Star(cr, {kX + 12, kY + 24}, 22, 0.2);
   Star(cr, {kX + kW - 14, kY + 24}, 18, -0.3);
   Star(cr, {kX + kW - 40, kY + kH - 6}, 12, 0.5);
   Star(cr, {kX + 26, kY + kH - 10}, 14, -0.1);
@@ -74,12 +74,13 @@ void Win(cairo_t* cr) {
 void Lose(cairo_t* cr) {
   DrawCard(cr, kX, kY, kW, kH, mat::kPurple, mat::kCream);
   Headline(cr, "You lose", mat::kPurple);
-  // A little rain cloud over the corner.
+  // A little rain cloud over the corner, clear of the picture's top edge.
+  constexpr double kCloudTop = kY + 8;
   auto cloud = [](cairo_t* c) {
-    CirclePath(c, {kX + kW - 44, kY + 24}, 18);
-    CirclePath(c, {kX + kW - 20, kY + 16}, 22);
-    CirclePath(c, {kX + kW + 2, kY + 28}, 15);
-    RoundRectPath(c, kX + kW - 62, kY + 22, 80, 20, 10);
+    CirclePath(c, {kX + kW - 44, kCloudTop + 24}, 18);
+    CirclePath(c, {kX + kW - 20, kCloudTop + 16}, 22);
+    CirclePath(c, {kX + kW + 2, kCloudTop + 28}, 15);
+    RoundRectPath(c, kX + kW - 62, kCloudTop + 22, 80, 20, 10);
   };
   StrokeLine(cr, cloud, ink::kOutline, 5.6);
   Paint(cr, cloud, {ink::kGrey200, ink::kGrey152}, 0, 5);
@@ -87,7 +88,7 @@ void Lose(cairo_t* cr) {
     Paint(
         cr,
         [&](cairo_t* c) {
-          const Vec d{kX + kW - 46 + 20.0 * i, kY + 56 + (i % 2) * 8};
+          const Vec d{kX + kW - 46 + 20.0 * i, kCloudTop + 56 + (i % 2) * 8};
           cairo_move_to(c, d.x, d.y - 7);
           cairo_curve_to(c, d.x - 5, d.y, d.x - 4, d.y + 4, d.x, d.y + 4);
           cairo_curve_to(c, d.x + 4, d.y + 4, d.x + 5, d.y, d.x, d.y - 7);
