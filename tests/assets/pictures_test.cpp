@@ -249,30 +249,81 @@ TEST(Pictures, TheBoyStandsOnTheSameSpotInAllHisPictures) {
   }
 }
 
-TEST(Pictures, EachShovelPointsLikeAClockHandAtItsHour) {
-  // The blade, the heavy end, lies towards the hour: the opaque pixels' centre of mass
-  // sits off the middle of the box in that direction.
-  for (int i = 0; i < 12; ++i) {
-    SCOPED_TRACE("shovel" + std::to_string(i + 1));
-    const Bitmap b = ReadBitmap("shovel" + std::to_string(i + 1) + ".bmp");
-    double sx = 0, sy = 0;
-    long n = 0;
-    for (int y = 0; y < b.height; ++y) {
-      for (int x = 0; x < b.width; ++x) {
-        if (b.At(x, y) == 0) continue;
-        sx += x + 0.5 - b.width / 2.0;
-        sy += y + 0.5 - b.height / 2.0;
-        ++n;
-      }
+// A title shovel's opaque pixels where its flight leaves it, in screen pixels.
+struct ScreenPixel {
+  int x, y;
+};
+std::vector<ScreenPixel> ShovelAtRest(int hour) {
+  const Layout::Box& box = Layout::kShovelsAtRest[hour];
+  const Bitmap b = ReadBitmap("shovel" + std::to_string(hour + 1) + ".bmp");
+  EXPECT_EQ(b.width, box.width);
+  EXPECT_EQ(b.height, box.height);
+  std::vector<ScreenPixel> pixels;
+  for (int y = 0; y < b.height; ++y) {
+    for (int x = 0; x < b.width; ++x) {
+      if (b.At(x, y) != 0) pixels.push_back({box.left + x, box.top + y});
     }
-    ASSERT_GT(n, 0);
-    sx /= n;
-    sy /= n;
-    EXPECT_GT(std::hypot(sx, sy), 20);
+  }
+  return pixels;
+}
+
+double FromRingCentre(const ScreenPixel& p) {
+  return std::hypot(p.x + 0.5 - Layout::kRingCentreX, p.y + 0.5 - Layout::kRingCentreY);
+}
+
+TEST(Pictures, TheShovelsAtRestFormARingWholeOnTheScreenAndApart) {
+  std::vector<int> owner(800 * 600, -1);
+  for (int hour = 0; hour < 12; ++hour) {
+    SCOPED_TRACE("shovel" + std::to_string(hour + 1));
+    const std::vector<ScreenPixel> pixels = ShovelAtRest(hour);
+    ASSERT_GT(pixels.size(), 500u);
+    double sx = 0, sy = 0, nearest = 1e9, farthest = 0;
+    long offScreen = 0, overlapping = 0;
+    for (const ScreenPixel& p : pixels) {
+      sx += p.x + 0.5 - Layout::kRingCentreX;
+      sy += p.y + 0.5 - Layout::kRingCentreY;
+      nearest = std::min(nearest, FromRingCentre(p));
+      farthest = std::max(farthest, FromRingCentre(p));
+      if (p.x < 0 || p.y < 0 || p.x >= 800 || p.y >= 600) {
+        ++offScreen;
+        continue;
+      }
+      int& o = owner[static_cast<std::size_t>(p.y) * 800 + p.x];
+      overlapping += o >= 0;
+      o = hour;
+    }
+    EXPECT_EQ(offScreen, 0) << "cut off by the screen's edge";
+    EXPECT_EQ(overlapping, 0) << "lies over the shovel before it";
+    sx /= pixels.size();
+    sy /= pixels.size();
+    // It lies along its hour's ray, like a clock hand about the ring's centre...
     const double clock = std::atan2(sx, -sy) * 180 / kPi;  // 0 up, 90 right
-    double off = std::fmod(clock - 30.0 * i + 720.0, 360.0);
+    double off = std::fmod(clock - 30.0 * hour + 720.0, 360.0);
     if (off > 180) off -= 360;
-    EXPECT_NEAR(off, 0, 4) << "points at " << clock;
+    EXPECT_NEAR(off, 0, 3) << "points at " << clock;
+    // ...with the heavy blade at the outer end.
+    EXPECT_GT(std::hypot(sx, sy), (nearest + farthest) / 2);
+  }
+}
+
+TEST(Pictures, TheFullSizeTitleLeavesTheShovelBladesInTheRingUncovered) {
+  const Bitmap title = ReadBitmap("title11.bmp");
+  const Layout::Box at = Layout::kTitleAtRest;
+  for (int hour = 0; hour < 12; ++hour) {
+    SCOPED_TRACE("shovel" + std::to_string(hour + 1));
+    const std::vector<ScreenPixel> pixels = ShovelAtRest(hour);
+    double farthest = 0;
+    for (const ScreenPixel& p : pixels) farthest = std::max(farthest, FromRingCentre(p));
+    // The blade: the outer 45 pixels of the shovel.
+    long blade = 0, covered = 0;
+    for (const ScreenPixel& p : pixels) {
+      if (FromRingCentre(p) < farthest - 45) continue;
+      ++blade;
+      const int tx = p.x - at.left, ty = p.y - at.top;
+      covered += tx >= 0 && ty >= 0 && tx < title.width && ty < title.height && title.At(tx, ty);
+    }
+    ASSERT_GT(blade, 200);
+    EXPECT_LT(covered, blade / 20) << covered << " of " << blade << " blade pixels under the title";
   }
 }
 
@@ -291,25 +342,6 @@ TEST(Pictures, TheTitleIsOneDesignAtElevenSizes) {
   }
   for (int n = 1; n <= 3; ++n)
     EXPECT_GT(Opaque(ReadBitmap("title" + std::to_string(n) + ".bmp")).count, 10);
-}
-
-TEST(Pictures, TheFullSizeTitleLeavesTheShovelBladesInTheRingUncovered) {
-  // Drawn at (40, 30); the shovels' boxes at rest, and the hour each one points at.
-  const Bitmap title = ReadBitmap("title11.bmp");
-  const int rest[12][4] = {{350, -70, 100, 300}, {424, -20, 237, 310}, {410, 37, 310, 237},
-                           {470, 250, 300, 100}, {410, 326, 310, 237}, {424, 310, 237, 310},
-                           {350, 370, 100, 300}, {139, 310, 237, 310}, {90, 329, 310, 237},
-                           {30, 250, 300, 100},  {80, 37, 310, 237},   {139, -20, 237, 310}};
-  for (int i = 0; i < 12; ++i) {
-    SCOPED_TRACE("shovel" + std::to_string(i + 1));
-    const double a = i * 30 * kPi / 180;
-    const double cx = rest[i][0] + rest[i][2] / 2.0, cy = rest[i][1] + rest[i][3] / 2.0;
-    // The blade's middle, 120 pixels out along the hand from the box's middle.
-    const int bx = static_cast<int>(cx + std::sin(a) * 120) - 40;
-    const int by = static_cast<int>(cy - std::cos(a) * 120) - 30;
-    if (bx < 10 || by < 10 || bx >= title.width - 10 || by >= title.height - 10) continue;
-    EXPECT_EQ(Opaque(title, bx - 10, by - 10, bx + 10, by + 10).count, 0);
-  }
 }
 
 }  // namespace
