@@ -74,4 +74,9 @@ void UnloadInfo() {
   InfoButtonSurface.reset();
 }
 
+void ResetModule() {
+  UnloadInfo();
+  InfoButtonPressed = false;
+}
+
 }  // namespace InfoScreen
