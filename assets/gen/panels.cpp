@@ -12,12 +12,12 @@ namespace art {
 namespace {
 
 // Low enough to clear the gloating man's raised shovel, the tallest thing under it.
-constexpr double kX = 200, kY = 6, kW = 400, kH = 134;
-constexpr double kKeyH = 30;
-constexpr double kAskY = kY + 94;  // the second line's keys
+constexpr double kX = 200, kY = 6, kW = 400, kH = 128;
+constexpr double kKeyH = 28;
+constexpr double kAskY = kY + 82;  // the second line's keys
 
 void Headline(cairo_t* cr, const std::string& text, const Material& fill) {
-  CartoonText(cr, text, {56, true, Align::kCentre}, {400, kY + 68},
+  CartoonText(cr, text, {46, true, Align::kCentre}, {400, kY + 54},
               {fill, 3.5, 4, 5, mat::kNavy.base});
 }
 
@@ -35,30 +35,30 @@ void Star(cairo_t* cr, Vec at, double r, double turn) {
 
 // "Play again?  [Y] / [N]" centred under the headline.
 void PlayAgain(cairo_t* cr) {
-  const TextStyle style{26, true, Align::kLeft};
+  const TextStyle style{24, true, Align::kLeft};
   const double keyH = kKeyH;
   const std::string ask = "Play again?";
   const double width = TextWidth(cr, ask, style) + 14 + keyH + 40 + keyH;
   double x = 400 - width / 2;
   const double y = kAskY;
-  FlatText(cr, ask, style, {x, y + 8}, mat::kNavy.base);
+  FlatText(cr, ask, style, {x, y + 7}, mat::kNavy.base);
   x += TextWidth(cr, ask, style) + 14;
   x = DrawKey(cr, "Y", x, y, keyH);
-  FlatText(cr, "/", {26, true, Align::kCentre}, {x + 20, y + 8}, mat::kNavy.base);
+  FlatText(cr, "/", {24, true, Align::kCentre}, {x + 20, y + 7}, mat::kNavy.base);
   DrawKey(cr, "N", x + 40, y, keyH);
 }
 
 void Pause(cairo_t* cr) {
   DrawCard(cr, kX, kY, kW, kH, mat::kBlue, mat::kCream);
   Headline(cr, "Paused", mat::kBlue);
-  const TextStyle style{26, true, Align::kLeft};
+  const TextStyle style{24, true, Align::kLeft};
   const double keyH = kKeyH, y = kAskY;
   const std::string before = "Press", after = "to play on";
   const double width = TextWidth(cr, before, style) + 12 + 44 + 12 + TextWidth(cr, after, style);
   double x = 400 - width / 2;
-  FlatText(cr, before, style, {x, y + 8}, mat::kNavy.base);
+  FlatText(cr, before, style, {x, y + 7}, mat::kNavy.base);
   x = DrawKey(cr, "F1", x + TextWidth(cr, before, style) + 12, y, keyH);
-  FlatText(cr, after, style, {x + 12, y + 8}, mat::kNavy.base);
+  FlatText(cr, after, style, {x + 12, y + 7}, mat::kNavy.base);
 }
 
 void Win(cairo_t* cr) {

@@ -195,6 +195,49 @@ TEST(Pictures, TheManStandsOnTheSameSpotInEveryStandingPicture) {
   }
 }
 
+TEST(Pictures, TheGloatReadsWholeUnderTheLosePanel) {
+  // The dog dies with the man at ManX 280; his wide picture then starts 20 pixels left
+  // of the screen.
+  constexpr int kManX = 280;
+  const int left = kManX - Layout::kManWinWidth / 2;
+  const Bitmap panel = ReadBitmap("youlose.bmp");
+  for (int n = 1; n <= 10; ++n) {
+    SCOPED_TRACE("manwin" + std::to_string(n));
+    const Bitmap b = ReadBitmap("manwin" + std::to_string(n) + ".bmp");
+    EXPECT_EQ(Opaque(b, 0, 0, -left + 4, b.height).count, 0) << "cut by the screen's left edge";
+    long hidden = 0;
+    for (int y = 0; y < b.height; ++y) {
+      for (int x = -left; x < b.width; ++x) {
+        hidden += b.At(x, y) != 0 && panel.At(left + x, Layout::kManTop + y) != 0;
+      }
+    }
+    EXPECT_EQ(hidden, 0) << "pixels of the gloat under the panel";
+  }
+}
+
+TEST(Pictures, TheRockReadsOnLightAndDarkGround) {
+  // A dark rim for the white fence and the sky, a light core for the grass and the
+  // man's clothes.
+  const auto& p = platform::PlatformPalette();
+  const Bitmap rock = ReadBitmap("rock.bmp");
+  auto light = [&](uint8_t i) { return p[i].r + p[i].g + p[i].b; };
+  long rim = 0, darkRim = 0, bright = 0;
+  for (int y = 0; y < rock.height; ++y) {
+    for (int x = 0; x < rock.width; ++x) {
+      const uint8_t i = rock.At(x, y);
+      if (i == 0) continue;
+      const bool edge = rock.At(x - 1, y) == 0 || rock.At(x + 1, y) == 0 ||
+                        rock.At(x, y - 1) == 0 || rock.At(x, y + 1) == 0;
+      rim += edge;
+      darkRim += edge && light(i) < 3 * 90;
+      bright += light(i) > 3 * 170;
+    }
+  }
+  ASSERT_GT(rim, 0);
+  EXPECT_GT(darkRim, rim * 0.9);
+  EXPECT_GE(bright, 3);
+}
+
 TEST(Pictures, TheManFallsOverToTheLeftAndEndsLyingDown) {
   const Box standing = Opaque(ReadBitmap("manfall1.bmp"));
   const Box lying = Opaque(ReadBitmap("manfall5.bmp"));
