@@ -40,6 +40,8 @@ constexpr Rgb kLabels = mat::kCream.base;
 constexpr Material kExitCap = mat::kRed;
 constexpr Material kMenuCap = mat::kBlue;
 constexpr Material kPauseCap = mat::kOrange;
+// The flying rock: a pale stone, lighter than the rocks in the boy's hand, to stand out.
+constexpr Material kRock{ink::kGrey200, mat::kStone.base};
 }  // namespace colours
 
 constexpr double kLine = 2.6;
@@ -338,7 +340,7 @@ void FlyingRock(cairo_t* cr) {
       [&](cairo_t* p) {
         CirclePath(p, c + Vec{0, 0.2}, 2.6);
       },
-      mat::kStone, 0, 1.0);
+      colours::kRock, 0, 1.0);
   Fill(
       cr,
       [&](cairo_t* p) {
