@@ -26,4 +26,7 @@ void InitDirectInput(int32_t window);
 void ReadKeyboard();
 void ReleaseKeyboard();
 
+// Every module variable back to its value when the program starts.
+void ResetModule();
+
 }  // namespace DInput

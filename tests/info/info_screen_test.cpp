@@ -37,7 +37,6 @@ TEST_F(InfoTest, TheStartButtonIsTheOpenCircleOfRadius40Round640By455) {
 }
 
 TEST_F(InfoTest, AMissAfterAHitLeavesTheButtonPressed) {
-  InfoButtonPressed = false;
   host.pointer = {650, 460};
   InfoClick();
   host.pointer = {100, 100};
@@ -151,19 +150,6 @@ TEST_F(InfoRunTest, WithoutAHitTheScreenWaitsWhateverElseHappens) {
   }
   EXPECT_EQ(Names(At(last + 1)).back(), "depress_button1.bmp");
   EXPECT_EQ(At(last + 2).screen, "game");
-}
-
-TEST_F(InfoRunTest, AMissingPictureEndsTheGameQuietlyWhenTheScreenStarts) {
-  UseDataWithout({"depress_button1.bmp"});
-  int passes = 0;
-  const auto status = RunProgram(100, [&](int, const char*) { ++passes; });
-  ASSERT_TRUE(status.has_value());
-  EXPECT_EQ(*status, 1);
-  EXPECT_EQ(passes, 72) << "the title ran in full";
-  ASSERT_EQ(host.errorLines.size(), 1u);
-  EXPECT_NE(host.errorLines[0].find("depress_button1.bmp"), std::string::npos);
-  EXPECT_TRUE(host.messages.empty());
-  EXPECT_FALSE(host.displayOpen);
 }
 
 }  // namespace

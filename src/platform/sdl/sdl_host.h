@@ -71,7 +71,8 @@ class SdlHost : public Host {
   std::vector<uint8_t> lastFrame_;  // the indices last shown
   bool fullscreen_ = true;
   bool audioOpen_ = false;
-  std::map<int32_t, Mix_Chunk*> chunks_;  // buffer id = mixer channel
+  std::map<int32_t, Mix_Chunk*> chunks_;           // buffer id = mixer channel
+  std::map<int32_t, std::vector<Uint8>> samples_;  // what each chunk plays; it owns none
   int32_t nextBuffer_ = 0;
 };
 

@@ -76,4 +76,9 @@ void UnloadInfo() {
   InfoButtonSurface.reset();
 }
 
+void ResetModule() {
+  UnloadInfo();
+  InfoButtonPressed = false;
+}
+
 }  // namespace InfoScreen
