@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "platform/palette.h"
 
@@ -19,21 +20,8 @@ int WriteToFile(GifFileType* gif, const GifByteType* bytes, int length) {
   return static_cast<int>(std::fwrite(bytes, 1, static_cast<std::size_t>(length), file));
 }
 
-// A palette index that no pixel of `area` uses, or NO_TRANSPARENT_COLOR.
-int UnusedIndex(const platform::Surface& screen, const platform::Rect& area) {
-  bool used[256] = {};
-  for (int32_t y = area.top; y < area.bottom; ++y) {
-    const uint8_t* row = screen.Row(y);
-    for (int32_t x = area.left; x < area.right; ++x) used[row[x]] = true;
-  }
-  for (int i = 255; i >= 0; --i) {
-    if (!used[i]) return i;
-  }
-  return NO_TRANSPARENT_COLOR;
-}
-
-}  // namespace
-
+// The smallest rectangle holding every pixel in which `now` differs from
+// `before`; nothing when they are equal.
 std::optional<platform::Rect> ChangedRect(const platform::Surface& before,
                                           const platform::Surface& now) {
   int32_t top = -1, bottom = -1, left = now.width, right = 0;
@@ -53,6 +41,21 @@ std::optional<platform::Rect> ChangedRect(const platform::Surface& before,
   if (top < 0) return std::nullopt;
   return platform::Rect{left, top, right, bottom};
 }
+
+// A palette index that no pixel of `area` uses, or NO_TRANSPARENT_COLOR.
+int UnusedIndex(const platform::Surface& screen, const platform::Rect& area) {
+  bool used[256] = {};
+  for (int32_t y = area.top; y < area.bottom; ++y) {
+    const uint8_t* row = screen.Row(y);
+    for (int32_t x = area.left; x < area.right; ++x) used[row[x]] = true;
+  }
+  for (int i = 255; i >= 0; --i) {
+    if (!used[i]) return i;
+  }
+  return NO_TRANSPARENT_COLOR;
+}
+
+}  // namespace
 
 GifFrames::~GifFrames() {
   if (file_ != nullptr) EGifCloseFile(file_, nullptr);

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,11 +16,6 @@ struct GifFileType;
 
 namespace replay {
 
-// The smallest rectangle holding every pixel in which `now` differs from
-// `before`; nothing when they are equal.
-std::optional<platform::Rect> ChangedRect(const platform::Surface& before,
-                                          const platform::Surface& now);
-
 class GifFrames {
  public:
   GifFrames() = default;
@@ -29,7 +23,8 @@ class GifFrames {
   GifFrames& operator=(const GifFrames&) = delete;
   ~GifFrames();
 
-  // Starts the file; on failure returns false and sets `error`.
+  // Starts the file; on failure returns false and sets `error`. A build without
+  // giflib (the Windows one) refuses every GIF here.
   bool Open(const std::string& path, std::string& error);
   // Adds what the screen shows as the next frame.
   bool Add(const platform::Surface& screen, std::string& error);
