@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@
 struct GifFileType;
 
 namespace replay {
+
+// The smallest rectangle holding every pixel in which `now` differs from
+// `before`; nothing when they are equal.
+std::optional<platform::Rect> ChangedRect(const platform::Surface& before,
+                                          const platform::Surface& now);
 
 class GifFrames {
  public:
