@@ -2,6 +2,7 @@
 // its recording alone, to the very same trace.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -102,6 +103,7 @@ TEST(RecordedSessionTest, ClicksFromAnyPumpReplayToTheSameTrace) {
   test_support::ResetGameModules();
   EXPECT_EQ(replay::Replay(options, *parsed, &replayed, data), 0);
   EXPECT_EQ(FirstDifference(replayed.str(), live.str()), "");
+  std::filesystem::remove_all(data);
 }
 
 }  // namespace
@@ -126,6 +128,7 @@ class ClosedSessionTest : public ::testing::Test {
     host.appFolder = folder;
     host.QueueClose();
   }
+  void TearDown() override { std::filesystem::remove_all(folder); }
   std::string folder;
   platform::HeadlessHost host;
 };

@@ -16,14 +16,18 @@
 namespace test_support {
 namespace {
 
-// One copy of the stand-in data serves every test that needs nothing missing.
+// One copy of the stand-in data serves every test that needs nothing missing. Each
+// test runs in a process of its own, so the copy goes when the process ends.
 const std::string& SharedAppFolder() {
-  static const std::string folder = [] {
-    const std::string f = MakeTempFolder("shared");
-    WriteFixtureData(f + "/data");
-    return f;
-  }();
-  return folder;
+  static const struct Folder {
+    std::string path = MakeTempFolder("shared");
+    Folder() { WriteFixtureData(path + "/data"); }
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  } folder;
+  return folder.path;
 }
 
 }  // namespace
