@@ -16,17 +16,18 @@
 namespace test_support {
 namespace {
 
-// One copy of the stand-in data serves every test that needs nothing missing. Each
-// test runs in a process of its own, so the copy goes when the process ends.
+// One copy of the stand-in data serves every test of a process that needs nothing
+// missing; it goes when the process ends, as every test runs in one of its own.
 const std::string& SharedAppFolder() {
-  static const struct Folder {
+  struct Folder {
     std::string path = MakeTempFolder("shared");
     Folder() { WriteFixtureData(path + "/data"); }
     ~Folder() {
       std::error_code ignored;
       std::filesystem::remove_all(path, ignored);
     }
-  } folder;
+  };
+  static const Folder folder;
   return folder.path;
 }
 
