@@ -1,86 +1,238 @@
 #include "platform/bitmap_file.h"
 
-#include <SDL.h>
-
-#include <memory>
+#include <array>
 #include <unordered_map>
 
+#include "platform/file_read.h"
+#include "platform/little_endian.h"
 #include "platform/palette.h"
 #include "platform/runtime_error.h"
 
 namespace platform {
 namespace {
 
-struct SdlSurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+constexpr std::size_t kFileHeaderBytes = 14;
+constexpr uint32_t kCoreHeaderBytes = 12;  // the oldest form, 16-bit sizes
+constexpr uint32_t kInfoHeaderBytes = 40;
+
+enum Compression : uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6 };
+
+struct Header {
+  int64_t width = 0;
+  int64_t height = 0;  // negative: the rows run top-down
+  uint32_t bitsPerPixel = 0;
+  uint32_t compression = kRgb;
+  uint32_t coloursUsed = 0;
+  std::size_t paletteStart = 0;
+  std::size_t paletteEntryBytes = 4;
+  std::array<uint32_t, 3> masks{};  // red, green, blue of a 16- or 32-bit pixel
 };
-using SdlSurface = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
 
-std::string BaseName(const std::string& path) {
-  const auto slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+[[noreturn]] void Refuse(const std::string& name, const std::string& reason) {
+  RaiseFileError(name, reason);
 }
 
-bool HasPlatformPalette(const SDL_Surface& s) {
-  const SDL_Palette* p = s.format->palette;
-  if (s.format->BitsPerPixel != 8 || p == nullptr) return false;
-  const auto& ours = PlatformPalette();
-  for (int i = 0; i < p->ncolors && i < 256; ++i) {
-    const SDL_Color c = p->colors[i];
-    if (c.r != ours[i].r || c.g != ours[i].g || c.b != ours[i].b) return false;
+std::string Count(uint64_t n) {
+  return std::to_string(n);
+}
+
+// One channel of a masked pixel, scaled to 0..255.
+struct Channel {
+  explicit Channel(uint32_t m) : mask(m) {
+    if (mask == 0) return;
+    while (((mask >> shift) & 1u) == 0) ++shift;
+    top = mask >> shift;
   }
-  return true;
-}
+  uint8_t Of(uint32_t pixel) const {
+    if (mask == 0) return 0;
+    return static_cast<uint8_t>((uint64_t{(pixel & mask) >> shift} * 255 + top / 2) / top);
+  }
+  uint32_t mask;
+  uint32_t shift = 0;
+  uint32_t top = 1;
+};
 
-// Indices of the file's pixels, in the platform palette, at the file's own size.
-std::vector<uint8_t> Indices(SDL_Surface& file) {
-  const int w = file.w, h = file.h;
-  std::vector<uint8_t> out(static_cast<std::size_t>(w) * h);
-  if (HasPlatformPalette(file)) {
-    for (int y = 0; y < h; ++y) {
-      const auto* row = static_cast<const uint8_t*>(file.pixels) + y * file.pitch;
-      std::copy(row, row + w, out.begin() + static_cast<std::ptrdiff_t>(y) * w);
+Header ReadHeader(const LittleEndian& in, const std::string& name) {
+  if (in.size() == 0) Refuse(name, "empty file");
+  if (!in.Holds(0, 2) || in.U8(0) != 'B' || in.U8(1) != 'M') Refuse(name, "not a BMP picture");
+  if (!in.Holds(kFileHeaderBytes, 4)) {
+    Refuse(name, "truncated: the file holds " + Count(in.size()) + " bytes, too few for a header");
+  }
+  const uint32_t headerBytes = in.U32(kFileHeaderBytes);
+  if (headerBytes != kCoreHeaderBytes && headerBytes < kInfoHeaderBytes) {
+    Refuse(name, "unsupported: a picture header of " + Count(headerBytes) + " bytes");
+  }
+  if (!in.Holds(kFileHeaderBytes, headerBytes)) {
+    Refuse(name, "truncated: the header promises " + Count(headerBytes) +
+                     " bytes, the file holds " + Count(in.size() - kFileHeaderBytes));
+  }
+  Header h;
+  const std::size_t at = kFileHeaderBytes;
+  std::size_t masksEnd = at + headerBytes;
+  if (headerBytes == kCoreHeaderBytes) {
+    h.width = in.U16(at + 4);
+    h.height = in.U16(at + 6);
+    h.bitsPerPixel = in.U16(at + 10);
+    h.paletteEntryBytes = 3;
+  } else {
+    h.width = in.I32(at + 4);
+    h.height = in.I32(at + 8);
+    h.bitsPerPixel = in.U16(at + 14);
+    h.compression = in.U32(at + 16);
+    h.coloursUsed = in.U32(at + 32);
+  }
+  const int64_t rows = h.height < 0 ? -h.height : h.height;
+  if (h.width <= 0 || h.height == 0) {
+    Refuse(name, "bad size: " + std::to_string(h.width) + "x" + std::to_string(h.height));
+  }
+  if (h.width > kMaxBitmapSide || rows > kMaxBitmapSide || h.width * rows > kMaxBitmapPixels) {
+    Refuse(name, "too large: " + std::to_string(h.width) + "x" + std::to_string(rows));
+  }
+  switch (h.bitsPerPixel) {
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+      break;
+    default:
+      Refuse(name, "unsupported: " + Count(h.bitsPerPixel) + " bits per pixel");
+  }
+  const bool direct = h.bitsPerPixel >= 16;
+  if (h.compression == kRle8 || h.compression == kRle4) {
+    Refuse(name, "unsupported: run-length compressed pictures");
+  }
+  if (h.compression == kBitFields || h.compression == kAlphaBitFields) {
+    if (!direct || h.bitsPerPixel == 24) {
+      Refuse(name, "unsupported: bit masks with " + Count(h.bitsPerPixel) + " bits per pixel");
     }
-    return out;
+    // A bare 40-byte header is followed by the masks; longer headers hold them.
+    const std::size_t maskBytes = h.compression == kAlphaBitFields ? 16 : 12;
+    if (headerBytes == kInfoHeaderBytes) masksEnd += maskBytes;
+    if (!in.Holds(at + kInfoHeaderBytes, maskBytes)) {
+      Refuse(name, "truncated: the header promises colour masks the file does not hold");
+    }
+    for (std::size_t i = 0; i < 3; ++i) h.masks[i] = in.U32(at + kInfoHeaderBytes + 4 * i);
+  } else if (h.compression != kRgb) {
+    Refuse(name, "unsupported: compression " + Count(h.compression));
+  } else if (h.bitsPerPixel == 16) {
+    h.masks = {0x7C00u, 0x03E0u, 0x001Fu};
+  } else {
+    h.masks = {0xFF0000u, 0x00FF00u, 0x0000FFu};
   }
-  SdlSurface rgb(SDL_ConvertSurfaceFormat(&file, SDL_PIXELFORMAT_RGB888, 0));
-  if (!rgb) RaiseCallFailed(std::string("cannot convert bitmap: ") + SDL_GetError());
-  std::unordered_map<uint32_t, uint8_t> nearest;
-  for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgb->pixels) +
-                                                        y * rgb->pitch);
-    for (int x = 0; x < w; ++x) {
-      const uint32_t colour = row[x] & 0xFFFFFFu;
-      auto found = nearest.find(colour);
-      if (found == nearest.end()) {
-        const Rgb c{static_cast<uint8_t>(colour >> 16), static_cast<uint8_t>(colour >> 8),
-                    static_cast<uint8_t>(colour)};
-        found = nearest.emplace(colour, NearestPaletteIndex(c)).first;
+  h.paletteStart = masksEnd;
+  return h;
+}
+
+// The file's palette mapped onto the platform palette; entries past it show black.
+std::array<uint8_t, 256> PaletteMap(const LittleEndian& in, const Header& h,
+                                    const std::string& name) {
+  const uint64_t most = uint64_t{1} << h.bitsPerPixel;
+  const uint64_t colours = h.coloursUsed == 0 || h.coloursUsed > most ? most : h.coloursUsed;
+  const uint64_t bytes = colours * h.paletteEntryBytes;
+  if (!in.Holds(h.paletteStart, bytes)) {
+    Refuse(name, "truncated: the header promises a palette of " + Count(colours) +
+                     " colours, the file holds " +
+                     Count((in.size() > h.paletteStart ? in.size() - h.paletteStart : 0) /
+                           h.paletteEntryBytes));
+  }
+  const auto& ours = PlatformPalette();
+  std::array<Rgb, 256> theirs{};
+  bool same = true;
+  for (std::size_t i = 0; i < colours; ++i) {
+    const std::size_t at = h.paletteStart + i * h.paletteEntryBytes;
+    theirs[i] = Rgb{in.U8(at + 2), in.U8(at + 1), in.U8(at)};
+    same = same && theirs[i] == ours[i];
+  }
+  std::array<uint8_t, 256> map{};
+  for (std::size_t i = 0; i < map.size(); ++i) {
+    if (same) {
+      map[i] = static_cast<uint8_t>(i);
+    } else if (i < colours) {
+      map[i] = NearestPaletteIndex(theirs[i]);
+    }
+  }
+  return map;
+}
+
+}  // namespace
+
+BitmapPixels DecodeBitmap(std::span<const uint8_t> file, const std::string& name) {
+  const LittleEndian in(file);
+  const Header h = ReadHeader(in, name);
+  const int64_t rows = h.height < 0 ? -h.height : h.height;
+  const uint64_t stride = ((static_cast<uint64_t>(h.width) * h.bitsPerPixel + 31) / 32) * 4;
+  const uint64_t promised = stride * static_cast<uint64_t>(rows);
+  const uint64_t offset = in.U32(10);
+  const uint64_t held = offset < in.size() ? in.size() - offset : 0;
+  if (held < promised) {
+    Refuse(name, "truncated: the header promises " + Count(promised) +
+                     " bytes of pixels, the file holds " + Count(held));
+  }
+  std::array<uint8_t, 256> paletteMap{};
+  if (h.bitsPerPixel <= 8) paletteMap = PaletteMap(in, h, name);
+  const Channel red(h.masks[0]), green(h.masks[1]), blue(h.masks[2]);
+  std::unordered_map<uint32_t, uint8_t> nearest;  // colour seen -> its index
+
+  BitmapPixels out;
+  out.width = static_cast<int32_t>(h.width);
+  out.height = static_cast<int32_t>(rows);
+  out.indices.resize(static_cast<std::size_t>(h.width * rows));
+  const std::size_t bytesPerPixel = h.bitsPerPixel / 8;
+  for (int64_t y = 0; y < rows; ++y) {
+    const int64_t fileRow = h.height < 0 ? y : rows - 1 - y;
+    const auto row = in.Bytes(static_cast<std::size_t>(offset + stride * fileRow),
+                              static_cast<std::size_t>(stride));
+    uint8_t* target = out.indices.data() + static_cast<std::size_t>(y * h.width);
+    for (std::size_t x = 0; x < static_cast<std::size_t>(h.width); ++x) {
+      if (h.bitsPerPixel <= 8) {
+        const std::size_t bit = x * h.bitsPerPixel;
+        const unsigned shift = 8 - h.bitsPerPixel - bit % 8;
+        const unsigned index = (row[bit / 8] >> shift) & ((1u << h.bitsPerPixel) - 1);
+        target[x] = paletteMap[index];
+        continue;
       }
-      out[static_cast<std::size_t>(y) * w + x] = found->second;
+      uint32_t pixel = 0;
+      for (std::size_t b = 0; b < bytesPerPixel; ++b) {
+        pixel |= uint32_t{row[x * bytesPerPixel + b]} << (8 * b);
+      }
+      const Rgb colour = h.bitsPerPixel == 24 ? Rgb{row[x * 3 + 2], row[x * 3 + 1], row[x * 3]}
+                                              : Rgb{red.Of(pixel), green.Of(pixel), blue.Of(pixel)};
+      const uint32_t key = uint32_t{colour.r} << 16 | uint32_t{colour.g} << 8 | colour.b;
+      auto found = nearest.find(key);
+      if (found == nearest.end()) found = nearest.emplace(key, NearestPaletteIndex(colour)).first;
+      target[x] = found->second;
     }
   }
   return out;
 }
 
-}  // namespace
+SurfaceRef ScaledSurface(const BitmapPixels& picture, int32_t width, int32_t height,
+                         std::string name) {
+  if (width <= 0 || height <= 0) RaiseCallFailed(name + ": picture size must be positive");
+  if (picture.width <= 0 || picture.height <= 0 ||
+      picture.indices.size() != static_cast<std::size_t>(picture.width) * picture.height) {
+    RaiseCallFailed(name + ": no picture to scale");
+  }
+  auto surface = std::make_shared<Surface>(width, height, std::move(name));
+  const int64_t fw = picture.width, fh = picture.height;
+  for (int32_t y = 0; y < height; ++y) {
+    const int64_t sy = (int64_t{y} * fh) / height;
+    const uint8_t* source = picture.indices.data() + sy * fw;
+    uint8_t* row = surface->Row(y);
+    for (int32_t x = 0; x < width; ++x) row[x] = source[(int64_t{x} * fw) / width];
+  }
+  return surface;
+}
 
 SurfaceRef LoadBitmapFile(const std::string& path, int32_t width, int32_t height) {
   if (width <= 0 || height <= 0) RaiseCallFailed(path + ": picture size must be positive");
-  SdlSurface file(SDL_LoadBMP(path.c_str()));
-  if (!file) RaiseFileError(path, SDL_GetError());
-  const std::vector<uint8_t> indices = Indices(*file);
-  auto surface = std::make_shared<Surface>(width, height, BaseName(path));
-  const int fw = file->w, fh = file->h;
-  for (int32_t y = 0; y < height; ++y) {
-    const int32_t sy =
-        (fw == width && fh == height) ? y : static_cast<int32_t>((int64_t{y} * fh) / height);
-    for (int32_t x = 0; x < width; ++x) {
-      const int32_t sx = fw == width ? x : static_cast<int32_t>((int64_t{x} * fw) / width);
-      surface->Row(y)[x] = indices[static_cast<std::size_t>(sy) * fw + sx];
-    }
-  }
-  return surface;
+  const std::vector<uint8_t> bytes = ReadDataFile(path);
+  const BitmapPixels picture = DecodeBitmap(bytes, path);
+  const auto slash = path.find_last_of("/\\");
+  return ScaledSurface(picture, width, height,
+                       slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
 }  // namespace platform

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/bitmap_file.h"
+#include "platform/byte_fixture.h"
 #include "platform/palette.h"
 #include "platform/runtime_error.h"
 #include "support/fixture_data.h"
@@ -72,4 +74,150 @@ TEST_F(BitmapFileTest, MissingOrBrokenFileRaisesNamingThePath) {
       EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
     }
   }
+}
+
+namespace {
+
+using platform::Rgb;
+using test_support::Bytes;
+
+struct BmpLayout {
+  int32_t width;
+  int32_t height;  // negative: top-down
+  uint32_t bits;
+  uint32_t compression = 0;
+  std::vector<Rgb> palette = {};
+  std::vector<uint32_t> masks = {};  // written after a bare 40-byte header
+};
+
+// A BMP file of the given layout whose pixel data is `pixels`, as stored.
+Bytes Bmp(const BmpLayout& l, const std::vector<uint8_t>& pixels) {
+  const uint32_t offset = 14 + 40 + 4 * static_cast<uint32_t>(l.masks.size() + l.palette.size());
+  Bytes b;
+  b.Tag("BM").U32(offset + static_cast<uint32_t>(pixels.size())).U32(0).U32(offset);
+  b.U32(40).U32(static_cast<uint32_t>(l.width)).U32(static_cast<uint32_t>(l.height));
+  b.U16(1).U16(l.bits).U32(l.compression).U32(static_cast<uint32_t>(pixels.size()));
+  b.U32(2835).U32(2835).U32(static_cast<uint32_t>(l.palette.size())).U32(0);
+  for (uint32_t m : l.masks) b.U32(m);
+  for (const Rgb& c : l.palette) b.U8(c.b).U8(c.g).U8(c.r).U8(0);
+  b.data.insert(b.data.end(), pixels.begin(), pixels.end());
+  return b;
+}
+
+std::vector<Rgb> PlatformColours(std::size_t count) {
+  const auto& p = platform::PlatformPalette();
+  return {p.begin(), p.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
+platform::BitmapPixels Decode(const Bytes& file) {
+  return platform::DecodeBitmap(file.data, "pic.bmp");
+}
+
+}  // namespace
+
+TEST(BitmapDecode, TopDownAndBottomUpRowsGiveTheSamePicture) {
+  // Three pixels a row, padded to four bytes.
+  const std::vector<uint8_t> bottomUp = {4, 5, 6, 0, 1, 2, 3, 0};
+  const std::vector<uint8_t> topDown = {1, 2, 3, 0, 4, 5, 6, 0};
+  const auto a = Decode(Bmp({3, 2, 8, 0, PlatformColours(256)}, bottomUp));
+  const auto b = Decode(Bmp({3, -2, 8, 0, PlatformColours(256)}, topDown));
+  const std::vector<uint8_t> want = {1, 2, 3, 4, 5, 6};
+  EXPECT_EQ(a.width, 3);
+  EXPECT_EQ(a.height, 2);
+  EXPECT_EQ(a.indices, want);
+  EXPECT_EQ(b.height, 2);
+  EXPECT_EQ(b.indices, want);
+}
+
+TEST(BitmapDecode, OneAndFourBitPixelsInThePlatformPaletteKeepTheirIndices) {
+  // Nine 1-bit pixels cross a byte: 1011 0010 1 (then padding).
+  const auto mono = Decode(Bmp({9, 1, 1, 0, PlatformColours(2)}, {0xB2, 0x80, 0, 0}));
+  EXPECT_EQ(mono.indices, (std::vector<uint8_t>{1, 0, 1, 1, 0, 0, 1, 0, 1}));
+  const auto nibbles = Decode(Bmp({3, 1, 4, 0, PlatformColours(16)}, {0x9F, 0x30, 0, 0}));
+  EXPECT_EQ(nibbles.indices, (std::vector<uint8_t>{9, 15, 3}));
+}
+
+TEST(BitmapDecode, APaletteThatDiffersInOneEntryIsMappedColourByColour) {
+  std::vector<Rgb> palette = PlatformColours(256);
+  const Rgb red{255, 0, 0};
+  const uint8_t redIndex = platform::NearestPaletteIndex(red);
+  ASSERT_NE(redIndex, 7) << "pick an entry the red does not map to";
+  palette[7] = red;
+  const auto picture = Decode(Bmp({3, 1, 8, 0, palette}, {0, 7, 9, 0}));
+  EXPECT_EQ(picture.indices[0], 0) << "black stays the transparent index";
+  EXPECT_EQ(picture.indices[1], redIndex);
+  EXPECT_EQ(picture.indices[2], platform::NearestPaletteIndex(palette[9]));
+}
+
+TEST(BitmapDecode, DirectColourDepthsAreMappedOntoThePalette) {
+  // Each row: black, red, white.
+  struct Case {
+    const char* what;
+    BmpLayout layout;
+    std::vector<uint8_t> pixels;
+  };
+  const Case cases[] = {
+      {"16-bit 5-5-5", {3, 1, 16}, {0, 0, 0x00, 0x7C, 0xFF, 0x7F, 0, 0}},
+      {"16-bit masks 5-6-5",
+       {3, 1, 16, 3, {}, {0xF800, 0x07E0, 0x001F}},
+       {0, 0, 0x00, 0xF8, 0xFF, 0xFF, 0, 0}},
+      {"24-bit", {3, 1, 24}, {0, 0, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0}},
+      {"32-bit", {3, 1, 32}, {0, 0, 0, 9, 0, 0, 255, 9, 255, 255, 255, 9}},
+      {"32-bit masks in RGBA order",
+       {3, 1, 32, 3, {}, {0x000000FF, 0x0000FF00, 0x00FF0000}},
+       {0, 0, 0, 9, 255, 0, 0, 9, 255, 255, 255, 9}},
+  };
+  const std::vector<uint8_t> want = {0, platform::NearestPaletteIndex({255, 0, 0}),
+                                     platform::NearestPaletteIndex({255, 255, 255})};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Decode(Bmp(c.layout, c.pixels)).indices, want) << c.what;
+  }
+}
+
+TEST(BitmapDecode, BadFilesAreRefusedWithTheReason) {
+  const Bytes good = Bmp({3, 2, 8, 0, PlatformColours(256)}, std::vector<uint8_t>(8, 1));
+  struct Case {
+    const char* what;
+    Bytes file;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"empty", Bytes{}, "empty file"},
+      {"random", Bytes{}.Tag("GIF89a").Fill(100, 0x5A), "not a BMP picture"},
+      {"only the signature", good.Cut(10), "truncated: the file holds 10 bytes"},
+      {"huge sides in a small file", Bytes(good).Put32At(18, 65536).Put32At(22, 65536),
+       "too large: 65536x65536"},
+      {"too many pixels", Bytes(good).Put32At(18, 8192).Put32At(22, 4096), "too large: 8192x4096"},
+      {"most negative height", Bytes(good).Put32At(22, 0x80000000u), "too large: 3x2147483648"},
+      {"zero width", Bytes(good).Put32At(18, 0), "bad size: 0x2"},
+      {"negative width", Bytes(good).Put32At(18, static_cast<uint32_t>(-3)), "bad size: -3x2"},
+      {"zero height", Bytes(good).Put32At(22, 0), "bad size: 3x0"},
+      {"pixels past the end", good.Cut(good.data.size() - 3),
+       "truncated: the header promises 8 bytes of pixels, the file holds 5"},
+      {"pixel offset past the end", Bytes(good).Put32At(10, 0xFFFFFFF0u),
+       "truncated: the header promises 8 bytes of pixels, the file holds 0"},
+      {"cut in the palette", good.Cut(14 + 40 + 100), "truncated: the header promises 8 bytes"},
+      {"huge header size", Bytes(good).Put32At(14, 0xFFFFFFF0u), "truncated: the header promises"},
+      {"odd header size", Bytes(good).Put32At(14, 20), "unsupported: a picture header of 20 bytes"},
+      {"seven bits", Bytes(good).Put16At(28, 7), "unsupported: 7 bits per pixel"},
+      {"run-length", Bytes(good).Put32At(30, 1), "unsupported: run-length"},
+      {"JPEG inside", Bytes(good).Put32At(30, 4), "unsupported: compression 4"},
+      {"masks on 8 bits", Bytes(good).Put32At(30, 3), "unsupported: bit masks with 8 bits"},
+  };
+  for (const Case& c : cases) {
+    const std::string message = test_support::RefusalOf([&] { Decode(c.file); });
+    EXPECT_EQ(message.rfind("pic.bmp: ", 0), 0u) << c.what << ": " << message;
+    EXPECT_NE(message.find(c.reason), std::string::npos) << c.what << ": " << message;
+  }
+}
+
+TEST(BitmapDecode, PaletteCutShortIsRefused) {
+  // The palette is read before the pixels: a file holding pixels but half a palette.
+  Bytes file = Bmp({3, 2, 8, 0, PlatformColours(256)}, std::vector<uint8_t>(8, 1));
+  file.Put32At(10, 14 + 40);  // pixels right after the header, inside the palette
+  file = file.Cut(14 + 40 + 512);
+  EXPECT_NE(test_support::RefusalOf([&] {
+              Decode(file);
+            }).find("truncated: the header promises a palette of 256 colours, the file holds 128"),
+            std::string::npos);
 }

@@ -1,10 +1,9 @@
 #include "platform/headless/headless_host.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 
 #include "platform/runtime_error.h"
+#include "platform/wav_file.h"
 
 namespace platform {
 
@@ -68,14 +67,8 @@ void HeadlessHost::OpenSound() {
 }
 
 int32_t HeadlessHost::LoadSound(const std::string& path) {
-  // Read the file as the game host would, so a missing or broken file fails here too.
-  SDL_AudioSpec spec;
-  Uint8* data = nullptr;
-  Uint32 length = 0;
-  if (SDL_LoadWAV(path.c_str(), &spec, &data, &length) == nullptr) {
-    RaiseFileError(path, SDL_GetError());
-  }
-  SDL_FreeWAV(data);
+  // The game host's own loader, so a replay that runs clean proves the files play.
+  LoadWavFile(path);
   const auto slash = path.find_last_of("/\\");
   buffers_[nextBuffer_] = slash == std::string::npos ? path : path.substr(slash + 1);
   return nextBuffer_++;

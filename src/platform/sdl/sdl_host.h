@@ -12,6 +12,9 @@
 
 namespace platform {
 
+// The key that saves a screenshot; it never reaches the game's keyboard.
+bool IsScreenshotKey(SDL_Scancode key);
+
 class SdlHost : public Host {
  public:
   SdlHost();
@@ -50,6 +53,7 @@ class SdlHost : public Host {
 
  private:
   void HandleEvent(const SDL_Event& event);
+  bool HandleScreenshotKey(const SDL_Event& event);  // sdl_screenshot.cpp
   void ToggleFullscreen();
   void RenderFrame();
   Box Letterbox() const;  // where the game sits in the renderer's output
@@ -67,7 +71,8 @@ class SdlHost : public Host {
   std::vector<uint8_t> lastFrame_;  // the indices last shown
   bool fullscreen_ = true;
   bool audioOpen_ = false;
-  std::map<int32_t, Mix_Chunk*> chunks_;  // buffer id = mixer channel
+  std::map<int32_t, Mix_Chunk*> chunks_;           // buffer id = mixer channel
+  std::map<int32_t, std::vector<Uint8>> samples_;  // what each chunk plays; it owns none
   int32_t nextBuffer_ = 0;
 };
 

@@ -16,6 +16,7 @@ void SdlHost::ReadKeyboard(KeyboardState& state) {
   const Uint8* keys = SDL_GetKeyboardState(nullptr);
   state.fill(0);
   for (const KeyRow& key : KeyTable()) {
+    if (IsScreenshotKey(static_cast<SDL_Scancode>(key.usbUsage))) continue;
     if (keys[key.usbUsage] != 0) state[key.code] = 0x80;  // SDL's scancodes are USB usages
   }
 }

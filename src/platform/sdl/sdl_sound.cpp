@@ -1,9 +1,47 @@
 // Sound buffers on SDL_mixer: one mixer channel per buffer, so playing a buffer
-// again restarts it and different sounds mix together.
+// again restarts it and different sounds mix together. The files are read by the
+// game's own WAV loader and converted here to the device's format.
+#include <algorithm>
+#include <memory>
+
 #include "platform/runtime_error.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/wav_file.h"
 
 namespace platform {
+namespace {
+
+struct AudioStreamDeleter {
+  void operator()(SDL_AudioStream* s) const { SDL_FreeAudioStream(s); }
+};
+
+// The sound's samples in the device's format, rate and channel count.
+std::vector<Uint8> ToDeviceFormat(const WavSound& sound, const std::string& path) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate, &format, &channels) == 0) RaiseCallFailed("sound is not set up");
+  const SDL_AudioFormat from = sound.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+  std::unique_ptr<SDL_AudioStream, AudioStreamDeleter> stream(
+      SDL_NewAudioStream(from, static_cast<Uint8>(sound.channels), sound.rate, format,
+                         static_cast<Uint8>(channels), rate));
+  if (!stream ||
+      SDL_AudioStreamPut(stream.get(), sound.samples.data(),
+                         static_cast<int>(sound.samples.size())) != 0 ||
+      SDL_AudioStreamFlush(stream.get()) != 0) {
+    RaiseFileError(path, std::string("cannot convert the sound: ") + SDL_GetError());
+  }
+  // One frame of silence stands in for a sound with no samples, which the mixer refuses.
+  const int frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+  std::vector<Uint8> out(
+      static_cast<std::size_t>(std::max(SDL_AudioStreamAvailable(stream.get()), frameBytes)),
+      format == AUDIO_U8 ? 0x80 : 0);
+  if (SDL_AudioStreamGet(stream.get(), out.data(), static_cast<int>(out.size())) < 0) {
+    RaiseFileError(path, std::string("cannot convert the sound: ") + SDL_GetError());
+  }
+  return out;
+}
+
+}  // namespace
 
 void SdlHost::OpenSound() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -24,10 +62,13 @@ void SdlHost::OpenSound() {
 
 int32_t SdlHost::LoadSound(const std::string& path) {
   if (!audioOpen_) RaiseCallFailed("sound is not set up");
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  std::vector<Uint8> samples = ToDeviceFormat(LoadWavFile(path), path);
+  // The chunk plays from `samples`, which stays in samples_ until the chunk is freed.
+  Mix_Chunk* chunk = Mix_QuickLoad_RAW(samples.data(), static_cast<Uint32>(samples.size()));
   if (chunk == nullptr) RaiseFileError(path, Mix_GetError());
   const int32_t id = nextBuffer_++;
   if (Mix_AllocateChannels(-1) <= id) Mix_AllocateChannels(id + 1);
+  samples_[id] = std::move(samples);
   chunks_[id] = chunk;
   return id;
 }
@@ -47,6 +88,7 @@ void SdlHost::ReleaseSound(int32_t buffer) {
   Mix_HaltChannel(buffer);
   Mix_FreeChunk(found->second);
   chunks_.erase(found);
+  samples_.erase(buffer);
 }
 
 }  // namespace platform

@@ -46,6 +46,7 @@ void SdlHost::PumpMessages(PumpPoint /*point*/) {
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {
+  if (HandleScreenshotKey(event)) return;
   switch (event.type) {
     case SDL_QUIT:
       if (events_.closeRequest) events_.closeRequest();

@@ -1,0 +1,100 @@
+#include "platform/file_read.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/runtime_error.h"
+
+#ifndef O_NONBLOCK
+#define O_NONBLOCK 0  // systems without FIFOs to block on
+#endif
+#ifndef O_CLOEXEC
+#define O_CLOEXEC 0
+#endif
+#ifndef O_BINARY
+#define O_BINARY 0
+#endif
+
+namespace platform {
+namespace {
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+[[noreturn]] void RaiseErrno(const std::string& path, int error) {
+  RaiseFileError(path, ErrnoWords(error));
+}
+
+}  // namespace
+
+std::string ErrnoWords(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return "no such file";
+    case EACCES:
+    case EPERM:
+      return "permission denied";
+    case EISDIR:
+    case ENXIO:  // a FIFO with no writer, a socket
+      return "not a regular file";
+    default: {
+      std::string words = std::strerror(error);
+      if (!words.empty()) words[0] = static_cast<char>(std::tolower(words[0]));
+      return words;
+    }
+  }
+}
+
+std::vector<uint8_t> ReadDataFile(const std::string& path, std::size_t maxBytes) {
+  // Non-blocking, so that opening a FIFO or a device cannot wait for a writer;
+  // fstat then tells what was opened before anything is read from it.
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_BINARY));
+  if (file.get() < 0) RaiseErrno(path, errno);
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) RaiseErrno(path, errno);
+  if (!S_ISREG(info.st_mode)) RaiseFileError(path, "not a regular file");
+  if (info.st_size < 0 || static_cast<uint64_t>(info.st_size) > maxBytes) {
+    RaiseFileError(path, "too large: the file holds " + std::to_string(info.st_size) + " bytes");
+  }
+  // The file may change while it is read: read what is there, never past the bound.
+  std::vector<uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+  std::size_t filled = 0;
+  for (;;) {
+    if (filled == bytes.size()) {
+      if (bytes.size() >= maxBytes + 1) {
+        RaiseFileError(
+            path, "too large: the file holds more than " + std::to_string(maxBytes) + " bytes");
+      }
+      bytes.resize(std::min(maxBytes + 1, bytes.size() + 65536));
+    }
+    const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      RaiseErrno(path, errno);
+    }
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  bytes.resize(filled);
+  return bytes;
+}
+
+}  // namespace platform

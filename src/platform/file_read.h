@@ -1,0 +1,25 @@
+// Reading a whole data file into memory, safely: only a regular file is read (a
+// folder, FIFO or device is refused without blocking), no more than a given size,
+// and every failure is one RuntimeError "path: reason" in plain words.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The most any of the game's loaders reads of one file.
+inline constexpr std::size_t kMaxDataFileBytes = std::size_t{128} << 20;
+
+// The whole of the regular file at `path`. Raises "path: no such file",
+// "permission denied", "not a regular file", "too large: the file holds N bytes",
+// or the system's own words for a rarer failure.
+std::vector<uint8_t> ReadDataFile(const std::string& path,
+                                  std::size_t maxBytes = kMaxDataFileBytes);
+
+// The system's error number in the words the game's messages use.
+std::string ErrnoWords(int error);
+
+}  // namespace platform

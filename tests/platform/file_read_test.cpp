@@ -1,0 +1,79 @@
+#include "platform/file_read.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/bitmap_file.h"
+#include "platform/byte_fixture.h"
+#include "platform/wav_file.h"
+#include "support/fixture_data.h"
+
+namespace {
+
+class FileReadTest : public ::testing::Test {
+ protected:
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  std::string Write(const std::string& name, const std::string& text) {
+    const std::string path = folder + "/" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+  std::string folder = test_support::MakeTempFolder("reads");
+};
+
+}  // namespace
+
+TEST_F(FileReadTest, ReadsAWholeFileAndAnEmptyOne) {
+  const std::string text(200000, 'x');
+  const auto bytes = platform::ReadDataFile(Write("big.bin", text + "end"));
+  ASSERT_EQ(bytes.size(), text.size() + 3);
+  EXPECT_EQ(bytes.back(), 'd');
+  EXPECT_TRUE(platform::ReadDataFile(Write("empty.bin", "")).empty());
+}
+
+TEST_F(FileReadTest, WhatIsNotAReadableRegularFileIsRefusedInPlainWords) {
+  const std::string fifo = folder + "/fifo.bmp";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(folder + "/folder.wav");
+  const struct {
+    std::string path;
+    std::string reason;
+  } cases[] = {
+      {folder + "/absent.bmp", "no such file"},
+      {folder + "/absent/inside.bmp", "no such file"},
+      {folder + "/folder.wav", "not a regular file"},
+      {fifo, "not a regular file"},  // and it must not wait for a writer
+      {"/dev/zero", "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    const std::string message = test_support::RefusalOf([&] { platform::ReadDataFile(c.path); });
+    EXPECT_EQ(message, c.path + ": " + c.reason);
+  }
+}
+
+TEST_F(FileReadTest, AFileOverTheBoundIsRefused) {
+  const std::string path = Write("long.bin", std::string(1001, 'x'));
+  EXPECT_EQ(platform::ReadDataFile(path, 1001).size(), 1001u);
+  EXPECT_EQ(test_support::RefusalOf([&] { platform::ReadDataFile(path, 1000); }),
+            path + ": too large: the file holds 1001 bytes");
+}
+
+TEST_F(FileReadTest, AnUnreadableFileIsRefused) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  const std::string path = Write("locked.wav", "RIFF");
+  ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+  EXPECT_EQ(test_support::RefusalOf([&] { platform::LoadWavFile(path); }),
+            path + ": permission denied");
+}
+
+TEST_F(FileReadTest, TheLoadersReportTheFileAndTheReason) {
+  const std::string bmp = Write("title1.bmp", "");
+  EXPECT_EQ(test_support::RefusalOf([&] { platform::LoadBitmapFile(bmp, 4, 4); }),
+            bmp + ": empty file");
+  const std::string wav = Write("intro.wav", "RIFF");
+  EXPECT_EQ(test_support::RefusalOf([&] { platform::LoadWavFile(wav); }),
+            wav + ": not a WAV sound");
+}
