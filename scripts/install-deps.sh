@@ -7,6 +7,14 @@ packages="build-essential cmake pkg-config zlib1g-dev libsdl2-dev libsdl2-mixer-
 if [ "${1:-}" = "--tests" ]; then
   packages="$packages libgtest-dev libbenchmark-dev nlohmann-json3-dev xvfb xauth xdotool imagemagick sox"
 fi
+# The Windows build (scripts/windows.sh) and its tests under Wine.
+case "${1:-}" in
+  --windows | --windows-tests)
+    packages="$packages g++-mingw-w64-x86-64-posix libz-mingw-w64-dev zip" ;;
+esac
+if [ "${1:-}" = "--windows-tests" ]; then
+  packages="$packages googletest wine wine64 python3 xvfb xauth xdotool imagemagick"
+fi
 
 missing=""
 for p in $packages; do

@@ -7,3 +7,6 @@ cmake -S "$root" -B "$root/build-tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/
 cmake --build "$root/build-tests" -j"$(nproc)"
 cd "$root/build-tests"
 ctest --output-on-failure -j"$(nproc)"
+# The Windows build, cross-compiled, and its tests under Wine (reusing the data and
+# the replay tool built above).
+VOSSIK_NATIVE_BUILD="$root/build-tests" "$root/scripts/windows.sh" --tests

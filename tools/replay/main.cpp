@@ -3,6 +3,10 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "replay/command_line.h"
 #include "replay/replay_run.h"
@@ -50,9 +54,12 @@ int main(int argc, char** argv) {
   std::ostream* trace = nullptr;
   if (options->trace) {
     if (*options->trace == "-") {
+#ifdef _WIN32
+      _setmode(_fileno(stdout), _O_BINARY);  // the same bytes as on every other system
+#endif
       trace = &std::cout;
     } else {
-      traceFile.open(*options->trace);
+      traceFile.open(*options->trace, std::ios::binary);
       if (!traceFile) return Refuse("cannot write the trace " + *options->trace);
       trace = &traceFile;
     }

@@ -37,7 +37,7 @@ bool SdlHost::HandleScreenshotKey(const SDL_Event& event) {
   if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
   if (!IsScreenshotKey(event.key.keysym.scancode)) return false;
   if (event.type == SDL_KEYUP || event.key.repeat != 0) return true;
-  if (!hasFrame_) {
+  if (!hasFrame_ || scaler_.Shown().size() != 800u * 600u) {
     std::fprintf(stderr, "vossik: no frame is on screen yet to save\n");
     return true;
   }
@@ -49,7 +49,7 @@ bool SdlHost::HandleScreenshotKey(const SDL_Event& event) {
   const std::string path = FreeScreenshotName(folder);
   SDL_free(folder);
   Surface shown(800, 600, "screenshot");
-  shown.pixels = lastFrame_;
+  shown.pixels = scaler_.Shown();
   if (WritePng(path, shown)) {
     std::fprintf(stderr, "vossik: screenshot saved as %s\n", path.c_str());
   } else {
