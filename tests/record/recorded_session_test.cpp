@@ -9,7 +9,6 @@
 #include "platform/headless/headless_host.h"
 #include "replay/replay_run.h"
 #include "replay/script.h"
-#include "screens/game/game_screen.h"
 #include "shell/frm_vossik.h"
 #include "shell/record/recording_host.h"
 #include "support/fixture_data.h"
@@ -64,8 +63,6 @@ TEST(RecordedSessionTest, ClicksFromAnyPumpReplayToTheSameTrace) {
   const std::string data = test_support::MakeTempFolder("recorded-session");
   test_support::WriteFixtureData(data);
 
-  // Play's counters outlive a game; each run here starts as a fresh process does.
-  GameScreen::Counters = {};
   PlayerHost player;
   player.dataFolder = data;
   player.waitClicks = {{74, {640, 455}}, {90, {712, 525}}, {100, {95, 517}}};
@@ -97,7 +94,6 @@ TEST(RecordedSessionTest, ClicksFromAnyPumpReplayToTheSameTrace) {
   options.draws = true;
   options.dataFolder = data;
   std::ostringstream replayed;
-  GameScreen::Counters = {};
   EXPECT_EQ(replay::Replay(options, *parsed, &replayed, data), 0);
   EXPECT_EQ(FirstDifference(replayed.str(), live.str()), "");
 }
