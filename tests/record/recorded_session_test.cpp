@@ -2,6 +2,7 @@
 // its recording alone, to the very same trace.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -96,6 +97,7 @@ TEST(RecordedSessionTest, ClicksFromAnyPumpReplayToTheSameTrace) {
   std::ostringstream replayed;
   EXPECT_EQ(replay::Replay(options, *parsed, &replayed, data), 0);
   EXPECT_EQ(FirstDifference(replayed.str(), live.str()), "");
+  std::filesystem::remove_all(data);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/headless_game.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include "media/cursor.h"
 #include "media/ddraw.h"
@@ -13,14 +14,26 @@
 namespace test_support {
 namespace {
 
-// One copy of the stand-in data serves every test that needs nothing missing.
+// One copy of the stand-in data serves every test of a test program that needs
+// nothing missing; it goes when the program ends, so runs leave no data behind.
+class SharedData {
+ public:
+  SharedData() : folder_(MakeTempFolder("shared")) { WriteFixtureData(folder_ + "/data"); }
+  ~SharedData() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  SharedData(const SharedData&) = delete;
+  SharedData& operator=(const SharedData&) = delete;
+  const std::string& folder() const { return folder_; }
+
+ private:
+  std::string folder_;
+};
+
 const std::string& SharedAppFolder() {
-  static const std::string folder = [] {
-    const std::string f = MakeTempFolder("shared");
-    WriteFixtureData(f + "/data");
-    return f;
-  }();
-  return folder;
+  static const SharedData shared;
+  return shared.folder();
 }
 
 }  // namespace
