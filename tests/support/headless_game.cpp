@@ -14,26 +14,19 @@
 namespace test_support {
 namespace {
 
-// One copy of the stand-in data serves every test of a test program that needs
-// nothing missing; it goes when the program ends, so runs leave no data behind.
-class SharedData {
- public:
-  SharedData() : folder_(MakeTempFolder("shared")) { WriteFixtureData(folder_ + "/data"); }
-  ~SharedData() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-  SharedData(const SharedData&) = delete;
-  SharedData& operator=(const SharedData&) = delete;
-  const std::string& folder() const { return folder_; }
-
- private:
-  std::string folder_;
-};
-
+// One copy of the stand-in data serves every test of a process that needs nothing
+// missing; it goes when the process ends, as every test runs in one of its own.
 const std::string& SharedAppFolder() {
-  static const SharedData shared;
-  return shared.folder();
+  struct Folder {
+    std::string path = MakeTempFolder("shared");
+    Folder() { WriteFixtureData(path + "/data"); }
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const Folder folder;
+  return folder.path;
 }
 
 }  // namespace
