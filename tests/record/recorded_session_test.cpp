@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "replay/replay_run.h"
 #include "replay/script.h"
 #include "shell/frm_vossik.h"
+#include "shell/record/record_session.h"
 #include "shell/record/recording_host.h"
 #include "support/fixture_data.h"
 
@@ -98,6 +100,55 @@ TEST(RecordedSessionTest, ClicksFromAnyPumpReplayToTheSameTrace) {
   EXPECT_EQ(replay::Replay(options, *parsed, &replayed, data), 0);
   EXPECT_EQ(FirstDifference(replayed.str(), live.str()), "");
   std::filesystem::remove_all(data);
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A session ended by closing the window: the recording says where, since a
+// replay has no close and plays on from there.
+class ClosedSessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = test_support::MakeTempFolder("closed-session");
+    test_support::WriteFixtureData(folder + "/data");
+    host.appFolder = folder;
+    host.QueueClose();
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  std::string folder;
+  platform::HeadlessHost host;
+};
+
+TEST_F(ClosedSessionTest, RecordingAndTraceEndWithTheSession) {
+  record::SessionFiles files;
+  files.record = folder + "/game.txt";
+  files.trace = folder + "/trace.jsonl";
+  EXPECT_EQ(record::RunRecorded(host, files), 0);
+  const std::string script = ReadFile(*files.record);
+  EXPECT_EQ(script.rfind("# Vossik game recorded ", 0), 0u) << script;
+  EXPECT_NE(script.find("\n# the window was closed in frame 1;"), std::string::npos) << script;
+  EXPECT_NE(script.find("\n# the game ended in frame 1 with status 0\n"), std::string::npos);
+  const std::string trace = ReadFile(*files.trace);
+  EXPECT_NE(trace.find("\n{\"end\": \"exit\", \"frame\": 1, \"status\": 0}\n"), std::string::npos)
+      << trace;
+}
+
+TEST_F(ClosedSessionTest, ATraceThatCannotBeWrittenFailsACleanEnd) {
+  record::SessionFiles files;
+  files.trace = "/dev/full";
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(record::RunRecorded(host, files), 1);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("could not be written"),
+            std::string::npos);
 }
 
 }  // namespace
