@@ -1,48 +1,40 @@
 #include "support/headless_game.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include "media/cursor.h"
 #include "media/ddraw.h"
 #include "media/dinput.h"
 #include "media/dsound.h"
 #include "platform/system.h"
-#include "screens/entry/entry_screen.h"
-#include "screens/game/game_screen.h"
-#include "screens/info/info_screen.h"
 #include "shell/frm_vossik.h"
 #include "support/fixture_data.h"
 
 namespace test_support {
 namespace {
 
-// One copy of the stand-in data serves every test that needs nothing missing.
+// One copy of the stand-in data serves every test of a process that needs nothing
+// missing; it goes when the process ends, as every test runs in one of its own.
 const std::string& SharedAppFolder() {
-  static const std::string folder = [] {
-    const std::string f = MakeTempFolder("shared");
-    WriteFixtureData(f + "/data");
-    return f;
-  }();
-  return folder;
+  struct Folder {
+    std::string path = MakeTempFolder("shared");
+    Folder() { WriteFixtureData(path + "/data"); }
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const Folder folder;
+  return folder.path;
 }
 
 }  // namespace
 
-void ResetGameModules() {
-  DDraw::ResetModule();
-  DInput::ResetModule();
-  Cursor::ResetModule();
-  DSound::ResetModule();
-  EntryScreen::ResetModule();
-  InfoScreen::ResetModule();
-  GameScreen::ResetModule();
-  FrmVossik::ResetModule();
-}
-
 void HeadlessGame::SetUp() {
   host.appFolder = SharedAppFolder();
   platform::SetHost(&host);
-  ResetGameModules();
+  FrmVossik::ResetAllModules();
 }
 
 void HeadlessGame::TearDown() {
@@ -71,7 +63,6 @@ std::optional<int> HeadlessGame::RunProgram(
     if (eachPass) eachPass(pass, screen);
     if (pass >= maxPasses) throw StopRun{};
   };
-  ResetGameModules();
   std::optional<int> status;
   try {
     status = FrmVossik::RunProgram(host);
