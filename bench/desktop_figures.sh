@@ -36,7 +36,7 @@ for size in $sizes; do
       xdotool key Up; sleep 0.5; xdotool key Down; sleep 0.5
     done
     stop=$(cpu); t1=$(date +%s.%N)
-    xdotool key Escape
+    xdotool keydown Escape; sleep 0.5; xdotool keyup Escape  # held: a host without the latch needs it
     wait $pid || true
     hz=$(getconf CLK_TCK)
     echo "cpu on the title: $(echo "scale=2; 100 * ($title1 - $title0) / $hz / 6" | bc) % of one core"
