@@ -132,8 +132,20 @@ const std::vector<Box>& FrameScaler::Repaint() {
 }
 
 void FrameScaler::ShowAll(const uint8_t* indices) {
+  // The bars only: the box is all drawn over, and at 4K a needless fill of the
+  // rest is 25 MB more to write before the first frame.
+  const int32_t boxTop = std::clamp(fit_.y, 0, target_.height);
+  const int32_t boxBottom = std::clamp(fit_.y + fit_.height, boxTop, target_.height);
+  const int32_t boxLeft = std::clamp(fit_.x, 0, target_.width);
+  const int32_t boxRight = std::clamp(fit_.x + fit_.width, boxLeft, target_.width);
   for (int32_t y = 0; y < target_.height; ++y) {
-    std::fill_n(TargetRow(target_, y), target_.width, black_);
+    uint32_t* row = TargetRow(target_, y);
+    if (y < boxTop || y >= boxBottom) {
+      std::fill_n(row, target_.width, black_);
+    } else {
+      std::fill(row, row + boxLeft, black_);
+      std::fill(row + boxRight, row + target_.width, black_);
+    }
   }
   for (int32_t y = 0; y < kHeight; ++y)
     DrawSpan(indices + static_cast<std::size_t>(y) * kWidth, y, 0, kWidth);
