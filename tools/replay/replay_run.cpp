@@ -1,7 +1,10 @@
 #include "replay/replay_run.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <iostream>
 
+#include "platform/file_read.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/png_file.h"
 #include "replay/trace_line.h"
@@ -11,6 +14,16 @@ namespace replay {
 namespace {
 
 struct FrameLimitReached {};
+
+// A file of the tool's own that cannot be written ends the run; no std::exception,
+// so that no handler of the game takes it.
+struct OutputFailed {
+  std::string what;
+};
+
+std::string LastErrorWords() {
+  return errno != 0 ? platform::ErrnoWords(errno) : "the write failed";
+}
 
 }  // namespace
 
@@ -44,15 +57,27 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
       if (a.kind == Action::Kind::kMove) host.QueueMove(a.x, a.y);
     }
   };
+  const std::string traceName =
+      options.trace && *options.trace != "-" ? *options.trace : "standard output";
+  auto writeTrace = [&](const std::string& line, bool flush) {
+    if (trace == nullptr) return;
+    errno = 0;
+    *trace << line << '\n';
+    if (flush) *trace << std::flush;
+    if (!*trace)
+      throw OutputFailed{"cannot write the trace " + traceName + ": " + LastErrorWords()};
+  };
   auto writePass = [&](const char* screen) {
-    if (trace != nullptr) {
-      *trace << TraceLine(pass, screen, host.slotsPlayed, options.draws ? &host.draws : nullptr)
-             << '\n';
-    }
+    writeTrace(TraceLine(pass, screen, host.slotsPlayed, options.draws ? &host.draws : nullptr),
+               false);
     if (options.pngFolder) {
       char name[32];
       std::snprintf(name, sizeof name, "/frame-%05ld.png", pass);
-      platform::WritePng(*options.pngFolder + name, host.shown);
+      errno = 0;
+      if (!platform::WritePng(*options.pngFolder + name, host.shown)) {
+        throw OutputFailed{"cannot write the picture " + *options.pngFolder + name + ": " +
+                           LastErrorWords()};
+      }
     }
     host.slotsPlayed.clear();
     host.draws.clear();
@@ -71,19 +96,24 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
   };
 
   applyKeys(1);
-  int status = 0;
   try {
-    status = FrmVossik::RunProgram(host);
-  } catch (const FrameLimitReached&) {
-    if (trace != nullptr) *trace << EndLine(false, pass, 0) << '\n' << std::flush;
-    return 0;
+    int status = 0;
+    try {
+      status = FrmVossik::RunProgram(host);
+    } catch (const FrameLimitReached&) {
+      writeTrace(EndLine(false, pass, 0), true);
+      return 0;
+    }
+    // An error no handler took ends the pass without a shutdown: it still gets its line.
+    const char* screen = FrmVossik::CurrentScreen;
+    if (!endingWritten && screen != nullptr) writePass(screen);
+    const long endFrame = screen != nullptr ? pass : 0;
+    writeTrace(EndLine(true, endFrame, status), true);
+    return status;
+  } catch (const OutputFailed& failure) {
+    std::cerr << "vossik-replay: " << Printable(failure.what) << '\n';
+    return 1;
   }
-  // An error no handler took ends the pass without a shutdown: it still gets its line.
-  const char* screen = FrmVossik::CurrentScreen;
-  if (!endingWritten && screen != nullptr) writePass(screen);
-  const long endFrame = screen != nullptr ? pass : 0;
-  if (trace != nullptr) *trace << EndLine(true, endFrame, status) << '\n' << std::flush;
-  return status;
 }
 
 }  // namespace replay

@@ -6,6 +6,7 @@ SdlHost::SdlHost() = default;
 
 SdlHost::~SdlHost() {
   for (auto& [channel, chunk] : chunks_) {
+    if (chunk == nullptr) continue;  // a silent buffer
     Mix_HaltChannel(channel);
     Mix_FreeChunk(chunk);
   }
