@@ -2,6 +2,7 @@
 // game's message box. The box waits for a click, so it is shown only where a
 // player can click it: not to a terminal (which has the line already), not on a
 // display driver without a screen, and SIGTERM still ends the game while it shows.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -24,6 +25,42 @@ bool PlayerCanClickABox() {
   return true;
 }
 
+// Writes the decimal digits of `n` at `out`; returns the end. Safe in a signal handler.
+char* PutNumber(char* out, long n) {
+  char digits[24];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n > 0);
+  while (count > 0) *out++ = digits[--count];
+  return out;
+}
+
+// SDL shows the box in a child process of its own, which would outlive the game:
+// a signal that ends the game ends the box first. Only async-signal-safe calls here.
+extern "C" void EndGameAndBox(int signal) {
+  char path[64] = "/proc/self/task/";
+  char* end = PutNumber(path + std::strlen(path), static_cast<long>(::getpid()));
+  std::memcpy(end, "/children", sizeof "/children");
+  const int list = ::open(path, O_RDONLY);
+  if (list >= 0) {
+    char text[256];
+    const ssize_t got = ::read(list, text, sizeof text);
+    ::close(list);
+    long child = 0;
+    for (ssize_t i = 0; i < got; ++i) {
+      if (text[i] >= '0' && text[i] <= '9') {
+        child = child * 10 + (text[i] - '0');
+      } else if (child > 0) {
+        ::kill(static_cast<pid_t>(child), SIGKILL);
+        child = 0;
+      }
+    }
+  }
+  ::_exit(128 + signal);
+}
+
 }  // namespace
 
 void SdlHost::ReportError(const std::string& line) {
@@ -39,9 +76,9 @@ void SdlHost::ShowMessage(const std::string& text) {
     SDL_SetWindowFullscreen(window_, 0);
     SDL_HideWindow(window_);
   }
-  // SDL turns SIGTERM into a quit event that the box never reads: let it end the process.
-  std::signal(SIGTERM, SIG_DFL);
-  std::signal(SIGINT, SIG_DFL);
+  // SDL turns SIGTERM into a quit event that the box never reads: let it end the game.
+  std::signal(SIGTERM, EndGameAndBox);
+  std::signal(SIGINT, EndGameAndBox);
   const std::string box = lastReport_.empty() ? text : lastReport_ + "\n\n" + text;
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Vossik", box.c_str(), nullptr);
 }
