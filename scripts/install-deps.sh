@@ -3,11 +3,19 @@
 # Usage: scripts/install-deps.sh [--tests]
 set -eu
 
-packages="build-essential cmake pkg-config zlib1g-dev libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfreetype-dev fonts-comic-neue"
+packages="build-essential cmake pkg-config zlib1g-dev libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfreetype-dev libgif-dev fonts-comic-neue"
 if [ "${1:-}" = "--tests" ]; then
   packages="$packages libgtest-dev libbenchmark-dev nlohmann-json3-dev xvfb xauth xdotool imagemagick sox"
   # The message box test, the fuzzers (clang with libFuzzer) and the sanitizer build.
   packages="$packages x11-utils bsdutils clang libclang-rt-14-dev"
+fi
+# The Windows build (scripts/windows.sh) and its tests under Wine.
+case "${1:-}" in
+  --windows | --windows-tests)
+    packages="$packages g++-mingw-w64-x86-64-posix libz-mingw-w64-dev zip" ;;
+esac
+if [ "${1:-}" = "--windows-tests" ]; then
+  packages="$packages googletest wine wine64 python3 xvfb xauth xdotool imagemagick"
 fi
 
 missing=""

@@ -24,3 +24,7 @@ ASAN_OPTIONS=exitcode=99:detect_leaks=1:fast_unwind_on_malloc=0 \
   ctest --output-on-failure -j"$(nproc)"
 
 VOSSIK_DATA_DIR="$root/build-tests/bin/data" "$root/scripts/fuzz.sh" 10
+
+# The Windows build, cross-compiled, and its tests under Wine (reusing the data and
+# the replay tool built above).
+VOSSIK_NATIVE_BUILD="$root/build-tests" "$root/scripts/windows.sh" --tests

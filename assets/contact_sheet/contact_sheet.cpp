@@ -17,6 +17,7 @@
 #include "draw.h"
 #include "lettering.h"
 #include "platform/palette.h"
+#include "screens/layout.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ struct Placed {
 };
 
 // Shelf layout: each family starts a new shelf.
-std::vector<Placed> Layout(const std::vector<Entry>& entries, int& height) {
+std::vector<Placed> Arrange(const std::vector<Entry>& entries, int& height) {
   std::vector<Placed> out;
   int x = kGap, y = kGap + 40, shelf = 0;
   std::string family;
@@ -149,6 +150,10 @@ struct Scene {
   std::vector<std::pair<std::string, std::pair<int, int>>> layers;  // picture at screen position
 };
 
+std::pair<int, int> At(const Layout::Box& box) {
+  return {box.left, box.top};
+}
+
 std::vector<Scene> Scenes() {
   std::vector<Scene> s;
   // Shovels at rest, as the title screen's motion leaves them.
@@ -169,51 +174,52 @@ std::vector<Scene> Scenes() {
   zoom.layers.push_back({"title6.bmp", {260, 195}});
   s.push_back(zoom);
   s.push_back({"info", {{"background_info.bmp", {0, 0}}}});
-  s.push_back({"info, start pressed",
-               {{"background_info.bmp", {0, 0}}, {"depress_button1.bmp", {600, 400}}}});
+  s.push_back(
+      {"info, start pressed",
+       {{"background_info.bmp", {0, 0}}, {"depress_button1.bmp", At(Layout::kStartOverlay)}}});
   s.push_back({"the strike (man at 280)",
                {{"background_game.bmp", {0, 0}},
-                {"boyaim1.bmp", {560, 260}},
-                {"doghit.bmp", {510, 390}},
-                {"man1.bmp", {280, 125}}}});
+                {"boyaim1.bmp", At(Layout::kBoy)},
+                {"doghit.bmp", At(Layout::kDog)},
+                {"man1.bmp", {280, Layout::kManTop}}}});
   s.push_back({"walking in, rocks in flight",
                {{"background_game.bmp", {0, 0}},
-                {"boyfire5.bmp", {560, 260}},
-                {"dogyap.bmp", {510, 390}},
-                {"man5.bmp", {96, 125}},
+                {"boyfire5.bmp", At(Layout::kBoy)},
+                {"dogyap.bmp", At(Layout::kDog)},
+                {"man5.bmp", {96, Layout::kManTop}},
                 {"rock.bmp", {550, 316}},
                 {"rock.bmp", {450, 250}},
                 {"rock.bmp", {305, 238}}}});
   s.push_back({"hit, aiming high",
                {{"background_game.bmp", {0, 0}},
-                {"boyaim5.bmp", {560, 260}},
-                {"dog2.bmp", {510, 390}},
-                {"manhit.bmp", {200, 125}},
-                {"depress_button2.bmp", {0, 400}}}});
+                {"boyaim5.bmp", At(Layout::kBoy)},
+                {"dog2.bmp", At(Layout::kDog)},
+                {"manhit.bmp", {200, Layout::kManTop}},
+                {"depress_button2.bmp", At(Layout::kExitOverlay)}}});
   s.push_back({"paused",
                {{"background_game.bmp", {0, 0}},
-                {"boyaim3.bmp", {560, 260}},
-                {"dog1.bmp", {510, 390}},
-                {"man3.bmp", {280, 125}},
-                {"depress_button4.bmp", {600, 400}},
+                {"boyaim3.bmp", At(Layout::kBoy)},
+                {"dog1.bmp", At(Layout::kDog)},
+                {"man3.bmp", {280, Layout::kManTop}},
+                {"depress_button4.bmp", At(Layout::kPauseOverlay)},
                 {"pause.bmp", {0, 0}}}});
   s.push_back({"won",
                {{"background_game.bmp", {0, 0}},
-                {"dog1.bmp", {510, 390}},
-                {"boyhappy10.bmp", {560, 260}},
-                {"manfall5.bmp", {-10, 125}},
+                {"dog1.bmp", At(Layout::kDog)},
+                {"boyhappy10.bmp", At(Layout::kEndBoy)},
+                {"manfall5.bmp", {-10, Layout::kManTop}},
                 {"youwin.bmp", {0, 0}}}});
   s.push_back({"lost",
                {{"background_game.bmp", {0, 0}},
-                {"manwin10.bmp", {-20, 125}},
-                {"boysad5.bmp", {560, 260}},
+                {"manwin10.bmp", {280 - Layout::kManWinWidth / 2, Layout::kManTop}},
+                {"boysad5.bmp", At(Layout::kEndBoy)},
                 {"youlose.bmp", {0, 0}}}});
   s.push_back({"menu pressed",
                {{"background_game.bmp", {0, 0}},
-                {"man7.bmp", {280, 125}},
-                {"boyfire1.bmp", {560, 260}},
-                {"dog1.bmp", {510, 390}},
-                {"depress_button3.bmp", {600, 400}}}});
+                {"man7.bmp", {280, Layout::kManTop}},
+                {"boyfire1.bmp", At(Layout::kBoy)},
+                {"dog1.bmp", At(Layout::kDog)},
+                {"depress_button3.bmp", At(Layout::kMenuOverlay)}}});
   return s;
 }
 
@@ -246,7 +252,7 @@ int main(int argc, char** argv) {
       return a.family != b.family ? a.family < b.family : a.number < b.number;
     });
     int height = 0;
-    const std::vector<Placed> placed = Layout(entries, height);
+    const std::vector<Placed> placed = Arrange(entries, height);
     const std::vector<Scene> scenes = Scenes();
     const int sceneRows = (static_cast<int>(scenes.size()) + 2) / 3;
     const int sceneTop = height + 40;

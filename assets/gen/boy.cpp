@@ -11,6 +11,24 @@
 namespace art {
 namespace {
 
+// What the boy is made of and wears.
+namespace colours {
+constexpr Material kSkin = mat::kSkin;
+constexpr Material kHair = mat::kGinger;  // and freckles
+constexpr Material kCap = mat::kRed;
+constexpr Material kShirt = mat::kYellow;
+constexpr Material kStripe = mat::kBlue;  // across his shirt
+constexpr Material kShorts = mat::kTeal;
+constexpr Material kShoes = mat::kWhite;
+constexpr Material kShoeStripe = mat::kRed;
+constexpr Rgb kLaces = mat::kBlue.base;
+constexpr Material kEyes = mat::kWhite;  // and teeth
+constexpr Material kCheeks = mat::kPink;
+constexpr Material kMouth{mat::kRed.shade, mat::kRed.shade};
+constexpr Rgb kTongue = mat::kPink.base;
+constexpr Material kTear = mat::kBlue;
+}  // namespace colours
+
 constexpr double kLine = 2.2;
 constexpr double kFacing = -1;  // he faces left
 constexpr double kThigh = 27, kShin = 26;
@@ -26,15 +44,15 @@ void Sneaker(cairo_t* cr, Vec ankle, double toe) {
       [](cairo_t* c) {
         BlobPath(c, {{-8, -6}, {5, -6}, {14, -1}, {19, 5}, {17, 9}, {-9, 9}, {-10, 2}}, 0.8);
       },
-      mat::kWhite, kLine, 2.5);
+      colours::kShoes, kLine, 2.5);
   Paint(
-      cr, [](cairo_t* c) { RoundRectPath(c, -10, 7, 29, 4.5, 2); }, mat::kRed, kLine, 0);
+      cr, [](cairo_t* c) { RoundRectPath(c, -10, 7, 29, 4.5, 2); }, colours::kShoeStripe, kLine, 0);
   StrokeLine(
       cr,
       [](cairo_t* c) {
         CurvePath(c, {{-3, -4}, {4, 0}, {10, 4}});
       },
-      mat::kBlue.base, 2.2);
+      colours::kLaces, 2.2);
   cairo_restore(cr);
 }
 
@@ -48,28 +66,28 @@ void Leg(cairo_t* cr, Vec hipJoint, Vec ankle, double toe) {
       [&](cairo_t* c) {
         CapsulePath(c, knee, foot + Vec{0, -3}, 6.5, 5.5);
       },
-      mat::kSkin, kLine, 2);
+      colours::kSkin, kLine, 2);
   Paint(
       cr, [&](cairo_t* c) { CapsulePath(c, hipJoint, Lerp(hipJoint, knee, 0.8), 10, 9); },
-      mat::kTeal, kLine, 3);
+      colours::kShorts, kLine, 3);
 }
 
 void Arm(cairo_t* cr, Vec shoulder, Vec hand) {
   const Vec elbow = Elbow(shoulder, hand, kUpperArm, kForearm, static_cast<int>(kFacing));
   const Vec wrist = Reach(shoulder, hand, kUpperArm, kForearm);
   Paint(
-      cr, [&](cairo_t* c) { CapsulePath(c, shoulder, elbow, 6.2, 5.4); }, mat::kSkin, kLine, 2);
+      cr, [&](cairo_t* c) { CapsulePath(c, shoulder, elbow, 6.2, 5.4); }, colours::kSkin, kLine, 2);
   Paint(
-      cr, [&](cairo_t* c) { CapsulePath(c, elbow, wrist, 5.4, 4.8); }, mat::kSkin, kLine, 2);
+      cr, [&](cairo_t* c) { CapsulePath(c, elbow, wrist, 5.4, 4.8); }, colours::kSkin, kLine, 2);
   // The short sleeve.
   Paint(
       cr, [&](cairo_t* c) { CapsulePath(c, shoulder, Lerp(shoulder, elbow, 0.5), 8.5, 7.5); },
-      mat::kYellow, kLine, 2.5);
+      colours::kShirt, kLine, 2.5);
 }
 
 void Fist(cairo_t* cr, Vec at) {
   Paint(
-      cr, [&](cairo_t* c) { CirclePath(c, at, 6.5); }, mat::kSkin, kLine, 2);
+      cr, [&](cairo_t* c) { CirclePath(c, at, 6.5); }, colours::kSkin, kLine, 2);
 }
 
 void Torso(cairo_t* cr, const Frame& f) {
@@ -88,7 +106,7 @@ void Torso(cairo_t* cr, const Frame& f) {
                  {-18, -40},
                  {-20, -18}});
   };
-  Paint(cr, shirt, mat::kYellow, kLine, 4);
+  Paint(cr, shirt, colours::kShirt, kLine, 4);
   cairo_save(cr);
   cairo_new_path(cr);
   shirt(cr);
@@ -99,13 +117,13 @@ void Torso(cairo_t* cr, const Frame& f) {
       [](cairo_t* c) {
         PolygonPath(c, {{-30, -30}, {30, -30}, {30, -22}, {-30, -22}});
       },
-      mat::kBlue, kLine * 0.7, 1.5);
+      colours::kStripe, kLine * 0.7, 1.5);
   Paint(
       cr,
       [](cairo_t* c) {
         PolygonPath(c, {{-30, -8}, {30, -8}, {30, 20}, {-30, 20}});
       },
-      mat::kTeal, kLine, 3);
+      colours::kShorts, kLine, 3);
   cairo_restore(cr);
   StrokeLine(cr, shirt, ink::kOutline, kLine);
   cairo_restore(cr);
@@ -128,7 +146,7 @@ void Eye(cairo_t* cr, Vec at, BoyFace face) {
   }
   const double ry = face == BoyFace::kShock ? 7 : 6;
   Paint(
-      cr, [&](cairo_t* c) { EllipsePath(c, at, 5, ry); }, mat::kWhite, 1.8, 0);
+      cr, [&](cairo_t* c) { EllipsePath(c, at, 5, ry); }, colours::kEyes, 1.8, 0);
   const Vec look = face == BoyFace::kSad ? Vec{1.2, 2.5} : Vec{1.8, 0.5};
   Fill(
       cr, [&](cairo_t* c) { CirclePath(c, at + look, 2.6); }, ink::kOutline);
@@ -145,7 +163,8 @@ void Eye(cairo_t* cr, Vec at, BoyFace face) {
     EllipsePath(cr, at, 5.5, ry + 1);
     cairo_clip(cr);
     Fill(
-        cr, [&](cairo_t* c) { cairo_rectangle(c, at.x - 8, at.y - 10, 16, 9); }, mat::kSkin.base);
+        cr, [&](cairo_t* c) { cairo_rectangle(c, at.x - 8, at.y - 10, 16, 9); },
+        colours::kSkin.base);
     cairo_restore(cr);
     StrokeLine(
         cr,
@@ -167,7 +186,7 @@ void Head(cairo_t* cr, const Frame& f, BoyFace face) {
       [](cairo_t* c) {
         CapsulePath(c, {0, 2}, {1, -8}, 6.5, 6.5);
       },
-      mat::kSkin, kLine, 2);
+      colours::kSkin, kLine, 2);
   auto head = [](cairo_t* c) {
     BlobPath(c, {{-20, -40},
                  {0, -52},
@@ -179,7 +198,7 @@ void Head(cairo_t* cr, const Frame& f, BoyFace face) {
                  {-20, -12},
                  {-25, -28}});
   };
-  Paint(cr, head, mat::kSkin, kLine, 3.5);
+  Paint(cr, head, colours::kSkin, kLine, 3.5);
   // Ginger hair sticking out under the cap at the back and over the ear.
   Paint(
       cr,
@@ -188,13 +207,13 @@ void Head(cairo_t* cr, const Frame& f, BoyFace face) {
             c, {{-24, -36}, {-14, -34}, {-10, -26}, {-18, -18}, {-27, -14}, {-24, -22}, {-29, -26}},
             0.9);
       },
-      mat::kGinger, kLine, 2);
+      colours::kHair, kLine, 2);
   Paint(
       cr,
       [](cairo_t* c) {
         EllipsePath(c, {-7, -21}, 4, 5.5);
       },
-      mat::kSkin, kLine, 1.5);
+      colours::kSkin, kLine, 1.5);
   Eye(cr, {15, -27}, face);
   // Brows.
   const bool worried = face == BoyFace::kSad || face == BoyFace::kCry || face == BoyFace::kShock;
@@ -218,18 +237,18 @@ void Head(cairo_t* cr, const Frame& f, BoyFace face) {
           cairo_line_to(c, 24, -39);
         }
       },
-      mat::kGinger.shade, 2.6);
+      colours::kHair.shade, 2.6);
   // Freckles and a round nose.
   for (Vec d : {Vec{6, -19}, Vec{10, -17}, Vec{13, -20}, Vec{22, -18}}) {
     Fill(
-        cr, [&](cairo_t* c) { CirclePath(c, d, 1.0); }, mat::kGinger.base);
+        cr, [&](cairo_t* c) { CirclePath(c, d, 1.0); }, colours::kHair.base);
   }
   Paint(
       cr,
       [](cairo_t* c) {
         EllipsePath(c, {27, -20}, 4, 3.6);
       },
-      mat::kSkin, kLine, 1.5);
+      colours::kSkin, kLine, 1.5);
   // The mouth.
   switch (face) {
     case BoyFace::kFocus:
@@ -244,7 +263,7 @@ void Head(cairo_t* cr, const Frame& f, BoyFace face) {
           [](cairo_t* c) {
             EllipsePath(c, {21, -8}, 3, 2.4, 0.4);
           },
-          mat::kPink, 1.5, 0);
+          colours::kCheeks, 1.5, 0);
       break;
     case BoyFace::kGrin:
       Paint(
@@ -254,7 +273,7 @@ void Head(cairo_t* cr, const Frame& f, BoyFace face) {
             cairo_curve_to(c, 14, -4, 22, -4, 24, -11);
             cairo_close_path(c);
           },
-          mat::kWhite, 1.8, 0);
+          colours::kEyes, 1.8, 0);
       break;
     case BoyFace::kJoy:
       Paint(
@@ -264,13 +283,13 @@ void Head(cairo_t* cr, const Frame& f, BoyFace face) {
             cairo_curve_to(c, 12, 0, 24, 0, 25, -12);
             cairo_close_path(c);
           },
-          {mat::kRed.shade, mat::kRed.shade}, 1.8, 0);
+          colours::kMouth, 1.8, 0);
       Fill(
           cr,
           [](cairo_t* c) {
             EllipsePath(c, {17, -5.5}, 4.5, 2.2);
           },
-          mat::kPink.base);
+          colours::kTongue);
       break;
     case BoyFace::kShock:
       Paint(
@@ -278,7 +297,7 @@ void Head(cairo_t* cr, const Frame& f, BoyFace face) {
           [](cairo_t* c) {
             EllipsePath(c, {18, -9}, 3.5, 4.5);
           },
-          {mat::kRed.shade, mat::kRed.shade}, 1.8, 0);
+          colours::kMouth, 1.8, 0);
       break;
     default:  // sad or crying: a wobbly frown
       StrokeLine(
@@ -298,7 +317,7 @@ void Head(cairo_t* cr, const Frame& f, BoyFace face) {
           cairo_curve_to(c, 13, -12, 13, -17, 10, -24);
           cairo_close_path(c);
         },
-        mat::kBlue, 1.4, 0);
+        colours::kTear, 1.4, 0);
   }
   // The cap, worn backwards: the crown over his head, the peak sticking out behind.
   Paint(
@@ -306,19 +325,19 @@ void Head(cairo_t* cr, const Frame& f, BoyFace face) {
       [](cairo_t* c) {
         CapsulePath(c, {-12, -38}, {-34, -33}, 3.6, 3.2);
       },
-      mat::kRed, kLine, 1.5);
+      colours::kCap, kLine, 1.5);
   Paint(
       cr,
       [](cairo_t* c) {
         BlobPath(c, {{-22, -36}, {-18, -48}, {0, -56}, {18, -50}, {24, -38}, {0, -40}});
       },
-      mat::kRed, kLine, 3);
+      colours::kCap, kLine, 3);
   Fill(
       cr,
       [](cairo_t* c) {
         CirclePath(c, {0, -55.5}, 2.2);
       },
-      mat::kRed.shade);
+      colours::kCap.shade);
   cairo_restore(cr);
 }
 

@@ -9,15 +9,27 @@
 namespace art {
 namespace {
 
+// What the dog is made of and wears.
+namespace colours {
+constexpr Material kFur = mat::kFur;
+constexpr Material kFarFur = mat::kShadowedFur;  // the far legs, in shadow
+constexpr Material kPatches = mat::kTan;
+constexpr Material kNose{ink::kOutline, ink::kOutline};
+constexpr Rgb kNoseGlint = ink::kGrey152;
+constexpr Rgb kMouth = mat::kRed.shade;
+constexpr Rgb kTongue = mat::kPink.base;
+constexpr Material kTongueOut = mat::kPink;
+constexpr Material kCollar = mat::kRed;
+constexpr Material kTag = mat::kOrange;
+constexpr Material kStars = mat::kOrange;  // over his head when he is hit
+}  // namespace colours
+
 constexpr double kUpper = 9, kLower = 9;
 
 struct Look {
   double line;   // outline width in pixels
   double shade;  // shade depth in pixels
 };
-
-// The far legs are in shadow.
-constexpr Material kFarFur{mat::kFur.shade, {196, 184, 168}};
 
 void LegPart(cairo_t* cr, Vec hip, double upper, double lower, const Material& fur, const Look& k,
              double paws) {
@@ -47,20 +59,20 @@ void Head(cairo_t* cr, const DogPose& p, const Look& k) {
         [](cairo_t* c) {
           EllipsePath(c, {7, 1}, 8, 3.6);
         },
-        mat::kFur, k.line, k.shade * 0.6);
+        colours::kFur, k.line, k.shade * 0.6);
     Fill(
         cr,
         [](cairo_t* c) {
           EllipsePath(c, {8, -0.5}, 5, 1.8);
         },
-        mat::kPink.base);
+        colours::kTongue);
     cairo_restore(cr);
     Fill(
         cr,
         [](cairo_t* c) {
           PolygonPath(c, {{7, 2}, {18, 3}, {17, 8}, {8, 7}});
         },
-        mat::kRed.shade);
+        colours::kMouth);
   }
   // Skull and muzzle as one shape.
   auto skull = [](cairo_t* c) {
@@ -77,7 +89,7 @@ void Head(cairo_t* cr, const DogPose& p, const Look& k) {
               {-10, 3}},
              1.0);
   };
-  Paint(cr, skull, mat::kFur, k.line, k.shade);
+  Paint(cr, skull, colours::kFur, k.line, k.shade);
   // A tan patch over the eye.
   cairo_save(cr);
   cairo_new_path(cr);
@@ -88,7 +100,7 @@ void Head(cairo_t* cr, const DogPose& p, const Look& k) {
       [](cairo_t* c) {
         EllipsePath(c, {2, -7}, 6, 5, 0.3);
       },
-      mat::kTan, 0, k.shade * 0.6);
+      colours::kPatches, 0, k.shade * 0.6);
   cairo_restore(cr);
   StrokeLine(cr, skull, ink::kOutline, k.line);
   // Nose and mouth.
@@ -97,13 +109,13 @@ void Head(cairo_t* cr, const DogPose& p, const Look& k) {
       [](cairo_t* c) {
         EllipsePath(c, {17.5, -1.5}, 3.0, 2.4);
       },
-      {ink::kOutline, ink::kOutline}, 0, 0);
+      colours::kNose, 0, 0);
   Fill(
       cr,
       [](cairo_t* c) {
         CirclePath(c, {16.8, -2.4}, 0.9);
       },
-      ink::kGrey152);
+      colours::kNoseGlint);
   if (p.face == DogFace::kHappy || p.face == DogFace::kEager) {
     StrokeLine(
         cr,
@@ -117,7 +129,7 @@ void Head(cairo_t* cr, const DogPose& p, const Look& k) {
           [](cairo_t* c) {
             EllipsePath(c, {11.5, 7}, 2.6, 3.6);
           },
-          mat::kPink, k.line * 0.7, 0);
+          colours::kTongueOut, k.line * 0.7, 0);
     }
   }
   // The eye.
@@ -167,7 +179,7 @@ void Head(cairo_t* cr, const DogPose& p, const Look& k) {
       [](cairo_t* c) {
         BlobPath(c, {{-3, -1}, {3, -1}, {2, 7}, {-3, 11}, {-6, 6}}, 0.9);
       },
-      mat::kTan, k.line, k.shade * 0.6);
+      colours::kPatches, k.line, k.shade * 0.6);
   cairo_restore(cr);
 }
 
@@ -177,13 +189,13 @@ void Collar(cairo_t* cr, const Look& k) {
       [](cairo_t* c) {
         CapsulePath(c, {13.5, -12}, {17, -3}, 2.3, 2.3);
       },
-      mat::kRed, k.line, 0.8);
+      colours::kCollar, k.line, 0.8);
   Paint(
       cr,
       [](cairo_t* c) {
         CirclePath(c, {18, -1}, 2.0);
       },
-      mat::kOrange, k.line * 0.8, 0.6);
+      colours::kTag, k.line * 0.8, 0.6);
 }
 
 }  // namespace
@@ -203,8 +215,9 @@ void DrawDog(cairo_t* cr, const DogPose& p) {
   const Vec frontHip{12, 5}, backHip{-12, 4};
   const double spread = p.farSpread;
   // Far legs, then the tail.
-  LegPart(cr, backHip + Vec{2, -1}, p.backUpper - spread, p.backLower, kFarFur, k, 1.0);
-  LegPart(cr, frontHip + Vec{-2, -1}, p.frontUpper + spread, p.frontLower, kFarFur, k, 1.0);
+  LegPart(cr, backHip + Vec{2, -1}, p.backUpper - spread, p.backLower, colours::kFarFur, k, 1.0);
+  LegPart(cr, frontHip + Vec{-2, -1}, p.frontUpper + spread, p.frontLower, colours::kFarFur, k,
+          1.0);
   cairo_save(cr);
   cairo_translate(cr, -18, -4);
   cairo_rotate(cr, Deg(180 + p.tail));
@@ -213,13 +226,13 @@ void DrawDog(cairo_t* cr, const DogPose& p) {
       [](cairo_t* c) {
         CapsulePath(c, {0, 0}, {14, 0}, 3.6, 2.0);
       },
-      mat::kFur, k.line, k.shade * 0.5);
+      colours::kFur, k.line, k.shade * 0.5);
   Paint(
       cr,
       [](cairo_t* c) {
         CapsulePath(c, {10, 0}, {14, 0}, 2.6, 2.0);
       },
-      mat::kTan, k.line, 0);
+      colours::kPatches, k.line, 0);
   cairo_restore(cr);
   // The body with its big tan patch.
   auto body = [](cairo_t* c) {
@@ -235,7 +248,7 @@ void DrawDog(cairo_t* cr, const DogPose& p) {
               {-22, 4}},
              1.0);
   };
-  Paint(cr, body, mat::kFur, k.line, k.shade * 1.5);
+  Paint(cr, body, colours::kFur, k.line, k.shade * 1.5);
   cairo_save(cr);
   cairo_new_path(cr);
   body(cr);
@@ -245,12 +258,12 @@ void DrawDog(cairo_t* cr, const DogPose& p) {
       [](cairo_t* c) {
         BlobPath(c, {{-16, -12}, {-2, -14}, {4, -6}, {-4, 1}, {-14, 0}}, 1.0);
       },
-      mat::kTan, 0, k.shade);
+      colours::kPatches, 0, k.shade);
   cairo_restore(cr);
   StrokeLine(cr, body, ink::kOutline, k.line);
   // Near legs.
-  LegPart(cr, backHip, p.backUpper, p.backLower, mat::kFur, k, 1.0);
-  LegPart(cr, frontHip, p.frontUpper, p.frontLower, mat::kFur, k, 1.0);
+  LegPart(cr, backHip, p.backUpper, p.backLower, colours::kFur, k, 1.0);
+  LegPart(cr, frontHip, p.frontUpper, p.frontLower, colours::kFur, k, 1.0);
   // Head on its neck, the collar between.
   cairo_save(cr);
   if (p.lying) {
@@ -304,7 +317,7 @@ void Star(cairo_t* cr, Vec at, double r) {
           pts.push_back(at + Polar(Deg(-90 + 36 * i), i % 2 == 0 ? r : r * 0.45));
         PolygonPath(c, pts);
       },
-      mat::kOrange, 1.4, 0);
+      colours::kStars, 1.4, 0);
 }
 
 }  // namespace

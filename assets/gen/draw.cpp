@@ -32,6 +32,7 @@ void SplineSegments(cairo_t* cr, const std::vector<Vec>& p, bool closed, double 
 }  // namespace
 
 void SetColour(cairo_t* cr, Rgb c) {
+  RequirePaletteColour(c);
   cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
 }
 

@@ -15,6 +15,7 @@ namespace art {
 // Lays out a path in the current user space; called as often as a paint needs it.
 using PathFn = std::function<void(cairo_t*)>;
 
+// Every colour the art draws with passes through here, and must be a palette entry.
 void SetColour(cairo_t* cr, Rgb c);
 
 // Fills the path with the material's colour, shades its rim away from the light by

@@ -12,6 +12,22 @@
 namespace art {
 namespace {
 
+// What the man is made of and wears.
+namespace colours {
+constexpr Material kSkin = mat::kSkin;
+constexpr Material kShirt = mat::kRed;
+constexpr Material kOveralls = mat::kDenim;
+constexpr Material kButton = mat::kOrange;
+constexpr Material kCap = mat::kOlive;
+constexpr Material kBoots = mat::kDarkBrown;
+constexpr Material kSoles{ink::kGrey56, ink::kGrey56};
+constexpr Material kHair = mat::kDarkBrown;  // hair, brows and moustache
+constexpr Material kEyes = mat::kWhite;      // and teeth
+constexpr Material kMouth{mat::kRed.shade, mat::kRed.shade};
+constexpr Rgb kTongue = mat::kPink.base;
+constexpr Material kLaugh = mat::kRed;  // his "HA!"
+}  // namespace colours
+
 constexpr double kLine = 2.6;  // outline width
 constexpr double kThigh = 58, kShin = 54;
 constexpr double kUpperArm = 50, kForearm = 46;
@@ -23,11 +39,10 @@ void Boot(cairo_t* cr, Vec ankle, double toe) {
   auto boot = [](cairo_t* c) {
     BlobPath(c, {{-13, -10}, {6, -12}, {18, -4}, {30, 2}, {31, 12}, {-14, 13}, {-16, 2}}, 0.8);
   };
-  Paint(cr, boot, mat::kDarkBrown, kLine, 3);
+  Paint(cr, boot, colours::kBoots, kLine, 3);
   // The sole.
   Paint(
-      cr, [](cairo_t* c) { RoundRectPath(c, -15, 9, 47, 6, 3); }, {ink::kGrey56, ink::kGrey56},
-      kLine, 0);
+      cr, [](cairo_t* c) { RoundRectPath(c, -15, 9, 47, 6, 3); }, colours::kSoles, kLine, 0);
   cairo_restore(cr);
 }
 
@@ -40,9 +55,10 @@ void Leg(cairo_t* cr, Vec hipJoint, Vec ankle, double toe) {
       [&](cairo_t* c) {
         CapsulePath(c, knee, foot + Vec{0, -6}, 14, 13);
       },
-      mat::kDenim, kLine, 4);
+      colours::kOveralls, kLine, 4);
   Paint(
-      cr, [&](cairo_t* c) { CapsulePath(c, hipJoint, knee, 18, 14.5); }, mat::kDenim, kLine, 4);
+      cr, [&](cairo_t* c) { CapsulePath(c, hipJoint, knee, 18, 14.5); }, colours::kOveralls, kLine,
+      4);
 }
 
 // Upper arm in the red sleeve, forearm bare with the sleeve rolled at the elbow.
@@ -50,19 +66,19 @@ void Arm(cairo_t* cr, Vec shoulder, Vec hand) {
   const Vec elbow = Elbow(shoulder, hand, kUpperArm, kForearm, 1);
   const Vec wrist = Reach(shoulder, hand, kUpperArm, kForearm);
   Paint(
-      cr, [&](cairo_t* c) { CapsulePath(c, shoulder, elbow, 14, 12); }, mat::kRed, kLine, 4);
+      cr, [&](cairo_t* c) { CapsulePath(c, shoulder, elbow, 14, 12); }, colours::kShirt, kLine, 4);
   Paint(
-      cr, [&](cairo_t* c) { CapsulePath(c, elbow, wrist, 10.5, 9); }, mat::kSkin, kLine, 3);
+      cr, [&](cairo_t* c) { CapsulePath(c, elbow, wrist, 10.5, 9); }, colours::kSkin, kLine, 3);
   // The rolled cuff.
   const Vec along = (wrist - elbow) * (1.0 / std::max(1.0, Length(wrist - elbow)));
   Paint(
       cr, [&](cairo_t* c) { CapsulePath(c, elbow - along * 2, elbow + along * 5, 12.5, 12.5); },
-      mat::kRed, kLine, 2);
+      colours::kShirt, kLine, 2);
 }
 
 void Fist(cairo_t* cr, Vec at) {
   Paint(
-      cr, [&](cairo_t* c) { CirclePath(c, at, 11.5); }, mat::kSkin, kLine, 3);
+      cr, [&](cairo_t* c) { CirclePath(c, at, 11.5); }, colours::kSkin, kLine, 3);
 }
 
 void Torso(cairo_t* cr, const Frame& f) {
@@ -82,7 +98,7 @@ void Torso(cairo_t* cr, const Frame& f) {
                  {-37, -70},
                  {-35, -30}});
   };
-  Paint(cr, body, mat::kRed, kLine, 6);
+  Paint(cr, body, colours::kShirt, kLine, 6);
   // The overalls: the trousers' top and the bib on his chest, with one strap.
   cairo_save(cr);
   cairo_new_path(cr);
@@ -91,27 +107,27 @@ void Torso(cairo_t* cr, const Frame& f) {
   auto overalls = [](cairo_t* c) {
     PolygonPath(c, {{-60, -40}, {-2, -46}, {14, -84}, {50, -88}, {70, -50}, {70, 40}, {-60, 40}});
   };
-  Paint(cr, overalls, mat::kDenim, kLine, 6);
+  Paint(cr, overalls, colours::kOveralls, kLine, 6);
   Paint(
       cr,
       [](cairo_t* c) {
         CapsulePath(c, {20, -84}, {-2, -108}, 4.5, 4.5);
       },
-      mat::kDenim, kLine, 1.5);
+      colours::kOveralls, kLine, 1.5);
   // A pocket on the bib and the seam of the fly.
   StrokeLine(
       cr,
       [](cairo_t* c) {
         CurvePath(c, {{24, -64}, {40, -64}, {42, -52}});
       },
-      mat::kDenim.shade, 2);
+      colours::kOveralls.shade, 2);
   cairo_restore(cr);
   Paint(
       cr,
       [](cairo_t* c) {
         CirclePath(c, {22, -80}, 4);
       },
-      mat::kOrange, 1.8, 1);
+      colours::kButton, 1.8, 1);
   StrokeLine(cr, body, ink::kOutline, kLine);
   cairo_restore(cr);
 }
@@ -152,7 +168,7 @@ void Eye(cairo_t* cr, Vec at, ManFace face) {
       break;
   }
   Paint(
-      cr, [&](cairo_t* c) { EllipsePath(c, at, 6, 7.5); }, mat::kWhite, 2.0, 0);
+      cr, [&](cairo_t* c) { EllipsePath(c, at, 6, 7.5); }, colours::kEyes, 2.0, 0);
   const Vec pupil = at + (face == ManFace::kSmirk ? Vec{1.5, 1} : Vec{2.5, 0.5});
   Fill(
       cr, [&](cairo_t* c) { CirclePath(c, pupil, 3.2); }, ink::kOutline);
@@ -162,7 +178,7 @@ void Mouth(cairo_t* cr, ManFace face) {
   switch (face) {
     case ManFace::kGrit:
       Paint(
-          cr, [](cairo_t* c) { RoundRectPath(c, 22, -22, 18, 9, 3); }, mat::kWhite, 2.0, 0);
+          cr, [](cairo_t* c) { RoundRectPath(c, 22, -22, 18, 9, 3); }, colours::kEyes, 2.0, 0);
       StrokeLine(
           cr,
           [](cairo_t* c) {
@@ -181,7 +197,7 @@ void Mouth(cairo_t* cr, ManFace face) {
           [](cairo_t* c) {
             EllipsePath(c, {32, -16}, 6, 7);
           },
-          {mat::kRed.shade, mat::kRed.shade}, 2.2, 0);
+          colours::kMouth, 2.2, 0);
       break;
     case ManFace::kLaugh:
       Paint(
@@ -191,13 +207,13 @@ void Mouth(cairo_t* cr, ManFace face) {
             cairo_curve_to(c, 24, -4, 40, -2, 44, -22);
             cairo_close_path(c);
           },
-          {mat::kRed.shade, mat::kRed.shade}, 2.2, 0);
+          colours::kMouth, 2.2, 0);
       Fill(
           cr,
           [](cairo_t* c) {
             EllipsePath(c, {32, -10}, 6, 3.5);
           },
-          mat::kPink.base);
+          colours::kTongue);
       break;
     case ManFace::kSmirk:
       StrokeLine(
@@ -236,7 +252,7 @@ void Head(cairo_t* cr, Vec neck, double angle, ManFace face) {
       [](cairo_t* c) {
         CapsulePath(c, {-2, 4}, {4, -18}, 15, 15);
       },
-      mat::kSkin, kLine, 3);
+      colours::kSkin, kLine, 3);
   auto head = [](cairo_t* c) {
     BlobPath(c, {{-26, -58},
                  {-6, -76},
@@ -248,17 +264,17 @@ void Head(cairo_t* cr, Vec neck, double angle, ManFace face) {
                  {-18, -14},
                  {-30, -36}});
   };
-  Paint(cr, head, mat::kSkin, kLine, 5);
+  Paint(cr, head, colours::kSkin, kLine, 5);
   // Grey-brown hair at the back, under the cap, and stubble on the jaw.
   Paint(
       cr,
       [](cairo_t* c) {
         BlobPath(c, {{-30, -56}, {-16, -52}, {-14, -36}, {-24, -28}, {-32, -40}});
       },
-      mat::kDarkBrown, kLine, 2);
+      colours::kHair, kLine, 2);
   for (Vec d : {Vec{8, -12}, Vec{14, -9}, Vec{2, -16}, Vec{20, -8}, Vec{10, -17}, Vec{-4, -12}}) {
     Fill(
-        cr, [&](cairo_t* c) { CirclePath(c, d, 1.1); }, mat::kSkin.shade);
+        cr, [&](cairo_t* c) { CirclePath(c, d, 1.1); }, colours::kSkin.shade);
   }
   // The ear.
   Paint(
@@ -266,9 +282,10 @@ void Head(cairo_t* cr, Vec neck, double angle, ManFace face) {
       [](cairo_t* c) {
         EllipsePath(c, {-8, -38}, 7.5, 10);
       },
-      mat::kSkin, kLine, 2);
+      colours::kSkin, kLine, 2);
   StrokeLine(
-      cr, [](cairo_t* c) { cairo_arc(c, -8, -38, 4, Deg(-80), Deg(120)); }, mat::kSkin.shade, 1.8);
+      cr, [](cairo_t* c) { cairo_arc(c, -8, -38, 4, Deg(-80), Deg(120)); }, colours::kSkin.shade,
+      1.8);
   Eye(cr, {24, -48}, face);
   // The brow: low and angry, or raised when he laughs or is hurt.
   const bool cross = face == ManFace::kScowl || face == ManFace::kGrit;
@@ -286,7 +303,7 @@ void Head(cairo_t* cr, Vec neck, double angle, ManFace face) {
           cairo_curve_to(c, 18, -66, 28, -66, 34, -62);
         }
       },
-      mat::kDarkBrown.base, 5);
+      colours::kHair.base, 5);
   Mouth(cr, face);
   // The big nose and the moustache under it.
   Paint(
@@ -294,7 +311,7 @@ void Head(cairo_t* cr, Vec neck, double angle, ManFace face) {
       [](cairo_t* c) {
         EllipsePath(c, {40, -37}, 10.5, 9);
       },
-      mat::kSkin, kLine, 3);
+      colours::kSkin, kLine, 3);
   Fill(
       cr,
       [](cairo_t* c) {
@@ -306,7 +323,7 @@ void Head(cairo_t* cr, Vec neck, double angle, ManFace face) {
       [](cairo_t* c) {
         BlobPath(c, {{16, -28}, {30, -30}, {46, -28}, {44, -20}, {32, -22}, {20, -20}}, 0.9);
       },
-      mat::kDarkBrown, kLine, 2);
+      colours::kHair, kLine, 2);
   // The flat cap with its brim over the eyes.
   Paint(
       cr,
@@ -314,19 +331,19 @@ void Head(cairo_t* cr, Vec neck, double angle, ManFace face) {
         BlobPath(c,
                  {{-32, -52}, {-26, -72}, {-2, -84}, {26, -80}, {40, -66}, {22, -60}, {-8, -56}});
       },
-      mat::kOlive, kLine, 4);
+      colours::kCap, kLine, 4);
   Paint(
       cr,
       [](cairo_t* c) {
         CapsulePath(c, {18, -64}, {50, -62}, 5, 4);
       },
-      mat::kOlive, kLine, 2);
+      colours::kCap, kLine, 2);
   StrokeLine(
       cr,
       [](cairo_t* c) {
         CurvePath(c, {{-18, -68}, {4, -76}, {26, -72}});
       },
-      mat::kOlive.shade, 2);
+      colours::kCap.shade, 2);
   cairo_restore(cr);
 }
 
@@ -567,7 +584,7 @@ void Laughter(cairo_t* cr, int n) {
     cairo_translate(cr, h.at.x, h.at.y - 4.0 * (n - h.from));
     cairo_rotate(cr, h.turn * (n % 2 == 0 ? 1 : -1));
     CartoonText(cr, "HA!", {h.size, true, Align::kCentre}, {0, 0},
-                {mat::kRed, 3, 2, 3, mat::kNavy.base});
+                {colours::kLaugh, 3, 2, 3, mat::kNavy.base});
     cairo_restore(cr);
   }
 }

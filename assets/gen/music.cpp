@@ -8,6 +8,10 @@
 namespace art {
 namespace {
 
+// The tunes play on their own, as loud as play's loudest sound and no louder, so that
+// the title does not blare after a game.
+constexpr double kPeakDb = -9;
+
 // Frequency of a MIDI note number (69 = A4 = 440 Hz).
 double Note(int midi) {
   return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
@@ -136,7 +140,8 @@ Sound IntroJingle() {
                  {chords, Constant(-0.35)},
                  {bass, Constant(0.1)},
                  {drums, Constant(0)},
-                 {hats, Constant(0.45)}});
+                 {hats, Constant(0.45)}},
+                kPeakDb);
 }
 
 // Brassy: a saw whose filter opens as the note swells.
@@ -164,7 +169,7 @@ Sound WinFanfare() {
   for (int i = 0; i < 3; ++i) MixInto(drums, Snare(rnd), i * beat, 0.3);
   MixInto(drums, Kick(rnd), 3 * beat, 1.0);
   MixInto(drums, Kick(rnd), 7 * beat, 1.0);
-  return Finish({{lead, Constant(0.15)}, {low, Constant(-0.2)}, {drums, Constant(0)}});
+  return Finish({{lead, Constant(0.15)}, {low, Constant(-0.2)}, {drums, Constant(0)}}, kPeakDb);
 }
 
 // "Wah, wah, wah, waaah": four falling notes, the last one wobbling.
@@ -192,7 +197,7 @@ Sound LoseTune() {
     MixInto(out, m, t);
     t += k < 3 ? 0.46 : 0;
   }
-  return Finish({{out, Constant(0)}});
+  return Finish({{out, Constant(0)}}, kPeakDb);
 }
 
 }  // namespace art

@@ -10,15 +10,14 @@
 #include "draw.h"
 #include "lettering.h"
 #include "props.h"
+#include "screens/layout.h"
 #include "title_lettering.h"
 #include "ui.h"
 
 namespace art {
 namespace {
 
-// Where the game tests for the click; the button is painted right under it.
-constexpr Vec kStartCentre{640, 455};
-constexpr double kStartRadius = 40;
+constexpr Layout::Box kPressed = Layout::kStartOverlay;
 
 constexpr TextStyle kBody{22, true, Align::kLeft};
 constexpr double kTextX = 200;
@@ -62,18 +61,24 @@ void Rules(cairo_t* cr) {
   Line(cr, "Drive him off to the left to win!", y + 16);
 
   y += 66;
-  Paint(
-      cr,
-      [&](cairo_t* c) {
-        // A heart for the dog's six lives.
-        const Vec h{100, y + 2};
-        cairo_move_to(c, h.x, h.y + 14);
-        cairo_curve_to(c, h.x - 26, h.y - 2, h.x - 12, h.y - 22, h.x, h.y - 8);
-        cairo_curve_to(c, h.x + 12, h.y - 22, h.x + 26, h.y - 2, h.x, h.y + 14);
-        cairo_close_path(c);
-      },
-      mat::kRed, 2.4, 3);
-  Line(cr, "Six bites and your dog is lost.", y);
+  // A heart for each blow the dog can take: the third one is the end of him.
+  for (int i = 0; i < 3; ++i) {
+    Paint(
+        cr,
+        [&](cairo_t* c) {
+          const Vec h{78.0 + 22 * i, y + 2};
+          const double k = 0.5;
+          cairo_move_to(c, h.x, h.y + 14 * k);
+          cairo_curve_to(c, h.x - 26 * k, h.y - 2 * k, h.x - 12 * k, h.y - 22 * k, h.x,
+                         h.y - 8 * k);
+          cairo_curve_to(c, h.x + 12 * k, h.y - 22 * k, h.x + 26 * k, h.y - 2 * k, h.x,
+                         h.y + 14 * k);
+          cairo_close_path(c);
+        },
+        mat::kRed, 2.0, 2);
+  }
+  // Each blow of the shovel counts two bites, so the player sees the dog fall at the third.
+  Line(cr, "Three blows of the shovel and your dog is lost.", y);
 
   y += 54;
   struct Sample {
@@ -94,7 +99,8 @@ void Rules(cairo_t* cr) {
   x = DrawKey(cr, "F1", 70, y, kKeyH);
   FlatText(cr, "ends a pause", kBody, {x + 12, y + 8}, mat::kNavy.base);
   x = DrawKey(cr, "Esc", x + 24 + TextWidth(cr, "ends a pause", kBody), y, kKeyH);
-  FlatText(cr, "quits", kBody, {x + 12, y + 8}, mat::kNavy.base);
+  // Only play reads the keyboard: the title and this screen take no keys.
+  FlatText(cr, "quits a game", kBody, {x + 12, y + 8}, mat::kNavy.base);
 }
 
 void DrawInfoBackground(cairo_t* cr, bool pressed) {
@@ -117,8 +123,11 @@ void DrawInfoBackground(cairo_t* cr, bool pressed) {
   dog.backUpper = 14;
   dog.backLower = -22;
   DrawDog(cr, dog);
-  DrawButton(cr, kStartCentre, kStartRadius, mat::kGreen, Icon::kPlay, pressed);
-  CartoonText(cr, "Start!", {34, true, Align::kCentre}, {640, 540},
+  // Painted right under the circle where the game tests for the click.
+  constexpr Layout::Circle kStart = Layout::kStartButton;
+  DrawButton(cr, {double(kStart.x), double(kStart.y)}, kStart.radius, mat::kGreen, Icon::kPlay,
+             pressed);
+  CartoonText(cr, "Start!", {34, true, Align::kCentre}, {double(kStart.x), kStart.y + 85.0},
               {mat::kGreen, 3, 2, 3, mat::kNavy.base});
 }
 
@@ -127,12 +136,13 @@ void DrawInfoBackground(cairo_t* cr, bool pressed) {
 void AddInfoPictures(std::vector<PictureJob>& jobs) {
   jobs.push_back(
       {"background_info.bmp", 800, 600, false, [](cairo_t* cr) { DrawInfoBackground(cr, false); }});
-  jobs.push_back({"depress_button1.bmp", 200, 200, true, {}, [] {
+  jobs.push_back({"depress_button1.bmp", kPressed.width, kPressed.height, true, {}, [] {
                     const Indexed up =
                         Render(800, 600, false, [](cairo_t* cr) { DrawInfoBackground(cr, false); });
                     const Indexed down =
                         Render(800, 600, false, [](cairo_t* cr) { DrawInfoBackground(cr, true); });
-                    return Difference(up, down, 600, 400, 200, 200);
+                    return Difference(up, down, kPressed.left, kPressed.top, kPressed.width,
+                                      kPressed.height);
                   }});
 }
 

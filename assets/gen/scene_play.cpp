@@ -9,16 +9,45 @@
 #include "lettering.h"
 #include "props.h"
 #include "random.h"
+#include "screens/layout.h"
 
 namespace art {
 namespace {
 
+// What the garden is made of.
+namespace colours {
+constexpr Material kSun = mat::kSunburst;
+constexpr Material kClouds = mat::kWhite;
+constexpr Material kHills = mat::kHills;
+constexpr Material kHedge = mat::kLeaves;
+constexpr Material kTrunk = mat::kWood;
+constexpr Material kLeaves = mat::kLeaves;
+constexpr Rgb kLeafCurls = mat::kGrass.base;
+constexpr Material kWalls = mat::kCream;
+constexpr Material kRoof = mat::kRed;
+constexpr Material kWindowFrame = mat::kWood;
+constexpr Rgb kGlint = ink::kWhite;
+constexpr Material kDoor = mat::kBlue;
+constexpr Material kDoorKnob = mat::kOrange;
+constexpr Material kFence = mat::kWhite;
+constexpr Material kLawn = mat::kGrass;
+constexpr Material kPath = mat::kSand;
+constexpr Material kPetals[] = {mat::kWhite, mat::kOrange, mat::kPink};
+constexpr Material kFlowerHearts = mat::kYellow;
+constexpr Material kSigns = mat::kWood;
+constexpr Material kNails{ink::kGrey152, ink::kGrey104};
+constexpr Rgb kLabels = mat::kCream.base;
+constexpr Material kExitCap = mat::kRed;
+constexpr Material kMenuCap = mat::kBlue;
+constexpr Material kPauseCap = mat::kOrange;
+}  // namespace colours
+
 constexpr double kLine = 2.6;
 
-// Where the game tests for clicks; the buttons are painted right under these circles.
-constexpr Vec kExitCentre{95, 517};
-constexpr Vec kMenuCentre{699, 505};
-constexpr Vec kPauseCentre{712, 525};
+// The buttons are painted right under the circles where the game tests for clicks.
+void Button(cairo_t* cr, const Layout::Circle& at, const Material& cap, Icon icon, bool pressed) {
+  DrawButton(cr, {double(at.x), double(at.y)}, at.radius, cap, icon, pressed);
+}
 
 void Sky(cairo_t* cr) {
   // Bands of the sky's ramp from the top down to the hills.
@@ -41,7 +70,7 @@ void Sky(cairo_t* cr) {
       [](cairo_t* c) {
         CirclePath(c, {92, 74}, 38);
       },
-      mat::kSunburst, kLine, 5);
+      colours::kSun, kLine, 5);
 }
 
 void Cloud(cairo_t* cr, Vec at, double k) {
@@ -55,7 +84,7 @@ void Cloud(cairo_t* cr, Vec at, double k) {
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   // One outline around the union of the puffs: stroke everything, then fill over it.
   StrokeLine(cr, puff, ink::kOutline, kLine * 2);
-  Paint(cr, puff, mat::kWhite, 0, 5 * k);
+  Paint(cr, puff, colours::kClouds, 0, 5 * k);
 }
 
 void Hills(cairo_t* cr) {
@@ -74,7 +103,7 @@ void Hills(cairo_t* cr) {
         cairo_line_to(c, 810, 330);
         cairo_close_path(c);
       },
-      mat::kHills, kLine, 0);
+      colours::kHills, kLine, 0);
   Paint(
       cr,
       [](cairo_t* c) {
@@ -83,7 +112,7 @@ void Hills(cairo_t* cr) {
         cairo_line_to(c, 810, 340);
         cairo_close_path(c);
       },
-      mat::kLeaves, kLine, 0);
+      colours::kHedge, kLine, 0);
   // Round bushes along the far edge of the garden.
   Random rnd(7);
   for (double x = 150; x < 640; x += rnd.Range(60, 90)) {
@@ -93,7 +122,7 @@ void Hills(cairo_t* cr) {
         [&](cairo_t* c) {
           CirclePath(c, {x, 300 - r * 0.3}, r);
         },
-        mat::kLeaves, kLine, 5);
+        colours::kHedge, kLine, 5);
   }
 }
 
@@ -104,7 +133,7 @@ void Tree(cairo_t* cr) {
         PolygonPath(c,
                     {{44, 350}, {52, 200}, {40, 170}, {58, 180}, {70, 150}, {74, 200}, {80, 350}});
       },
-      mat::kWood, kLine, 6);
+      colours::kTrunk, kLine, 6);
   auto crown = [](cairo_t* c) {
     CirclePath(c, {30, 150}, 44);
     CirclePath(c, {84, 128}, 50);
@@ -113,11 +142,11 @@ void Tree(cairo_t* cr) {
     CirclePath(c, {20, 104}, 30);
   };
   StrokeLine(cr, crown, ink::kOutline, kLine * 2);
-  Paint(cr, crown, mat::kLeaves, 0, 10);
+  Paint(cr, crown, colours::kLeaves, 0, 10);
   // A few leaf curls on the lit side.
   for (Vec v : {Vec{40, 90}, Vec{78, 100}, Vec{28, 136}, Vec{100, 150}}) {
     StrokeLine(
-        cr, [&](cairo_t* c) { cairo_arc(c, v.x, v.y, 9, Deg(200), Deg(290)); }, mat::kGrass.base,
+        cr, [&](cairo_t* c) { cairo_arc(c, v.x, v.y, 9, Deg(200), Deg(290)); }, colours::kLeafCurls,
         3);
   }
 }
@@ -129,13 +158,13 @@ void House(cairo_t* cr) {
       [](cairo_t* c) {
         PolygonPath(c, {{640, 196}, {820, 196}, {820, 350}, {640, 350}});
       },
-      mat::kCream, kLine, 8);
+      colours::kWalls, kLine, 8);
   Paint(
       cr,
       [](cairo_t* c) {
         PolygonPath(c, {{616, 206}, {720, 120}, {830, 120}, {830, 206}});
       },
-      mat::kRed, kLine, 7);
+      colours::kRoof, kLine, 7);
   // Shingle lines.
   for (double y = 146; y < 206; y += 20) {
     StrokeLine(
@@ -144,17 +173,18 @@ void House(cairo_t* cr) {
           cairo_move_to(c, 720 - (y - 120) * 1.2 + 4, y);
           cairo_line_to(c, 800, y);
         },
-        mat::kRed.shade, 2);
+        colours::kRoof.shade, 2);
   }
   Paint(
       cr,
       [](cairo_t* c) {
         PolygonPath(c, {{760, 96}, {790, 96}, {790, 150}, {760, 150}});
       },
-      mat::kRed, kLine, 4);
+      colours::kRoof, kLine, 4);
   // A window with its frame and curtains.
   Paint(
-      cr, [](cairo_t* c) { RoundRectPath(c, 662, 226, 64, 56, 4); }, mat::kWood, kLine, 0);
+      cr, [](cairo_t* c) { RoundRectPath(c, 662, 226, 64, 56, 4); }, colours::kWindowFrame, kLine,
+      0);
   Paint(
       cr, [](cairo_t* c) { RoundRectPath(c, 668, 232, 52, 44, 2); }, {SkyStep(4), SkyStep(2)},
       kLine, 6);
@@ -166,46 +196,47 @@ void House(cairo_t* cr) {
         cairo_move_to(c, 668, 254);
         cairo_line_to(c, 720, 254);
       },
-      mat::kWood.base, 4);
+      colours::kWindowFrame.base, 4);
   StrokeLine(
       cr,
       [](cairo_t* c) {
         cairo_move_to(c, 676, 236);
         cairo_line_to(c, 684, 244);
       },
-      ink::kWhite, 3);
+      colours::kGlint, 3);
   Paint(
-      cr, [](cairo_t* c) { RoundRectPath(c, 656, 280, 76, 10, 3); }, mat::kWood, kLine, 3);
+      cr, [](cairo_t* c) { RoundRectPath(c, 656, 280, 76, 10, 3); }, colours::kWindowFrame, kLine,
+      3);
   // The back door.
   Paint(
-      cr, [](cairo_t* c) { RoundRectPath(c, 752, 236, 52, 120, 6); }, mat::kBlue, kLine, 6);
+      cr, [](cairo_t* c) { RoundRectPath(c, 752, 236, 52, 120, 6); }, colours::kDoor, kLine, 6);
   Paint(
       cr,
       [](cairo_t* c) {
         CirclePath(c, {762, 300}, 3.5);
       },
-      mat::kOrange, 1.8, 0);
+      colours::kDoorKnob, 1.8, 0);
 }
 
 void Fence(cairo_t* cr) {
   // White pickets across the garden, with a rail behind them.
   Paint(
-      cr, [](cairo_t* c) { RoundRectPath(c, -10, 304, 660, 10, 3); }, mat::kWhite, kLine, 3);
+      cr, [](cairo_t* c) { RoundRectPath(c, -10, 304, 660, 10, 3); }, colours::kFence, kLine, 3);
   Paint(
-      cr, [](cairo_t* c) { RoundRectPath(c, -10, 330, 660, 10, 3); }, mat::kWhite, kLine, 3);
+      cr, [](cairo_t* c) { RoundRectPath(c, -10, 330, 660, 10, 3); }, colours::kFence, kLine, 3);
   for (double x = 4; x < 640; x += 30) {
     Paint(
         cr,
         [&](cairo_t* c) {
           PolygonPath(c, {{x, 296}, {x + 9, 284}, {x + 18, 296}, {x + 18, 352}, {x, 352}});
         },
-        mat::kWhite, kLine, 4);
+        colours::kFence, kLine, 4);
   }
 }
 
 void Lawn(cairo_t* cr) {
   Paint(
-      cr, [](cairo_t* c) { cairo_rectangle(c, -10, 346, 820, 270); }, mat::kGrass, kLine, 0);
+      cr, [](cairo_t* c) { cairo_rectangle(c, -10, 346, 820, 270); }, colours::kLawn, kLine, 0);
   // Stripes the mower left.
   for (int i = 0; i < 3; ++i) {
     Fill(
@@ -214,38 +245,40 @@ void Lawn(cairo_t* cr) {
           const double y = 360 + i * 26;
           cairo_rectangle(c, -10, y, 820, 12);
         },
-        mat::kGrass.shade);
+        colours::kLawn.shade);
   }
   // The sand path everyone stands on.
   auto path = [](cairo_t* c) {
-    cairo_move_to(c, -10, 440);
-    CurvePath(c, {{-10, 440}, {200, 436}, {420, 441}, {640, 436}, {810, 440}});
-    cairo_line_to(c, 810, 474);
-    CurvePath(c, {{810, 474}, {600, 478}, {380, 472}, {160, 477}, {-10, 472}});
+    const double g = Layout::kGroundLine;
+    cairo_move_to(c, -10, g - 13);
+    CurvePath(c, {{-10, g - 13}, {200, g - 17}, {420, g - 12}, {640, g - 17}, {810, g - 13}});
+    cairo_line_to(c, 810, g + 21);
+    CurvePath(c, {{810, g + 21}, {600, g + 25}, {380, g + 19}, {160, g + 24}, {-10, g + 19}});
     cairo_close_path(c);
   };
-  Paint(cr, path, mat::kSand, kLine, 0);
+  Paint(cr, path, colours::kPath, kLine, 0);
   Random rnd(3);
   for (int i = 0; i < 40; ++i) {
     const Vec p{rnd.Range(0, 800), rnd.Range(446, 468)};
     Fill(
-        cr, [&](cairo_t* c) { EllipsePath(c, p, rnd.Range(1.5, 3.5), 1.3); }, mat::kSand.shade);
+        cr, [&](cairo_t* c) { EllipsePath(c, p, rnd.Range(1.5, 3.5), 1.3); }, colours::kPath.shade);
   }
   // Tufts and flowers in the front grass.
   for (int i = 0; i < 26; ++i) {
     const Vec p{rnd.Range(0, 800), rnd.Range(490, 596)};
     StrokeLine(
-        cr, [&](cairo_t* c) { GrassTuftPath(c, p); }, mat::kGrass.shade, 2.2);
+        cr, [&](cairo_t* c) { GrassTuftPath(c, p); }, colours::kLawn.shade, 2.2);
   }
   for (int i = 0; i < 9; ++i) {
     const Vec p{rnd.Range(210, 600), rnd.Range(500, 588)};
-    const Material petals = i % 3 == 0 ? mat::kWhite : (i % 3 == 1 ? mat::kOrange : mat::kPink);
+    const Material petals =
+        i % 3 == 0 ? colours::kPetals[0] : (i % 3 == 1 ? colours::kPetals[1] : colours::kPetals[2]);
     for (int k = 0; k < 5; ++k) {
       Paint(
           cr, [&](cairo_t* c) { CirclePath(c, p + Polar(Deg(72 * k), 4.5), 3.6); }, petals, 1.6, 0);
     }
     Paint(
-        cr, [&](cairo_t* c) { CirclePath(c, p, 2.8); }, mat::kYellow, 1.4, 0);
+        cr, [&](cairo_t* c) { CirclePath(c, p, 2.8); }, colours::kFlowerHearts, 1.4, 0);
   }
 }
 
@@ -254,23 +287,23 @@ void Sign(cairo_t* cr, double x, double y, double w, double h) {
   for (double px : {x + 22, x + w - 30}) {
     Paint(
         cr, [&](cairo_t* c) { RoundRectPath(c, px, y + h - 10, 10, 600 - (y + h) + 20, 3); },
-        mat::kWood, kLine, 3);
+        colours::kSigns, kLine, 3);
   }
   Paint(
-      cr, [&](cairo_t* c) { RoundRectPath(c, x, y, w, h, 10); }, mat::kWood, kLine, 6);
+      cr, [&](cairo_t* c) { RoundRectPath(c, x, y, w, h, 10); }, colours::kSigns, kLine, 6);
   for (double gy = y + 16; gy < y + h - 8; gy += 18) {
     StrokeLine(
         cr,
         [&](cairo_t* c) {
           CurvePath(c, {{x + 10, gy}, {x + w * 0.5, gy + 3}, {x + w - 10, gy - 1}});
         },
-        mat::kWood.shade, 1.6);
+        colours::kSigns.shade, 1.6);
   }
   // Nails at the corners.
   for (Vec n : {Vec{x + 9, y + 9}, Vec{x + w - 9, y + 9}, Vec{x + 9, y + h - 9},
                 Vec{x + w - 9, y + h - 9}}) {
     Paint(
-        cr, [&](cairo_t* c) { CirclePath(c, n, 2.4); }, {ink::kGrey152, ink::kGrey104}, 1.4, 0);
+        cr, [&](cairo_t* c) { CirclePath(c, n, 2.4); }, colours::kNails, 1.4, 0);
   }
 }
 
@@ -278,19 +311,19 @@ void Label(cairo_t* cr, const std::string& text, Vec at, Align align) {
   TextStyle style{19, true, align};
   StrokeLine(
       cr, [&](cairo_t* c) { TextPath(c, text, style, at); }, ink::kOutline, 4.5);
-  FlatText(cr, text, style, at, mat::kCream.base);
+  FlatText(cr, text, style, at, colours::kLabels);
 }
 
 void Panels(cairo_t* cr, PlayButton pressed) {
   Sign(cr, 36, 486, 148, 64);
-  DrawButton(cr, kExitCentre, 20, mat::kRed, Icon::kExit, pressed == PlayButton::kExit);
+  Button(cr, Layout::kExitButton, colours::kExitCap, Icon::kExit, pressed == PlayButton::kExit);
   Label(cr, "Exit", {124, 524}, Align::kLeft);
 
   Sign(cr, 622, 478, 168, 80);
   Label(cr, "Menu", {680, 512}, Align::kRight);
   Label(cr, "Pause", {732, 533}, Align::kLeft);
-  DrawButton(cr, kMenuCentre, 15, mat::kBlue, Icon::kMenu, pressed == PlayButton::kMenu);
-  DrawButton(cr, kPauseCentre, 15, mat::kOrange, Icon::kPause, pressed == PlayButton::kPause);
+  Button(cr, Layout::kMenuButton, colours::kMenuCap, Icon::kMenu, pressed == PlayButton::kMenu);
+  Button(cr, Layout::kPauseButton, colours::kPauseCap, Icon::kPause, pressed == PlayButton::kPause);
 }
 
 }  // namespace
@@ -314,21 +347,24 @@ void AddPlayScenePictures(std::vector<PictureJob>& jobs) {
   struct Overlay {
     const char* name;
     PlayButton button;
-    int x, y;
+    Layout::Box box;
   };
-  for (const Overlay& o : {Overlay{"depress_button2.bmp", PlayButton::kExit, 0, 400},
-                           Overlay{"depress_button3.bmp", PlayButton::kMenu, 600, 400},
-                           Overlay{"depress_button4.bmp", PlayButton::kPause, 600, 400}}) {
-    jobs.push_back({o.name, 200, 200, true, {}, [o] {
-                      const Indexed base = Render(800, 600, false, [](cairo_t* cr) {
-                        DrawPlayBackground(cr, PlayButton::kNone);
-                      });
-                      const Indexed down = Render(
-                          800, 600, false, [&](cairo_t* cr) { DrawPlayBackground(cr, o.button); });
-                      return Difference(base, down, o.x, o.y, 200, 200);
-                    }});
+  for (const Overlay& o :
+       {Overlay{"depress_button2.bmp", PlayButton::kExit, Layout::kExitOverlay},
+        Overlay{"depress_button3.bmp", PlayButton::kMenu, Layout::kMenuOverlay},
+        Overlay{"depress_button4.bmp", PlayButton::kPause, Layout::kPauseOverlay}}) {
+    jobs.push_back(
+        {o.name, o.box.width, o.box.height, true, {}, [o] {
+           const Indexed base = Render(
+               800, 600, false, [](cairo_t* cr) { DrawPlayBackground(cr, PlayButton::kNone); });
+           const Indexed down =
+               Render(800, 600, false, [&](cairo_t* cr) { DrawPlayBackground(cr, o.button); });
+           return Difference(base, down, o.box.left, o.box.top, o.box.width, o.box.height);
+         }});
   }
-  jobs.push_back({"rock.bmp", 10, 10, true, [](cairo_t* cr) { DrawRock(cr, {5, 5}, 3.6, 1.6); }});
+  jobs.push_back({"rock.bmp", Layout::kRockSize, Layout::kRockSize, true, [](cairo_t* cr) {
+                    DrawRock(cr, {5, 5}, 3.6, 1.6);
+                  }});
 }
 
 }  // namespace art

@@ -8,6 +8,19 @@
 namespace art {
 namespace {
 
+// How loud each sound peaks, in dB of full scale. Any of play's six sounds can be
+// sounding together, and the mixer adds them up, so their peaks add up to less than
+// full scale (-0.5 dB): play never clips, whatever the timing. The rock's thud on the
+// man is the loudest, the click the softest.
+namespace peak {
+constexpr double kManHit = -13;
+constexpr double kBoyShoot = -15;
+constexpr double kDogHit = -16;
+constexpr double kDogDead = -16;
+constexpr double kDogYap = -18;
+constexpr double kClick = -20;
+}  // namespace peak
+
 // The rock leaves the slingshot: the band's snap, then a whoosh flying off to the left.
 Sound BoyShoot() {
   Random rnd(101);
@@ -20,7 +33,8 @@ Sound BoyShoot() {
                     [](double t) { return Envelope(t, 0.002, 0.09); });
   Mono crack = Shape(HighPass(Noise(0.02, rnd), Constant(2500)),
                      [](double t) { return Envelope(t, 0.001, 0.02); });
-  return Finish({{whoosh, Glide(0.5, -0.6, len)}, {snap, Constant(0.4)}, {crack, Constant(0.4)}});
+  return Finish({{whoosh, Glide(0.5, -0.6, len)}, {snap, Constant(0.4)}, {crack, Constant(0.4)}},
+                peak::kBoyShoot);
 }
 
 // A short crisp click: a tick of bright noise on a tiny high blip.
@@ -37,7 +51,7 @@ Sound Click() {
           Shape(Tone(0.02, Constant(1100), Wave::kSine),
                 [](double t) { return Envelope(t, 0.001, 0.02) * 0.4; }),
           0.014);
-  return Finish({{out, Constant(0)}});
+  return Finish({{out, Constant(0)}}, peak::kClick);
 }
 
 // A voiced sound: a buzz at `pitch` through two formant bands, with a little breath.
@@ -56,20 +70,22 @@ Sound DogYap() {
   Random rnd(303);
   Mono yap = Voiced(0.16, GlideExp(820, 520, 0.14), 900, 2100, rnd, 0.3);
   yap = Shape(yap, [](double t) { return Envelope(t, 0.008, 0.16); });
-  return Finish({{yap, Constant(0.35)}});
+  return Finish({{yap, Constant(0.35)}}, peak::kDogYap);
 }
 
-// A yelp: a sharp rise and a fall, with a quaver.
+// A yip: a sharp rise and a quick fall. A strike counts two bites one frame (100 ms)
+// apart, and playing it again starts it over, so it is over in less than a frame and
+// the second bite sounds as a clean second yip.
 Sound DogHit() {
   Random rnd(404);
-  const double len = 0.46;
+  const double len = 0.085;
   auto pitch = [](double t) {
-    const double rise = t < 0.06 ? 900 + 900 * t / 0.06 : 1800 * std::pow(0.45, (t - 0.06) / 0.4);
-    return rise * (1 + 0.03 * std::sin(2 * 3.14159 * 22 * t));
+    return t < 0.02 ? 1100 + 700 * t / 0.02 : 1800 * std::pow(0.55, (t - 0.02) / 0.065);
   };
-  Mono yelp = Voiced(len, pitch, 1300, 2800, rnd, 0.2);
-  yelp = Shape(yelp, [len](double t) { return Envelope(t, 0.01, len); });
-  return Finish({{yelp, Constant(0.35)}});
+  Mono yip = Voiced(len, pitch, 1300, 2800, rnd, 0.2);
+  yip =
+      Shape(yip, [len](double t) { return std::min(1.0, t / 0.004) * std::pow(1 - t / len, 1.5); });
+  return Finish({{yip, Constant(0.35)}}, peak::kDogHit);
 }
 
 // A long falling whimper: three whines, each lower and weaker, the last fading out.
@@ -90,7 +106,7 @@ Sound DogDead() {
                   [len](double t) { return std::min(1.0, t / 0.05) * std::pow(1 - t / len, 1.5); });
     MixInto(out, whine, starts[k], gains[k]);
   }
-  return Finish({{out, Constant(0.35)}});
+  return Finish({{out, Constant(0.35)}}, peak::kDogDead);
 }
 
 // The rock lands on the man: a low thud, and his grunt.
@@ -106,7 +122,7 @@ Sound ManHit() {
   MixInto(out, thud, 0);
   MixInto(out, knock, 0);
   MixInto(out, grunt, 0.05, 0.8);
-  return Finish({{out, Constant(-0.25)}});
+  return Finish({{out, Constant(-0.25)}}, peak::kManHit);
 }
 
 }  // namespace

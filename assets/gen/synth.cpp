@@ -133,7 +133,7 @@ void MixInto(Mono& into, const Mono& part, double at, double gain) {
     into[start + i] += static_cast<float>(part[i] * gain);
 }
 
-Sound Finish(const std::vector<Voice>& voices) {
+Sound Finish(const std::vector<Voice>& voices, double peakDb) {
   std::size_t length = 0;
   for (const Voice& v : voices) length = std::max(length, v.samples.size());
   Sound s;
@@ -165,7 +165,7 @@ Sound Finish(const std::vector<Voice>& voices) {
   for (std::size_t i = 0; i < length; ++i)
     peak = std::max({peak, std::abs(s.left[i]), std::abs(s.right[i])});
   if (peak > 0) {
-    const float gain = static_cast<float>(std::pow(10.0, -3.0 / 20.0)) / peak;
+    const float gain = static_cast<float>(std::pow(10.0, peakDb / 20.0)) / peak;
     for (std::size_t i = 0; i < length; ++i) {
       s.left[i] *= gain;
       s.right[i] *= gain;

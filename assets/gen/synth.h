@@ -51,8 +51,8 @@ struct Voice {
   Curve pan;
 };
 // Sums the voices, fades the ends so that they start and stop without a click, and
-// scales the whole so that its loudest sample is at -3 dBFS.
-Sound Finish(const std::vector<Voice>& voices);
+// scales the whole so that its loudest sample is at `peakDb` (dB below full scale).
+Sound Finish(const std::vector<Voice>& voices, double peakDb);
 
 Curve Constant(double v);
 

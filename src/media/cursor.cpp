@@ -37,4 +37,9 @@ void RestoreCursor() {
   platform::ShowCursor(true);
 }
 
+void ResetModule() {
+  CursorShown = false;
+  CursorPoint = {};
+}
+
 }  // namespace Cursor

@@ -16,4 +16,7 @@ int32_t CursorX();  // a fresh query each call
 int32_t CursorY();
 void RestoreCursor();
 
+// Every module variable back to its value when the program starts.
+void ResetModule();
+
 }  // namespace Cursor

@@ -7,7 +7,6 @@
 #include "platform/host.h"
 #include "platform/runtime_error.h"
 #include "platform/system.h"
-#include "shell/frm_vossik.h"
 
 namespace DDraw {
 
@@ -41,8 +40,9 @@ void InitDirectDraw(int32_t window) {
     BackBuffer = std::make_shared<platform::Surface>(kScreenWidth, kScreenHeight, "back buffer");
     ClearBackBuffer();
   } catch (const platform::RuntimeError& error) {
-    platform::CurrentHost().ReportError(std::string("cannot set up the display: ") + error.what());
-    FrmVossik::ExitProgram(1);
+    // Say which set-up failed; what to do about it is the caller's to decide.
+    throw platform::RuntimeError(error.code(),
+                                 std::string("cannot set up the display: ") + error.what());
   }
 }
 
@@ -119,6 +119,13 @@ void ShutdownDirectDraw(int32_t window) {
     platform::CurrentHost().CloseDisplay();
     DisplayOpen = false;
   }
+}
+
+void ResetModule() {
+  PrimarySurface.reset();
+  BackBuffer.reset();
+  LastFlipTick = 0;
+  DisplayOpen = false;
 }
 
 }  // namespace DDraw

@@ -34,6 +34,7 @@ extern SurfaceRef BackBuffer;      // every draw and the clear go here
 extern int32_t LastFlipTick;       // clock right after the last flip; 0 before the first
 extern bool DisplayOpen;
 
+// A failure in any of its steps raises one run-time error that names the display.
 void InitDirectDraw(int32_t window);
 void ClearBackBuffer();
 SurfaceRef LoadSurfaceFromFile(const std::string& path, const SurfaceDesc& description);
@@ -46,5 +47,8 @@ void DrawSurface(Rect& destination, const SurfaceRef& surface, Rect& source, boo
                  int32_t y);
 void FlipFrame();
 void ShutdownDirectDraw(int32_t window);
+
+// Every module variable back to its value when the program starts.
+void ResetModule();
 
 }  // namespace DDraw

@@ -29,4 +29,10 @@ void ReleaseKeyboard() {
   KeyboardAcquired = false;
 }
 
+void ResetModule() {
+  KeyboardState = {};
+  KeyDown = {};
+  KeyboardAcquired = false;
+}
+
 }  // namespace DInput

@@ -5,17 +5,18 @@
 
 #include "platform/checked_array.h"
 #include "platform/host.h"
+#include "platform/key_table.h"
 
 namespace DInput {
 
 // Keyboard codes (set-1 scan codes) of the keys the game reads.
-inline constexpr int32_t DIK_ESCAPE = 1;
-inline constexpr int32_t DIK_Y = 21;
-inline constexpr int32_t DIK_N = 49;
-inline constexpr int32_t DIK_SPACE = 57;
-inline constexpr int32_t DIK_F1 = 59;
-inline constexpr int32_t DIK_UP = 200;
-inline constexpr int32_t DIK_DOWN = 208;
+inline constexpr int32_t DIK_ESCAPE = platform::kKeyEscape;
+inline constexpr int32_t DIK_Y = platform::kKeyY;
+inline constexpr int32_t DIK_N = platform::kKeyN;
+inline constexpr int32_t DIK_SPACE = platform::kKeySpace;
+inline constexpr int32_t DIK_F1 = platform::kKeyF1;
+inline constexpr int32_t DIK_UP = platform::kKeyUp;
+inline constexpr int32_t DIK_DOWN = platform::kKeyDown;
 
 extern platform::KeyboardState KeyboardState;
 extern platform::FixedArray<bool, 212> KeyDown;  // codes 0..211; 0 is never set
@@ -24,5 +25,8 @@ extern bool KeyboardAcquired;
 void InitDirectInput(int32_t window);
 void ReadKeyboard();
 void ReleaseKeyboard();
+
+// Every module variable back to its value when the program starts.
+void ResetModule();
 
 }  // namespace DInput

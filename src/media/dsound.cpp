@@ -115,6 +115,13 @@ void UnloadAllSounds() {
   for (int32_t i = 0; i <= SoundSlots.UpperBound(); ++i) UnloadSound(i);
 }
 
+void ResetModule() {
+  SoundSlots.Erase();
+  Sounds = {};
+  SoundOpen = false;
+  lastEventId = 0;
+}
+
 const char* SoundName(Int16 slot) {
   const std::pair<const Int16*, const char*> names[] = {
       {&Sounds.BoyShoot, "BoyShoot"}, {&Sounds.Click, "Click"},     {&Sounds.DogDead, "DogDead"},

@@ -54,6 +54,9 @@ void PlaySound(Int16 slot);
 void UnloadSound(Int16 slot);
 void UnloadAllSounds();
 
+// Every module variable back to its value when the program starts.
+void ResetModule();
+
 // The field name of `Sounds` that holds `slot`, for traces; empty when none does.
 const char* SoundName(Int16 slot);
 

@@ -76,9 +76,11 @@ void CheckDataFolder(const std::string& folder) {
   if (!S_ISDIR(info.st_mode)) {
     throw RuntimeError(ErrorCode::kFileNotFound, named + " is not a folder");
   }
+#ifndef _WIN32  // where every folder that exists can be listed
   if (::access(folder.c_str(), R_OK | X_OK) != 0) {
     throw RuntimeError(ErrorCode::kFileNotFound, named + " cannot be read: " + ErrnoWords(errno));
   }
+#endif
 }
 
 std::vector<uint8_t> ReadDataFile(const std::string& path, std::size_t maxBytes) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/rect.h"
@@ -71,6 +72,15 @@ class Host {
   virtual void NotePassEnd(const char* /*screen*/) {}
   virtual void NoteProgramEnding() {}
 };
+
+// What the player asks of the game's own host on the command line.
+struct GameHostSettings {
+  bool windowed = false;  // start in the 800x600 window rather than full screen
+  bool stats = false;     // print the frame and start-up figures when the game ends
+};
+
+// The host that plays the game on this platform; each game backend defines it.
+std::unique_ptr<Host> CreateGameHost(const GameHostSettings& settings);
 
 Host& CurrentHost();
 void SetHost(Host* host);

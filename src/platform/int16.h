@@ -2,17 +2,44 @@
 // overflow run-time error instead of wrapping.
 #pragma once
 
+#include <cmath>
+#include <concepts>
 #include <cstdint>
+#include <type_traits>
 
 #include "platform/runtime_error.h"
 
 namespace platform {
 
+// Integers whose every value an int32_t holds: these convert to Int16 implicitly,
+// checked against its range. Anything wider, unsigned 32-bit or floating says how
+// it converts by calling Int16::Checked or Int16::Truncated.
+template <typename T>
+concept NarrowInteger =
+    std::integral<T> && !std::same_as<T, bool> &&
+    (std::signed_integral<T> ? sizeof(T) <= sizeof(int32_t) : sizeof(T) < sizeof(int32_t));
+
 class Int16 {
  public:
   constexpr Int16() = default;
   // Implicit on purpose: literals and 32-bit results are checked as they come in.
-  constexpr Int16(int32_t v) : v_(Check(v)) {}  // NOLINT(google-explicit-constructor)
+  template <NarrowInteger T>
+  constexpr Int16(T v) : v_(Check(int32_t{v})) {}  // NOLINT(google-explicit-constructor)
+  template <typename T>
+  requires(std::is_arithmetic_v<T> && !NarrowInteger<T>) Int16(T)
+  = delete;
+
+  // A wide integer, raising overflow when it lies outside the range.
+  static constexpr Int16 Checked(int64_t v) {
+    if (v < -32768 || v > 32767) RaiseOverflow();
+    return Int16(static_cast<int32_t>(v));
+  }
+  // A floating value with its fraction dropped (toward zero), raising overflow
+  // when what is left lies outside the range or the value is not a number.
+  static constexpr Int16 Truncated(double v) {
+    if (!(v > -32769.0 && v < 32768.0)) RaiseOverflow();
+    return Int16(static_cast<int32_t>(v));
+  }
 
   constexpr int16_t value() const { return v_; }
   explicit constexpr operator int32_t() const { return v_; }
@@ -20,7 +47,7 @@ class Int16 {
   friend constexpr Int16 operator+(Int16 a, Int16 b) { return Int16(int32_t{a.v_} + b.v_); }
   friend constexpr Int16 operator-(Int16 a, Int16 b) { return Int16(int32_t{a.v_} - b.v_); }
   friend constexpr Int16 operator*(Int16 a, Int16 b) { return Int16(int32_t{a.v_} * b.v_); }
-  // Integer division with the remainder dropped (the "\" of the game's rules).
+  // Integer division: the quotient truncated toward zero, the remainder dropped.
   friend constexpr Int16 operator/(Int16 a, Int16 b) {
     if (b.v_ == 0) RaiseDivisionByZero();
     return Int16(int32_t{a.v_} / b.v_);

@@ -28,6 +28,22 @@ using platform::PumpPoint;
   platform::EndProgram(1);
 }
 
+// What the handlers of the screen loop and of the display's set-up do with a
+// run-time error: the player's terminal hears of it, then the game ends in order.
+[[noreturn]] void ExitAfterError(const platform::RuntimeError& error) {
+  platform::CurrentHost().ReportError(error.what());
+  ExitProgram(1);
+}
+
+// The display's set-up has a handler of its own: nothing else is set up yet.
+void StartDisplay(int32_t window) {
+  try {
+    DDraw::InitDirectDraw(window);
+  } catch (const platform::RuntimeError& error) {
+    ExitAfterError(error);
+  }
+}
+
 // The end of every frame: show it, clear for the next, handle what came in.
 void FinishFrame() {
   DDraw::FlipFrame();
@@ -72,7 +88,7 @@ void RunGamePass() {
 void Form_Load() {
   // Before any window: without its data folder the game can only say where it is missing.
   platform::CheckDataFolder(platform::CurrentHost().DataFolder());
-  DDraw::InitDirectDraw(platform::FormWindowHandle());
+  StartDisplay(platform::FormWindowHandle());
   DInput::InitDirectInput(platform::FormWindowHandle());
   DSound::InitDirectSound(platform::FormWindowHandle());
   Cursor::InitCursor();
@@ -100,12 +116,15 @@ void RunScreens() {
         RunInfoPass();
       } else if (GameScreen::GameActive) {
         RunGamePass();
+      } else {
+        // Every hand-over sets the next screen's flag as it clears its own, so this
+        // is a fault: end the game in order rather than spin with nothing to show.
+        platform::RaiseCallFailed("the screen loop found no screen active");
       }
     }
   } catch (const platform::RuntimeError& error) {
     // Any failure in a screen ends the game in order.
-    platform::CurrentHost().ReportError(error.what());
-    ExitProgram(1);
+    ExitAfterError(error);
   }
 }
 
@@ -120,9 +139,13 @@ void ExitProgram(int status) {
   platform::EndProgram(status);
 }
 
+void ResetModule() {
+  CurrentScreen = nullptr;
+}
+
 int RunProgram(platform::Host& host) {
   platform::SetHost(&host);
-  CurrentScreen = nullptr;
+  ResetModule();
   // Whatever way the run ends, the host is let go of.
   struct Release {
     ~Release() { platform::SetHost(nullptr); }

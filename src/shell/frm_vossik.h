@@ -16,6 +16,9 @@ void Form_Click();
 // Shuts everything down in order and ends the program with `status`.
 [[noreturn]] void ExitProgram(int status = 0);
 
+// Every module variable back to its value when the program starts.
+void ResetModule();
+
 // Starts the program on `host` and returns its exit status when it ends.
 int RunProgram(platform::Host& host);
 

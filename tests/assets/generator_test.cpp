@@ -1,5 +1,5 @@
-// The generator itself: the same source always writes the same bytes, and every
-// colour the art is drawn in is an entry of the palette, so flat fills stay flat.
+// The generator itself: the same source always writes the same bytes, and it draws
+// only in entries of the palette, so flat fills stay flat.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -8,10 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 #include "asset_files.h"
-#include "colours.h"
-#include "platform/palette.h"
+#include "canvas.h"
+#include "draw.h"
 
 namespace asset_test {
 namespace {
@@ -38,16 +39,21 @@ TEST(Generator, AFreshRunWritesTheSameBytes) {
   std::filesystem::remove_all(folder);
 }
 
-TEST(Generator, EveryArtColourIsAnEntryOfThePalette) {
-  const auto& palette = platform::PlatformPalette();
-  int count = 0;
-  const art::Rgb* colours = art::AllArtColours(count);
-  ASSERT_GT(count, 0);
-  for (int i = 0; i < count; ++i) {
-    const platform::Rgb c = colours[i];
-    EXPECT_EQ(palette[platform::NearestPaletteIndex(c)], c)
-        << "colour " << int(c.r) << "," << int(c.g) << "," << int(c.b) << " is not in the palette";
+TEST(Generator, DrawingRefusesAColourOneStepOffThePalette) {
+  art::Canvas canvas(4, 4);
+  cairo_t* cr = canvas.Context();
+  for (const art::Rgb exact : {art::ink::kOutline, art::mat::kShadowedFur.shade, art::ink::kGrey222,
+                               art::SkyStep(art::kSkySteps - 1)}) {
+    EXPECT_NO_THROW(art::SetColour(cr, exact));
+    for (int channel = 0; channel < 3; ++channel) {
+      art::Rgb off = exact;
+      uint8_t& v = channel == 0 ? off.r : (channel == 1 ? off.g : off.b);
+      v = v == 255 ? 254 : v + 1;
+      EXPECT_THROW(art::SetColour(cr, off), std::runtime_error)
+          << int(off.r) << "," << int(off.g) << "," << int(off.b);
+    }
   }
+  EXPECT_THROW(art::SetColour(cr, {0, 0, 0}), std::runtime_error) << "black is the transparent key";
 }
 
 }  // namespace

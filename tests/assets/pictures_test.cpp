@@ -7,6 +7,7 @@
 
 #include "asset_files.h"
 #include "platform/palette.h"
+#include "screens/layout.h"
 
 namespace asset_test {
 namespace {
@@ -71,16 +72,21 @@ TEST(Pictures, OutlinesAreDrawnInANearBlackEntryNotTheTransparentOne) {
 struct Button {
   const char* background;
   const char* overlay;
-  int overlayX, overlayY;         // where the game draws the pressed overlay
-  double cx, cy, r;               // the hit circle
-  double otherX, otherY, otherR;  // an overlapping neighbour's circle (r 0: none)
+  Layout::Box overlayBox;  // where the game draws the pressed overlay
+  Layout::Circle circle;   // the hit circle
+  Layout::Circle other;    // an overlapping neighbour's circle (radius 0: none)
 };
 
+constexpr Layout::Circle kNone{0, 0, 0};
 const Button kButtons[] = {
-    {"background_game.bmp", "depress_button2.bmp", 0, 400, 95, 517, 20, 0, 0, 0},
-    {"background_game.bmp", "depress_button3.bmp", 600, 400, 699, 505, 15, 712, 525, 15},
-    {"background_game.bmp", "depress_button4.bmp", 600, 400, 712, 525, 15, 699, 505, 15},
-    {"background_info.bmp", "depress_button1.bmp", 600, 400, 640, 455, 40, 0, 0, 0},
+    {"background_game.bmp", "depress_button2.bmp", Layout::kExitOverlay, Layout::kExitButton,
+     kNone},
+    {"background_game.bmp", "depress_button3.bmp", Layout::kMenuOverlay, Layout::kMenuButton,
+     Layout::kPauseButton},
+    {"background_game.bmp", "depress_button4.bmp", Layout::kPauseOverlay, Layout::kPauseButton,
+     Layout::kMenuButton},
+    {"background_info.bmp", "depress_button1.bmp", Layout::kStartOverlay, Layout::kStartButton,
+     kNone},
 };
 
 TEST(Pictures, PressedButtonsCoverTheirHitCircleAndNothingElse) {
@@ -91,17 +97,17 @@ TEST(Pictures, PressedButtonsCoverTheirHitCircleAndNothingElse) {
     long outside = 0, inside = 0, insideCount = 0, unchanged = 0;
     for (int y = 0; y < over.height; ++y) {
       for (int x = 0; x < over.width; ++x) {
-        const double sx = k.overlayX + x, sy = k.overlayY + y;
-        const double d = std::hypot(sx - k.cx, sy - k.cy);
+        const double sx = k.overlayBox.left + x, sy = k.overlayBox.top + y;
+        const double d = std::hypot(sx - k.circle.x, sy - k.circle.y);
         const bool byNeighbour =
-            k.otherR > 0 && std::hypot(sx - k.otherX, sy - k.otherY) < k.otherR + 4;
+            k.other.radius > 0 && std::hypot(sx - k.other.x, sy - k.other.y) < k.other.radius + 4;
         const uint8_t i = over.At(x, y);
-        if (d < k.r * 0.8 && !byNeighbour) {
+        if (d < k.circle.radius * 0.8 && !byNeighbour) {
           ++insideCount;
           inside += i != 0;
         }
         if (i == 0) continue;
-        outside += d > k.r + 1;
+        outside += d > k.circle.radius + 1;
         unchanged += i == bg.At(static_cast<int>(sx), static_cast<int>(sy));
       }
     }
@@ -119,9 +125,10 @@ TEST(Pictures, BackgroundButtonsHaveTheirDarkRimRightAtTheHitRadius) {
     const Bitmap bg = ReadBitmap(k.background);
     int dark = 0, tried = 0;
     for (int a = 0; a < 72; ++a) {
-      const double sx = k.cx + std::cos(a * kPi / 36) * (k.r - 1.1);
-      const double sy = k.cy + std::sin(a * kPi / 36) * (k.r - 1.1);
-      if (k.otherR > 0 && std::hypot(sx - k.otherX, sy - k.otherY) < k.otherR + 6) continue;
+      const double sx = k.circle.x + std::cos(a * kPi / 36) * (k.circle.radius - 1.1);
+      const double sy = k.circle.y + std::sin(a * kPi / 36) * (k.circle.radius - 1.1);
+      if (k.other.radius > 0 && std::hypot(sx - k.other.x, sy - k.other.y) < k.other.radius + 6)
+        continue;
       const platform::Rgb c =
           p[bg.At(static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)))];
       ++tried;

@@ -15,12 +15,13 @@ struct SoundSpec {
   double minSeconds, maxSeconds;
 };
 
-// The yap comes every 2.5 seconds and must stay short; the jingle must end before the
-// title screen's 7.2 seconds do.
+// The yap comes every 2.5 seconds and must stay short; a strike's two bites come one
+// frame (100 ms) apart, and the second restarts the sound, so a bite is over before
+// then; the jingle must end before the title screen's 7.2 seconds do.
 const SoundSpec kSounds[] = {
-    {"boyshoot.wav", 0.1, 0.6}, {"click.wav", 0.01, 0.12}, {"dogyap.wav", 0.08, 0.4},
-    {"doghit.wav", 0.15, 0.8},  {"dogdead.wav", 1.0, 3.5}, {"manhit.wav", 0.15, 0.8},
-    {"intro.wav", 5.0, 7.0},    {"youwin.wav", 0.8, 4.0},  {"youlose.wav", 0.8, 4.0},
+    {"boyshoot.wav", 0.1, 0.6},  {"click.wav", 0.01, 0.12}, {"dogyap.wav", 0.08, 0.4},
+    {"doghit.wav", 0.05, 0.095}, {"dogdead.wav", 1.0, 3.5}, {"manhit.wav", 0.15, 0.8},
+    {"intro.wav", 5.0, 7.0},     {"youwin.wav", 0.8, 4.0},  {"youlose.wav", 0.8, 4.0},
 };
 
 double Db(double v) {
@@ -36,21 +37,37 @@ TEST(Sounds, EachLastsAsLongAsItsMomentAllows) {
   }
 }
 
-TEST(Sounds, PeakNearMinusThreeDecibelsWithoutClippingAndClearlyAudible) {
+int Peak(const Wave& w) {
+  int peak = 0;
+  for (int16_t v : w.samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
+  return peak;
+}
+
+TEST(Sounds, ClearlyAudibleAndNotJustASpike) {
   for (const SoundSpec& s : kSounds) {
     SCOPED_TRACE(s.name);
     const Wave w = ReadWave(s.name);
     ASSERT_FALSE(w.samples.empty());
-    int peak = 0;
     double energy = 0;
-    for (int16_t v : w.samples) {
-      peak = std::max(peak, std::abs(static_cast<int>(v)));
-      energy += double(v) * v;
-    }
-    const double rms = std::sqrt(energy / w.samples.size()) / 32768.0;
-    EXPECT_NEAR(Db(peak / 32768.0), -3.0, 0.5);
-    EXPECT_GT(Db(rms), -30.0) << "too quiet on average";
+    for (int16_t v : w.samples) energy += double(v) * v;
+    const double peak = Db(Peak(w) / 32768.0);
+    const double rms = Db(std::sqrt(energy / w.samples.size()) / 32768.0);
+    EXPECT_GT(peak, -24.0) << "too quiet";
+    EXPECT_LT(peak, -1.0) << "no sound is mastered to the edge";
+    EXPECT_GT(rms, peak - 27.0) << "too little body for its peak";
   }
+}
+
+TEST(Sounds, AllOfPlaysSoundsAtOnceStayBelowFullScale) {
+  // The mixer adds whatever is sounding; in play any of these may sound together, at
+  // any offsets, so the sum of their peaks bounds every mix. A little is left for the
+  // mixer's resampling.
+  long sum = 0;
+  for (const char* name :
+       {"boyshoot.wav", "click.wav", "dogdead.wav", "doghit.wav", "dogyap.wav", "manhit.wav"}) {
+    sum += Peak(ReadWave(name));
+  }
+  EXPECT_LT(sum, 0.95 * 32768) << "peaks add up to " << Db(sum / 32768.0) << " dB of full scale";
 }
 
 TEST(Sounds, StartAndEndAtRest) {

@@ -152,7 +152,6 @@ TEST_F(EntryRunTest, ClicksAndKeysDuringTheTitleChangeNothing) {
   Run(73);
   const std::vector<Pass> quiet = passes_;
 
-  InfoScreen::InfoButtonPressed = false;
   host.keys.fill(0x80);  // Escape, Space, Y, N and all the others held down
   Run(73, [&](int pass) {
     // Clicks that arrive before the title's last frame, on and off the buttons.

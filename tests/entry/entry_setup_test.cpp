@@ -49,13 +49,7 @@ std::vector<SurfaceRef*> References() {
   return refs;
 }
 
-class EntrySetUpTest : public test_support::HeadlessGame {
- protected:
-  void SetUp() override {
-    HeadlessGame::SetUp();
-    UnloadEntry();  // nothing left over from an earlier test
-  }
-};
+using EntrySetUpTest = test_support::HeadlessGame;
 
 TEST_F(EntrySetUpTest, HidesThePointerLoadsEveryPictureAtItsSizeAndPlaysTheIntro) {
   StartMedia();

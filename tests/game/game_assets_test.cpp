@@ -66,7 +66,7 @@ TEST_F(GameTest, InitGameLoadsAll58PicturesWithTheirFilesSizesAndKeys) {
     EXPECT_EQ((*p.surface)->width, p.width);
     EXPECT_EQ((*p.surface)->height, p.height);
     EXPECT_EQ((*p.surface)->colourKeyed, p.keyed);
-    EXPECT_EQ((*p.surface)->At(0, 0), test_support::FixtureIndex(p.file));
+    EXPECT_EQ((*p.surface)->At(p.width / 2, p.height / 2), test_support::FixtureIndex(p.file));
   }
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "game/play_fixture.h"
 #include "media/dinput.h"
+#include "screens/layout.h"
 
 namespace {
 
@@ -14,10 +16,22 @@ using DSound::Sounds;
 using game_test::GameTest;
 using platform::Rect;
 
-constexpr Rect kBoyArea{560, 260, 755, 463};
-constexpr Rect kDogArea{510, 390, 582, 454};
-constexpr Rect kManArea{60, 125, 362, 453};  // at ManX 60
-constexpr Rect kEndBoyArea{560, 260, 800, 463};
+constexpr Rect Area(const Layout::Box& b) {
+  return {b.left, b.top, b.right(), b.bottom()};
+}
+// Where the man is drawn with his left edge at `x`, cut at the screen's edges.
+constexpr Rect ManArea(int32_t x, int32_t width = Layout::kManWidth,
+                       int32_t height = Layout::kManHeight) {
+  return {std::max(x, 0), Layout::kManTop, std::min(x + width, Layout::kScreen.width),
+          Layout::kManTop + height};
+}
+
+constexpr Rect kBoyArea = Area(Layout::kBoy);
+constexpr Rect kDogArea = Area(Layout::kDog);
+constexpr Rect kManArea = ManArea(60);  // at ManX 60, where a game starts
+// The end sequences' boy is cut at the right edge.
+constexpr Rect kEndBoyArea{Layout::kEndBoy.left, Layout::kEndBoy.top, Layout::kScreen.width,
+                           Layout::kEndBoy.bottom()};
 
 class GameDrawTest : public GameTest {
  protected:
@@ -51,13 +65,13 @@ TEST_F(GameDrawTest, APlainFrameDrawsBackgroundBoyDogManAndTheActiveRocks) {
   EXPECT_EQ(d[0].source, (Rect{0, 0, 800, 600}));
   EXPECT_EQ(d[1].picture, "boyaim1.bmp");
   EXPECT_EQ(d[1].destination, kBoyArea);
-  EXPECT_EQ(d[1].source, (Rect{0, 0, 195, 203}));
+  EXPECT_EQ(d[1].source, (Rect{0, 0, Layout::kBoy.width, Layout::kBoy.height}));
   EXPECT_EQ(d[2].picture, "dog1.bmp");
   EXPECT_EQ(d[2].destination, kDogArea);
-  EXPECT_EQ(d[2].source, (Rect{0, 0, 72, 64}));
+  EXPECT_EQ(d[2].source, (Rect{0, 0, Layout::kDog.width, Layout::kDog.height}));
   EXPECT_EQ(d[3].picture, "man5.bmp") << "he strikes only from x 250 on";
   EXPECT_EQ(d[3].destination, kManArea);
-  EXPECT_EQ(d[3].source, (Rect{0, 0, 302, 328}));
+  EXPECT_EQ(d[3].source, (Rect{0, 0, Layout::kManWidth, Layout::kManHeight}));
   for (std::size_t i = 1; i < d.size(); ++i) EXPECT_FALSE(d[i].fast);
   EXPECT_EQ(d[4].picture, "rock.bmp");
   EXPECT_EQ(d[4].destination, (Rect{300, 200, 310, 210}));
@@ -72,7 +86,7 @@ TEST_F(GameDrawTest, APlainFrameDrawsBackgroundBoyDogManAndTheActiveRocks) {
   DrawGame();
   EXPECT_EQ(DrawnAt(kBoyArea), "boyaim5.bmp");
   EXPECT_EQ(DrawnAt(kDogArea), "dog2.bmp");
-  EXPECT_EQ(DrawnAt({280, 125, 582, 453}), "man3.bmp");
+  EXPECT_EQ(DrawnAt(ManArea(280)), "man3.bmp");
   ClearDraws();
   DogYapping = true;
   DrawGame();
@@ -91,7 +105,8 @@ void PrintTo(const FlashCase& c, std::ostream* os) {
 
 class FlashTest : public GameDrawTest, public ::testing::WithParamInterface<FlashCase> {};
 
-// A throw or a hit shows its picture for three frames; only the man then skips one.
+// A throw or a hit shows its picture for three frames, then the usual picture is back
+// at once: the man too shows in every frame.
 TEST_P(FlashTest, ThreeFramesThenBack) {
   GetParam().start();
   std::vector<std::string> seen;
@@ -126,7 +141,16 @@ INSTANTIATE_TEST_SUITE_P(
                                   ManHurtTicks = 0;
                                 },
                                 kManArea,
-                                {"manhit.bmp", "manhit.bmp", "manhit.bmp", "", "man5.bmp"}}),
+                                {"manhit.bmp", "manhit.bmp", "manhit.bmp", "man5.bmp", "man5.bmp"}},
+                      FlashCase{"ManHitAtTheDog",
+                                [] {
+                                  ManX = 280;
+                                  ManFrame = 3;
+                                  ManHurt = true;
+                                  ManHurtTicks = 0;
+                                },
+                                ManArea(280),
+                                {"manhit.bmp", "manhit.bmp", "manhit.bmp", "man4.bmp"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ClickCase {
@@ -150,26 +174,32 @@ TEST_P(ClickTest, PressesTheButtonsWhoseCircleHoldsThePointer) {
   EXPECT_FALSE(Paused) << "the press acts in the next drawing";
 }
 
-INSTANTIATE_TEST_SUITE_P(GameCircles, ClickTest,
-                         ::testing::Values(ClickCase{114, 517, true, false, false},
-                                           ClickCase{115, 517, false, false, false},
-                                           ClickCase{95, 537, false, false, false},
-                                           ClickCase{81, 503, true, false, false},
-                                           ClickCase{699, 491, false, true, false},
-                                           ClickCase{699, 490, false, false, false},
-                                           ClickCase{712, 539, false, false, true},
-                                           ClickCase{712, 540, false, false, false},
-                                           ClickCase{705, 515, false, true, true},
-                                           ClickCase{400, 300, false, false, false}));
+constexpr Layout::Circle kExit = Layout::kExitButton;
+constexpr Layout::Circle kMenu = Layout::kMenuButton;
+constexpr Layout::Circle kPause = Layout::kPauseButton;
+
+// Just inside and exactly on each circle; the menu and pause circles overlap.
+INSTANTIATE_TEST_SUITE_P(
+    GameCircles, ClickTest,
+    ::testing::Values(ClickCase{kExit.x + kExit.radius - 1, kExit.y, true, false, false},
+                      ClickCase{kExit.x + kExit.radius, kExit.y, false, false, false},
+                      ClickCase{kExit.x, kExit.y + kExit.radius, false, false, false},
+                      ClickCase{kExit.x - 14, kExit.y - 14, true, false, false},
+                      ClickCase{kMenu.x, kMenu.y - kMenu.radius + 1, false, true, false},
+                      ClickCase{kMenu.x, kMenu.y - kMenu.radius, false, false, false},
+                      ClickCase{kPause.x, kPause.y + kPause.radius - 1, false, false, true},
+                      ClickCase{kPause.x, kPause.y + kPause.radius, false, false, false},
+                      ClickCase{(kMenu.x + kPause.x) / 2, (kMenu.y + kPause.y) / 2, false, true,
+                                true},
+                      ClickCase{400, 300, false, false, false}));
 
 TEST_F(GameTest, ClicksWhilePausedWonOrLostDoNothing) {
   for (bool* state : {&Paused, &Won, &Lost}) {
     InitGame();
     *state = true;
     host.slotsPlayed.clear();
-    for (const auto& at :
-         {platform::Point{95, 517}, platform::Point{699, 505}, platform::Point{712, 525}}) {
-      host.pointer = at;
+    for (const Layout::Circle& at : {kExit, kMenu, kPause}) {
+      host.pointer = {at.x, at.y};
       GameClick();
     }
     EXPECT_FALSE(Buttons.ExitPressed || Buttons.MenuPressed || Buttons.PausePressed);
@@ -192,7 +222,9 @@ TEST_F(GameDrawTest, MenuAndPauseTogetherLeaveForTheTitleWithThePauseShownInTheL
                                       "rock.bmp"}));
   for (std::size_t i = 4; i < 7; ++i) {
     const bool full = host.draws[i].picture == "pause.bmp";
-    EXPECT_EQ(host.draws[i].destination, (full ? Rect{0, 0, 800, 600} : Rect{600, 400, 800, 600}));
+    EXPECT_EQ(
+        host.draws[i].destination,
+        full ? Area(Layout::kScreen) : Area(i == 4 ? Layout::kMenuOverlay : Layout::kPauseOverlay));
   }
   ClearDraws();
   DrawGame();
@@ -209,8 +241,8 @@ TEST_F(GameDrawTest, TheExitButtonShowsPressedInOneMoreFlippedFrameThenTheProgra
   EXPECT_EQ(host.presents, presents + 1);
   EXPECT_EQ(host.pumps, pumps + 1) << "the one extra pump before the way out";
   EXPECT_EQ(host.draws.back().picture, "depress_button2.bmp");
-  EXPECT_EQ(host.draws.back().destination, (Rect{0, 400, 200, 600}));
-  EXPECT_EQ(host.shown.At(95, 517), test_support::FixtureIndex("depress_button2.bmp"));
+  EXPECT_EQ(host.draws.back().destination, Area(Layout::kExitOverlay));
+  EXPECT_EQ(host.shown.At(kExit.x, kExit.y), test_support::FixtureIndex("depress_button2.bmp"));
   EXPECT_EQ(host.shown.At(400, 300), test_support::FixtureIndex("background_game.bmp"));
   EXPECT_EQ(TimesPlayed(Sounds.Click), 1);
   EXPECT_FALSE(Drew("depress_button3.bmp")) << "nothing after the exit button runs";
@@ -251,79 +283,115 @@ struct EndTick {
   bool panel;
 };
 
-std::vector<EndTick> LoseTicksTable() {
-  return {{1, "manwin1", "boysad1", false},   {2, "manwin2", "boysad2", false},
-          {3, "manwin2", "boysad2", false},   {4, "manwin3", "boysad3", false},
-          {9, "manwin5", "boysad5", false},   {10, "manwin6", "boysad5", false},
-          {17, "manwin9", "boysad5", false},  {18, "manwin10", "boysad5", false},
-          {20, "manwin10", "boysad5", false}, {21, "manwin10", "boysad5", true},
-          {30, "manwin10", "boysad5", true}};
+struct EndCase {
+  const char* name;
+  std::function<void()> end;  // ends the game
+  const Int16& ticks;
+  Rect manArea;
+  int32_t manCutLeft;  // columns of the man's picture left of the screen
+  bool manOverBoy;
+  std::string man;  // what the man's end pictures are called
+  std::string dog;  // the dog's picture, "" when none is drawn
+  std::string panel;
+  std::vector<EndTick> table;
+};
+void PrintTo(const EndCase& c, std::ostream* os) {
+  *os << c.name;
 }
 
-std::vector<EndTick> WinTicksTable() {
-  return {{1, "manfall1", "boyhappy1", false},   {2, "manfall2", "boyhappy2", false},
-          {3, "manfall2", "boyhappy2", false},   {4, "manfall3", "boyhappy3", false},
-          {5, "manfall5", "boyhappy3", false},   {6, "manfall5", "boyhappy4", false},
-          {19, "manfall5", "boyhappy10", false}, {20, "manfall5", "boyhappy10", false},
-          {21, "manfall5", "boyhappy10", true},  {30, "manfall5", "boyhappy10", true}};
-}
+class EndSequenceTest : public GameDrawTest, public ::testing::WithParamInterface<EndCase> {};
 
-TEST_F(GameDrawTest, TheLoseSequenceRunsItsPicturesByTheTick) {
-  ManX = 280;
-  Lost = true;
-  DogDead = true;
-  const auto table = LoseTicksTable();
+TEST_P(EndSequenceTest, RunsItsPicturesByTheTick) {
+  const EndCase& c = GetParam();
+  c.end();
   std::size_t next = 0;
   for (int tick = 1; tick <= 30; ++tick) {
     ClearDraws();
     DrawGame();
-    EXPECT_EQ(LoseTicks.value(), tick);
+    EXPECT_EQ(c.ticks.value(), tick);
+    std::vector<std::string> dogs;
     for (const auto& name : DrawnPictures()) {
-      EXPECT_EQ(name.rfind("dog", 0), std::string::npos) << "no dog once it is dead";
-      EXPECT_EQ(name.rfind("boyaim", 0), std::string::npos);
-      EXPECT_FALSE(name.rfind("man", 0) == 0 && name.rfind("manwin", 0) != 0) << name;
+      if (name.rfind("dog", 0) == 0) dogs.push_back(name);
+      EXPECT_EQ(name.rfind("boyaim", 0), std::string::npos) << name;
+      if (name.rfind("man", 0) == 0) {
+        EXPECT_EQ(name.rfind(c.man, 0), 0u) << name;
+      }
     }
-    if (next == table.size() || table[next].tick != tick) continue;
-    const EndTick& want = table[next++];
+    EXPECT_EQ(dogs, c.dog.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.dog});
+    if (next == c.table.size() || c.table[next].tick != tick) continue;
+    const EndTick& want = c.table[next++];
     SCOPED_TRACE("tick " + std::to_string(tick));
-    // The man over the dog, cut at the left edge; the boy cut at the right edge.
-    EXPECT_EQ(DrawnAt({0, 125, 580, 465}), want.man + ".bmp");
+    EXPECT_EQ(DrawnAt(c.manArea), want.man + ".bmp");
     EXPECT_EQ(DrawnAt(kEndBoyArea), want.boy + ".bmp");
-    EXPECT_LT(IndexOf(want.man + ".bmp"), IndexOf(want.boy + ".bmp"));
-    EXPECT_EQ(Drew("youlose.bmp"), want.panel);
+    EXPECT_EQ(IndexOf(want.man + ".bmp") > IndexOf(want.boy + ".bmp"), c.manOverBoy);
+    EXPECT_EQ(Drew(c.panel), want.panel);
   }
-  EXPECT_EQ(next, table.size());
+  EXPECT_EQ(next, c.table.size());
+  // The last frame's pictures are cut by the screen's edges.
+  for (const auto& d : host.draws) {
+    if (d.picture == c.table.back().boy + ".bmp") {
+      EXPECT_EQ(d.source.right,
+                Layout::kEndBoy.width - (Layout::kEndBoy.right() - Layout::kScreen.width));
+    }
+    if (d.picture == c.table.back().man + ".bmp") {
+      EXPECT_EQ(d.source.left, c.manCutLeft);
+    }
+  }
 }
 
-TEST_F(GameDrawTest, TheWinSequenceRunsItsPicturesByTheTick) {
-  ManX = -10;
-  Won = true;
-  const auto table = WinTicksTable();
-  std::size_t next = 0;
-  for (int tick = 1; tick <= 30; ++tick) {
-    ClearDraws();
-    DrawGame();
-    EXPECT_EQ(WinTicks.value(), tick);
-    EXPECT_TRUE(Drew("dog1.bmp")) << "the dog stays, on its last idle picture";
-    EXPECT_FALSE(Drew("boyaim1.bmp"));
-    if (next == table.size() || table[next].tick != tick) continue;
-    const EndTick& want = table[next++];
-    SCOPED_TRACE("tick " + std::to_string(tick));
-    EXPECT_EQ(DrawnAt({0, 125, 292, 453}), want.man + ".bmp");
-    EXPECT_EQ(DrawnAt(kEndBoyArea), want.boy + ".bmp");
-    EXPECT_LT(IndexOf(want.boy + ".bmp"), IndexOf(want.man + ".bmp"));
-    EXPECT_EQ(Drew("youwin.bmp"), want.panel);
-  }
-  EXPECT_EQ(next, table.size());
-  for (const auto& d : host.draws) {
-    if (d.picture == "boyhappy10.bmp") {
-      EXPECT_EQ(d.source, (Rect{0, 0, 240, 203}));
-    }
-    if (d.picture == "manfall5.bmp") {
-      EXPECT_EQ(d.source, (Rect{10, 0, 302, 328}));
-    }
-  }
-}
+INSTANTIATE_TEST_SUITE_P(
+    GameEnds, EndSequenceTest,
+    ::testing::Values(
+        // The man dances over the dead dog; his wide picture is cut at the left edge.
+        EndCase{
+            "Lost",
+            [] {
+              ManX = 280;
+              Lost = true;
+              DogDead = true;
+            },
+            LoseTicks,
+            ManArea(280 - Layout::kManWinWidth / 2, Layout::kManWinWidth, Layout::kManWinHeight),
+            Layout::kManWinWidth / 2 - 280,
+            false,
+            "manwin",
+            "",
+            "youlose.bmp",
+            {{1, "manwin1", "boysad1", false},
+             {2, "manwin2", "boysad2", false},
+             {3, "manwin2", "boysad2", false},
+             {4, "manwin3", "boysad3", false},
+             {9, "manwin5", "boysad5", false},
+             {10, "manwin6", "boysad5", false},
+             {17, "manwin9", "boysad5", false},
+             {18, "manwin10", "boysad5", false},
+             {20, "manwin10", "boysad5", false},
+             {21, "manwin10", "boysad5", true},
+             {30, "manwin10", "boysad5", true}}},
+        // The dog stays on its last idle picture; the fallen man is cut at the left edge.
+        EndCase{"Won",
+                [] {
+                  ManX = -10;
+                  Won = true;
+                },
+                WinTicks,
+                ManArea(-10),
+                10,
+                true,
+                "manfall",
+                "dog1.bmp",
+                "youwin.bmp",
+                {{1, "manfall1", "boyhappy1", false},
+                 {2, "manfall2", "boyhappy2", false},
+                 {3, "manfall2", "boyhappy2", false},
+                 {4, "manfall3", "boyhappy3", false},
+                 {5, "manfall5", "boyhappy3", false},
+                 {6, "manfall5", "boyhappy4", false},
+                 {19, "manfall5", "boyhappy10", false},
+                 {20, "manfall5", "boyhappy10", false},
+                 {21, "manfall5", "boyhappy10", true},
+                 {30, "manfall5", "boyhappy10", true}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameDrawTest, EndSequenceTicksStopAt32767AndThePanelStays) {
   Won = true;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <set>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "game/play_fixture.h"
 #include "media/dinput.h"
+#include "support/untouched_game.h"
 
 namespace {
 
@@ -13,40 +15,20 @@ using namespace GameScreen;
 using DSound::Sounds;
 using game_test::GameTest;
 
-std::set<int> UpdatesWith(const std::vector<std::vector<int32_t>>& soundsByUpdate,
-                          platform::Int16 sound) {
-  std::set<int> updates;
-  for (std::size_t i = 0; i < soundsByUpdate.size(); ++i) {
-    for (const int32_t s : soundsByUpdate[i]) {
-      if (s == sound.value()) updates.insert(static_cast<int>(i) + 1);
-    }
-  }
-  return updates;
-}
-
 TEST_F(GameTest, WithNoKeyTheManWalksUpBitesSixTimesAndTheDogDiesAtUpdate56) {
-  std::vector<int> manX;
-  std::vector<std::vector<int32_t>> sounds;
+  std::map<int, int> manX;
+  std::map<int, std::vector<std::string>> heard;
   int lostAt = 0;
-  for (int update = 1; update <= 60; ++update) {
+  for (int update = 1; update <= test_support::kUntouchedUpdates; ++update) {
     host.slotsPlayed.clear();
     Frame();
-    manX.push_back(ManX.value());
-    sounds.push_back(host.slotsPlayed);
+    if (test_support::UntouchedManX().count(update) != 0) manX[update] = ManX.value();
+    for (const int32_t slot : host.slotsPlayed) heard[update].push_back(DSound::SoundName(slot));
     if (Lost && lostAt == 0) lostAt = update;
   }
-  EXPECT_EQ(manX[0], 60);
-  EXPECT_EQ(manX[1], 78);
-  EXPECT_EQ(manX[20], 240);
-  EXPECT_EQ(manX[21], 258);
-  EXPECT_EQ(manX[22], 258);
-  EXPECT_EQ(manX[23], 280);
-  EXPECT_EQ(manX[59], 280);
-  EXPECT_EQ(UpdatesWith(sounds, Sounds.DogHit), (std::set<int>{27, 28, 41, 42, 55, 56}));
-  EXPECT_EQ(UpdatesWith(sounds, Sounds.DogDead), (std::set<int>{56}));
-  EXPECT_EQ(UpdatesWith(sounds, Sounds.DogYap), (std::set<int>{25, 50}));
-  EXPECT_EQ(sounds[55], (std::vector<int32_t>{Sounds.DogHit.value(), Sounds.DogDead.value()}));
-  EXPECT_EQ(lostAt, 56);
+  EXPECT_EQ(manX, test_support::UntouchedManX());
+  EXPECT_EQ(heard, test_support::UntouchedSounds());
+  EXPECT_EQ(lostAt, test_support::kUntouchedDogDiesAtUpdate);
   EXPECT_TRUE(DogDead);
   EXPECT_EQ(DogBites.value(), 6);
 }

@@ -20,7 +20,6 @@ class GameTest : public test_support::HeadlessGame {
   void SetUp() override {
     HeadlessGame::SetUp();
     StartMedia();
-    EntryScreen::EntryActive = false;
     GameScreen::InitGame();
     ClearDraws();
     host.slotsPlayed.clear();

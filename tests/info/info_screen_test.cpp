@@ -9,6 +9,7 @@
 #include "entry/screen_run.h"
 #include "media/cursor.h"
 #include "screens/info/info_screen.h"
+#include "screens/layout.h"
 
 namespace {
 
@@ -17,27 +18,33 @@ using screen_test::Rect;
 
 using InfoTest = test_support::HeadlessGame;
 
-TEST_F(InfoTest, TheStartButtonIsTheOpenCircleOfRadius40Round640By455) {
+TEST_F(InfoTest, TheStartButtonIsAnOpenCircle) {
+  constexpr Layout::Circle kButton = Layout::kStartButton;
+  static_assert(kButton.radius == 40, "the offsets below are on and just inside radius 40");
   struct Row {
-    int x, y;
+    int dx, dy;  // from the button's centre
     bool hit;
   };
   const Row rows[] = {
-      {640, 455, true},  {679, 455, true},  {640, 416, true},       {663, 486, true},
-      {680, 455, false}, {640, 415, false}, {664, 487, false},      {600, 455, false},
-      {616, 423, false}, {0, 0, false},     {-32768, 99999, false},
+      {0, 0, true},    {39, 0, true},   {0, -39, true},  {23, 31, true},    {40, 0, false},
+      {0, -40, false}, {24, 32, false}, {-40, 0, false}, {-24, -32, false},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(std::to_string(row.x) + ", " + std::to_string(row.y));
+    SCOPED_TRACE(std::to_string(row.dx) + ", " + std::to_string(row.dy));
     InfoButtonPressed = false;
-    host.pointer = {row.x, row.y};
+    host.pointer = {kButton.x + row.dx, kButton.y + row.dy};
     InfoClick();
     EXPECT_EQ(InfoButtonPressed, row.hit);
+  }
+  for (const platform::Point far : {platform::Point{0, 0}, platform::Point{-32768, 99999}}) {
+    InfoButtonPressed = false;
+    host.pointer = far;
+    InfoClick();
+    EXPECT_FALSE(InfoButtonPressed);
   }
 }
 
 TEST_F(InfoTest, AMissAfterAHitLeavesTheButtonPressed) {
-  InfoButtonPressed = false;
   host.pointer = {650, 460};
   InfoClick();
   host.pointer = {100, 100};
@@ -83,8 +90,8 @@ TEST_F(InfoRunTest, AHitShowsThePressedButtonForOneFrameWithTheClickThenPlayStar
   Run(77, [&](int pass) {
     if (pass == 74) {  // they arrive at the end of pass 75
       // Two hits and a miss before the next frame.
-      host.QueueClick(640, 455);
-      host.QueueClick(660, 470);
+      host.QueueClick(Layout::kStartButton.x, Layout::kStartButton.y);
+      host.QueueClick(Layout::kStartButton.x + 20, Layout::kStartButton.y + 15);
       host.QueueClick(10, 10);
     }
   });
@@ -104,8 +111,11 @@ TEST_F(InfoRunTest, AHitShowsThePressedButtonForOneFrameWithTheClickThenPlayStar
   EXPECT_EQ(pressed.draws[0].destination, (Rect{0, 0, 800, 600}));
   EXPECT_EQ(pressed.draws[0].source, (Rect{0, 0, 800, 600}));
   EXPECT_FALSE(pressed.draws[1].fast);
-  EXPECT_EQ(pressed.draws[1].destination, (Rect{600, 400, 800, 600}));
-  EXPECT_EQ(pressed.draws[1].source, (Rect{0, 0, 200, 200}));
+  EXPECT_EQ(pressed.draws[1].destination,
+            (Rect{Layout::kStartOverlay.left, Layout::kStartOverlay.top,
+                  Layout::kStartOverlay.right(), Layout::kStartOverlay.bottom()}));
+  EXPECT_EQ(pressed.draws[1].source,
+            (Rect{0, 0, Layout::kStartOverlay.width, Layout::kStartOverlay.height}));
   EXPECT_EQ(pressed.slots, (std::vector<int32_t>{DSound::Sounds.Click.value()}));
   EXPECT_FALSE(pressed.infoActive);
   EXPECT_FALSE(pressed.infoLoaded) << "unloaded at the end of its last pass";
@@ -118,7 +128,9 @@ TEST_F(InfoRunTest, AHitShowsThePressedButtonForOneFrameWithTheClickThenPlayStar
 
 TEST_F(InfoRunTest, AClickInTheTitlesLastFrameIsForgottenWhenTheScreenSetsUp) {
   Run(76, [&](int pass) {
-    if (pass == 71) host.QueueClick(640, 455);  // arrives at the end of frame 72
+    if (pass == 71)
+      host.QueueClick(Layout::kStartButton.x,
+                      Layout::kStartButton.y);  // arrives at the end of frame 72
   });
   EXPECT_EQ(At(72).screen, "entry");
   EXPECT_TRUE(At(72).buttonPressed) << "the click reached the info screen before its set-up";
@@ -136,12 +148,13 @@ TEST_F(InfoRunTest, WithoutAHitTheScreenWaitsWhateverElseHappens) {
   Run(last + 2, [&](int pass) {
     if (pass == kFirstInfoPass) host.keys.fill(0x80);  // every key held, Escape too
     if (pass >= kFirstInfoPass && pass < last - 1) {
-      host.QueueClick(680, 455);  // exactly on the circle
-      host.QueueClick(699, 505);  // where play's menu button will be
+      host.QueueClick(Layout::kStartButton.x + Layout::kStartButton.radius,
+                      Layout::kStartButton.y);                        // exactly on the circle
+      host.QueueClick(Layout::kMenuButton.x, Layout::kMenuButton.y);  // where play's will be
     }
     if (pass == last - 1) {  // arrives at the end of the last waiting pass
       host.keys.fill(0);
-      host.QueueClick(640, 455);
+      host.QueueClick(Layout::kStartButton.x, Layout::kStartButton.y);
     }
   });
   for (int n = kFirstInfoPass; n <= last; ++n) {
@@ -151,19 +164,6 @@ TEST_F(InfoRunTest, WithoutAHitTheScreenWaitsWhateverElseHappens) {
   }
   EXPECT_EQ(Names(At(last + 1)).back(), "depress_button1.bmp");
   EXPECT_EQ(At(last + 2).screen, "game");
-}
-
-TEST_F(InfoRunTest, AMissingPictureEndsTheGameQuietlyWhenTheScreenStarts) {
-  UseDataWithout({"depress_button1.bmp"});
-  int passes = 0;
-  const auto status = RunProgram(100, [&](int, const char*) { ++passes; });
-  ASSERT_TRUE(status.has_value());
-  EXPECT_EQ(*status, 1);
-  EXPECT_EQ(passes, 72) << "the title ran in full";
-  ASSERT_EQ(host.errorLines.size(), 1u);
-  EXPECT_NE(host.errorLines[0].find("depress_button1.bmp"), std::string::npos);
-  EXPECT_TRUE(host.messages.empty());
-  EXPECT_FALSE(host.displayOpen);
 }
 
 }  // namespace

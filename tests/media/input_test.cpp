@@ -33,7 +33,6 @@ TEST_F(InputTest, ReadKeyboardCopiesCodesOneTo211AndAnyNonZeroByteIsDown) {
 }
 
 TEST_F(InputTest, PointerCallsFollowTheModulesOwnFlag) {
-  Cursor::CursorShown = false;
   Cursor::ToggleCursor();  // before InitCursor: shows
   Cursor::InitCursor();
   Cursor::ToggleCursor();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/surface.h"
 
 using platform::Rect;
@@ -43,6 +46,53 @@ TEST(BlitKeyedTest, StretchesSeventyFiveRowsOntoSeventySixUsingEveryRowInOrder) 
   EXPECT_EQ(repeats, 1);  // one row shows twice to fill the extra line
   EXPECT_EQ(screen.At(105, 261), 0);
   EXPECT_EQ(screen.At(105, 338), 0);
+}
+
+// The keyed copy works eight pixels at a time; every run width and alignment must
+// give what a plain pixel-by-pixel copy gives, over a background that shows any
+// transparent pixel written or any pixel outside the run touched.
+TEST(BlitKeyedTest, UnstretchedCopyMatchesAPixelByPixelCopyForEveryWidthAndAlignment) {
+  constexpr int32_t kPictureWidth = 40, kRows = 3;
+  Surface picture(kPictureWidth, kRows);
+  picture.colourKeyed = true;
+  for (int32_t y = 0; y < kRows; ++y) {
+    for (int32_t x = 0; x < kPictureWidth; ++x) {
+      uint8_t v = static_cast<uint8_t>((x * 37 + y * 11) % 7 < 3 ? 0 : 1 + (x * 29 + y) % 250);
+      if (x >= 12 && x < 20) v = 0;                              // a transparent run
+      if (x >= 24 && x < 32) v = static_cast<uint8_t>(200 + y);  // an opaque run
+      picture.Row(y)[x] = v;
+    }
+  }
+  auto background = [](int32_t width, int32_t height) {
+    Surface s(width, height);
+    for (int32_t y = 0; y < height; ++y) {
+      for (int32_t x = 0; x < width; ++x)
+        s.Row(y)[x] = static_cast<uint8_t>(100 + (x + 3 * y) % 50);
+    }
+    return s;
+  };
+  std::vector<std::string> wrong;
+  for (int32_t width = 1; width <= 24; ++width) {
+    for (int32_t from = 0; from <= 7; ++from) {
+      for (int32_t to = 0; to <= 7; ++to) {
+        Surface copied = background(48, kRows + 2);
+        Surface expected = copied;
+        platform::BlitKeyed(copied, {to, 1, to + width, 1 + kRows}, picture,
+                            {from, 0, from + width, kRows});
+        for (int32_t y = 0; y < kRows; ++y) {
+          for (int32_t x = 0; x < width; ++x) {
+            const uint8_t v = picture.At(from + x, y);
+            if (v != 0) expected.Row(1 + y)[to + x] = v;
+          }
+        }
+        if (copied.pixels != expected.pixels) {
+          wrong.push_back("width " + std::to_string(width) + " from " + std::to_string(from) +
+                          " to " + std::to_string(to));
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(wrong.empty()) << wrong.size() << " cases differ, the first: " << wrong.front();
 }
 
 TEST(BlitKeyedTest, IndexZeroIsTransparentOnlyForKeyedPictures) {

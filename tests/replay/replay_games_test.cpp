@@ -8,6 +8,8 @@
 
 #include "replay_harness.h"
 #include "support/fixture_data.h"
+#include "support/missing_files.h"
+#include "support/untouched_game.h"
 
 using replay_test::kFirstPlayPass;
 using ReplayRun = replay_test::Run;
@@ -52,28 +54,25 @@ TEST(ReplayGamesTest, UntouchedGameRunsTheFreshStartTimelineUntilTheDogDies) {
   EXPECT_EQ(Sounds(run.Pass(74)), (std::vector<std::string>{"Click"}));
   ASSERT_EQ(run.FirstGamePass(), kFirstPlayPass);
 
-  const std::map<long, int> manX = {{2, 78}, {22, 258}, {24, 280}};
-  for (const auto& [update, x] : manX) {
-    EXPECT_EQ(run.Pass(PassOfUpdate(update)).at("game").at("ManX"), x) << "update " << update;
+  std::map<int, int> manX;
+  std::map<int, std::vector<std::string>> heard;
+  for (int k = 1; k <= test_support::kUntouchedUpdates; ++k) {
+    const auto& pass = run.Pass(PassOfUpdate(k));
+    if (test_support::UntouchedManX().count(k) != 0) manX[k] = pass.at("game").at("ManX");
+    if (!Sounds(pass).empty()) heard[k] = Sounds(pass);
   }
-  std::map<long, std::vector<std::string>> heard;
-  for (long k = 1; k <= 65; ++k) {
-    const auto sounds = Sounds(run.Pass(PassOfUpdate(k)));
-    if (!sounds.empty()) heard[k] = sounds;
-  }
-  const std::map<long, std::vector<std::string>> expected = {
-      {25, {"DogYap"}}, {27, {"DogHit"}}, {28, {"DogHit"}}, {41, {"DogHit"}},
-      {42, {"DogHit"}}, {50, {"DogYap"}}, {55, {"DogHit"}}, {56, {"DogHit", "DogDead"}}};
-  EXPECT_EQ(heard, expected);
+  EXPECT_EQ(manX, test_support::UntouchedManX());
+  EXPECT_EQ(heard, test_support::UntouchedSounds());
 
-  const auto& death = run.Pass(PassOfUpdate(56)).at("game");
+  constexpr long kDeath = test_support::kUntouchedDogDiesAtUpdate;
+  const auto& death = run.Pass(PassOfUpdate(kDeath)).at("game");
   EXPECT_TRUE(death.at("Lost"));
   EXPECT_TRUE(death.at("DogDead"));
   EXPECT_EQ(death.at("DogBites"), 6);
   EXPECT_EQ(death.at("LoseTicks"), 1);
-  EXPECT_FALSE(Drew(run.Pass(PassOfUpdate(56 + 19)), "youlose.bmp"));
-  EXPECT_TRUE(Drew(run.Pass(PassOfUpdate(56 + 20)), "youlose.bmp"));
-  EXPECT_EQ(run.Pass(PassOfUpdate(56 + 20)).at("game").at("LoseTicks"), 21);
+  EXPECT_FALSE(Drew(run.Pass(PassOfUpdate(kDeath + 19)), "youlose.bmp"));
+  EXPECT_TRUE(Drew(run.Pass(PassOfUpdate(kDeath + 20)), "youlose.bmp"));
+  EXPECT_EQ(run.Pass(PassOfUpdate(kDeath + 20)).at("game").at("LoseTicks"), 21);
 
   EXPECT_EQ(run.end.at("end"), "exit");
   EXPECT_EQ(run.end.at("frame"), 160);
@@ -172,14 +171,28 @@ TEST(ReplayGamesTest, EscapeDuringTheTitleWaitsForPlay) {
   EXPECT_EQ(run.passes.size(), static_cast<std::size_t>(kFirstPlayPass));
 }
 
-TEST(ReplayGamesTest, MissingPictureEndsTheRunWithStatusOneAndItsCause) {
-  const ReplayRun run = RunReplay(StartPlay(), {}, {"man3.bmp"});
+class ReplayMissingFileTest : public ::testing::TestWithParam<test_support::MissingFile> {};
+
+TEST_P(ReplayMissingFileTest, EndsTheRunWithStatusOneAndItsCause) {
+  const test_support::MissingFile& m = GetParam();
+  const ReplayRun run = RunReplay(StartPlay(), {}, {m.file});
   EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.end.at("end"), "exit");
   EXPECT_EQ(run.end.at("status"), 1);
-  EXPECT_EQ(run.end.at("frame"), kFirstPlayPass);
-  EXPECT_EQ(run.Pass(kFirstPlayPass).at("screen"), "game");
-  EXPECT_NE(run.errors.find("man3.bmp"), std::string::npos) << run.errors;
+  EXPECT_EQ(run.end.at("frame"), m.lastPass);
+  ASSERT_EQ(run.passes.size(), static_cast<std::size_t>(m.lastPass));
+  if (m.lastPass > 0) {
+    EXPECT_EQ(run.passes.back().at("screen"), m.screen);
+  }
+  EXPECT_NE(run.errors.find(m.file), std::string::npos) << run.errors;
+  if (m.message != nullptr) {
+    EXPECT_NE(run.errors.find(m.message), std::string::npos) << run.errors;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Replay, ReplayMissingFileTest,
+                         ::testing::ValuesIn(test_support::MissingFiles()),
+                         [](const auto& info) { return test_support::TestName(info.param); });
 
 TEST(ReplayGamesTest, FrameLimitStopsTheRun) {
   const ReplayRun run = RunReplay("", {"--frames", "10"});

@@ -50,9 +50,23 @@ TEST(ReplayCommandLineTest, RefusesUnknownOptionsAndBadFrameCounts) {
   ASSERT_TRUE(good.has_value()) << error;
   EXPECT_EQ(good->maxFrames, 30);
   EXPECT_TRUE(good->draws);
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"--frames", "0"}, {"--frames", "ten"}, {"--frames"}, {"--colour"}, {"game.txt"}}) {
-    EXPECT_FALSE(replay::ParseCommandLine(args, error).has_value()) << args[0];
+  struct Bad {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Bad bad[] = {
+      {{"--frames", "0"}, "--frames needs a whole number of at least 1, not '0'"},
+      {{"--frames", "ten"}, "--frames needs a whole number of at least 1, not 'ten'"},
+      {{"--frames", "5x"}, "--frames needs a whole number of at least 1, not '5x'"},
+      {{"--frames"}, "--frames needs a value"},
+      {{"--draws", "--script"}, "--script needs a value"},
+      {{"--colour"}, "unknown argument '--colour'"},
+      {{"game.txt"}, "unknown argument 'game.txt'"},
+  };
+  for (const Bad& b : bad) {
+    std::string message;
+    EXPECT_FALSE(replay::ParseCommandLine(b.args, message).has_value()) << b.message;
+    EXPECT_EQ(message, b.message);
   }
 }
 

@@ -113,8 +113,13 @@ void WriteFixtureData(const std::string& folder, const std::set<std::string>& sk
   for (const auto& p : GamePictures()) {
     if (skip.count(p.name) != 0) continue;
     const uint8_t index = FixtureIndex(p.name);
-    WriteBmp8(folder + "/" + p.name, p.width, p.height,
-              [index](int32_t, int32_t) { return index; });
+    // Keyed pictures get a transparent border, as the art has round its figures, so
+    // that every drawn row has blocks of mixed transparent and opaque pixels.
+    const bool border = p.keyed();
+    WriteBmp8(folder + "/" + p.name, p.width, p.height, [&](int32_t x, int32_t y) {
+      const bool edge = x == 0 || y == 0 || x == p.width - 1 || y == p.height - 1;
+      return border && edge ? uint8_t{0} : index;
+    });
   }
   for (const auto& s : GameSounds()) {
     if (skip.count(s) == 0) WriteWav(folder + "/" + s);

@@ -22,7 +22,8 @@ struct PictureFile {
 const std::vector<PictureFile>& GamePictures();
 const std::vector<std::string>& GameSounds();
 
-// The palette index the stand-in picture `name` is filled with (never 0).
+// The palette index the stand-in picture `name` is filled with (never 0); keyed
+// pictures have a one-pixel border of index 0 round it.
 uint8_t FixtureIndex(const std::string& name);
 
 // A new empty folder under the system's temporary folder.

@@ -7,7 +7,9 @@
 #include "media/dinput.h"
 #include "media/dsound.h"
 #include "platform/system.h"
+#include "screens/entry/entry_screen.h"
 #include "screens/game/game_screen.h"
+#include "screens/info/info_screen.h"
 #include "shell/frm_vossik.h"
 #include "support/fixture_data.h"
 
@@ -26,12 +28,21 @@ const std::string& SharedAppFolder() {
 
 }  // namespace
 
+void ResetGameModules() {
+  DDraw::ResetModule();
+  DInput::ResetModule();
+  Cursor::ResetModule();
+  DSound::ResetModule();
+  EntryScreen::ResetModule();
+  InfoScreen::ResetModule();
+  GameScreen::ResetModule();
+  FrmVossik::ResetModule();
+}
+
 void HeadlessGame::SetUp() {
   host.appFolder = SharedAppFolder();
   platform::SetHost(&host);
-  // A fresh process starts with these at zero; tests share one process.
-  GameScreen::Counters = {};
-  DDraw::LastFlipTick = 0;
+  ResetGameModules();
 }
 
 void HeadlessGame::TearDown() {
@@ -60,6 +71,7 @@ std::optional<int> HeadlessGame::RunProgram(
     if (eachPass) eachPass(pass, screen);
     if (pass >= maxPasses) throw StopRun{};
   };
+  ResetGameModules();
   std::optional<int> status;
   try {
     status = FrmVossik::RunProgram(host);

@@ -12,6 +12,9 @@
 
 namespace test_support {
 
+// Puts every module of the game as a fresh process finds it: tests share one process.
+void ResetGameModules();
+
 // Thrown from a pass-end hook to stop a program run early.
 struct StopRun {};
 
@@ -26,8 +29,8 @@ class HeadlessGame : public ::testing::Test {
   // What start-up does before the screen loop: display, keyboard, sounds, pointer.
   void StartMedia();
 
-  // Runs the whole program from start-up. `eachPass` sees every pass end (pass
-  // numbers from 1). Returns the exit status, or nothing when `maxPasses` ran first.
+  // Runs the whole program from start-up, as a fresh process would. `eachPass` sees every pass end
+  // (pass numbers from 1). Returns the exit status, or nothing when `maxPasses` ran first.
   std::optional<int> RunProgram(
       int maxPasses, const std::function<void(int pass, const char* screen)>& eachPass = {});
 

@@ -4,6 +4,10 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "platform/file_read.h"
 #include "replay/command_line.h"
@@ -60,12 +64,16 @@ int main(int argc, char** argv) {
   std::ostream* trace = nullptr;
   if (options->trace) {
     if (*options->trace == "-") {
+#ifdef _WIN32
+      _setmode(_fileno(stdout), _O_BINARY);  // the same bytes as on every other system
+#endif
       trace = &std::cout;
     } else {
-      traceFile.open(*options->trace);
-      if (!traceFile)
+      traceFile.open(*options->trace, std::ios::binary);
+      if (!traceFile) {
         return Refuse("cannot write the trace " + *options->trace + ": " +
                       platform::ErrnoWords(errno));
+      }
       trace = &traceFile;
     }
   }

@@ -6,9 +6,10 @@
 
 #include "platform/file_read.h"
 #include "platform/headless/headless_host.h"
-#include "platform/headless/png_file.h"
-#include "replay/trace_line.h"
+#include "platform/png_file.h"
+#include "replay/gif_frames.h"
 #include "shell/frm_vossik.h"
+#include "shell/record/recording_host.h"
 
 namespace replay {
 namespace {
@@ -25,6 +26,15 @@ std::string LastErrorWords() {
   return errno != 0 ? platform::ErrnoWords(errno) : "the write failed";
 }
 
+// A GIF that could not be written in full fails a run that would have succeeded.
+int FinishGif(const Options& options, GifFrames& gif, std::string& error, int status) {
+  if (!options.gif) return status;
+  if (error.empty()) gif.Close(error);
+  if (error.empty()) return status;
+  std::fprintf(stderr, "vossik-replay: %s\n", error.c_str());
+  return status == 0 ? 1 : status;
+}
+
 }  // namespace
 
 int Replay(const Options& options, const Script& script, std::ostream* trace,
@@ -32,7 +42,7 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
   platform::HeadlessHost host;
   host.appFolder = appFolder;
   host.dataFolder = options.dataFolder;
-  host.recordDraws = options.draws;
+  host.recordDraws = false;  // the trace takes the draws itself
   host.echoMessages = true;
 
   long pass = 1;
@@ -57,19 +67,32 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
       if (a.kind == Action::Kind::kMove) host.QueueMove(a.x, a.y);
     }
   };
+  // The game's own trace writer, as a live game traces itself.
+  record::Outputs outputs;
+  outputs.trace = trace;
+  outputs.draws = options.draws;
+  outputs.flushEachPass = false;
+  record::RecordingHost traced(host, outputs);
+
+  GifFrames gif;
+  std::string gifError;
+  if (options.gif && !gif.Open(*options.gif, gifError)) {
+    std::fprintf(stderr, "vossik-replay: %s\n", gifError.c_str());
+    return 2;  // refused before the run, as an unwritable trace is
+  }
+  const long gifTo = options.gifTo.value_or(options.maxFrames);
   const std::string traceName =
       options.trace && *options.trace != "-" ? *options.trace : "standard output";
-  auto writeTrace = [&](const std::string& line, bool flush) {
-    if (trace == nullptr) return;
-    errno = 0;
-    *trace << line << '\n';
-    if (flush) *trace << std::flush;
-    if (!*trace)
+  auto checkTrace = [&] {
+    if (trace != nullptr && (traced.Failed() || !*trace)) {
       throw OutputFailed{"cannot write the trace " + traceName + ": " + LastErrorWords()};
+    }
+    errno = 0;  // so that the next failure names its own cause
   };
-  auto writePass = [&](const char* screen) {
-    writeTrace(TraceLine(pass, screen, host.slotsPlayed, options.draws ? &host.draws : nullptr),
-               false);
+  auto writePass = [&](const char* /*screen*/) {
+    if (options.gif && gifError.empty() && pass >= options.gifFrom && pass <= gifTo) {
+      gif.Add(host.shown, gifError);
+    }
     if (options.pngFolder) {
       char name[32];
       std::snprintf(name, sizeof name, "/frame-%05ld.png", pass);
@@ -83,6 +106,7 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
     host.draws.clear();
   };
   host.onPassEnd = [&](const char* screen) {
+    checkTrace();
     writePass(screen);
     if (pass >= options.maxFrames) throw FrameLimitReached{};
     while (nextAction < script.size() && script[nextAction].frame <= pass) ++nextAction;
@@ -99,17 +123,20 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
   try {
     int status = 0;
     try {
-      status = FrmVossik::RunProgram(host);
+      status = FrmVossik::RunProgram(traced);
     } catch (const FrameLimitReached&) {
-      writeTrace(EndLine(false, pass, 0), true);
-      return 0;
+      traced.Stopped();
+      if (trace != nullptr) *trace << std::flush;
+      checkTrace();
+      return FinishGif(options, gif, gifError, 0);
     }
     // An error no handler took ends the pass without a shutdown: it still gets its line.
     const char* screen = FrmVossik::CurrentScreen;
     if (!endingWritten && screen != nullptr) writePass(screen);
-    const long endFrame = screen != nullptr ? pass : 0;
-    writeTrace(EndLine(true, endFrame, status), true);
-    return status;
+    traced.Finish(status);
+    if (trace != nullptr) *trace << std::flush;
+    checkTrace();
+    return FinishGif(options, gif, gifError, status);
   } catch (const OutputFailed& failure) {
     std::cerr << "vossik-replay: " << Printable(failure.what) << '\n';
     return 1;

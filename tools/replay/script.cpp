@@ -4,8 +4,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <sstream>
+
+#include "shell/record/script_keys.h"
 
 namespace replay {
 namespace {
@@ -25,10 +26,9 @@ bool ParseWhole(const std::string& text, long low, long high, long& out) {
 }
 
 std::optional<int> KeyCode(const std::string& name) {
-  static const std::map<std::string, int> names = {
-      {"escape", 1}, {"y", 21}, {"n", 49}, {"space", 57}, {"f1", 59}, {"up", 200}, {"down", 208}};
-  const auto found = names.find(name);
-  if (found != names.end()) return found->second;
+  for (const record::ScriptKey& key : record::kScriptKeys) {
+    if (key.name == name) return key.code;
+  }
   long code = 0;
   if (name[0] != '-' && ParseWhole(name, 0, 255, code)) return static_cast<int>(code);
   return std::nullopt;

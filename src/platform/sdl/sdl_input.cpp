@@ -1,133 +1,104 @@
-// Keyboard by keyboard code (set-1 scan codes, as the game knows them) and the
-// pointer in game pixels, through the letterbox.
+// Keyboard by keyboard code (set-1 scan codes, as the game knows them), latched
+// so that a tap shorter than a frame is seen; game controllers as keys and
+// pointer; the pointer in game pixels, through the letterbox.
 #include <algorithm>
-#include <utility>
+#include <cmath>
 
+#include "platform/key_table.h"
 #include "platform/sdl/sdl_host.h"
 
 namespace platform {
-namespace {
 
-// SDL scancode -> keyboard code. Extended keys (arrows, right-hand keys) carry 0x80.
-constexpr std::pair<SDL_Scancode, uint8_t> kKeyCodes[] = {
-    {SDL_SCANCODE_ESCAPE, 1},
-    {SDL_SCANCODE_1, 2},
-    {SDL_SCANCODE_2, 3},
-    {SDL_SCANCODE_3, 4},
-    {SDL_SCANCODE_4, 5},
-    {SDL_SCANCODE_5, 6},
-    {SDL_SCANCODE_6, 7},
-    {SDL_SCANCODE_7, 8},
-    {SDL_SCANCODE_8, 9},
-    {SDL_SCANCODE_9, 10},
-    {SDL_SCANCODE_0, 11},
-    {SDL_SCANCODE_MINUS, 12},
-    {SDL_SCANCODE_EQUALS, 13},
-    {SDL_SCANCODE_BACKSPACE, 14},
-    {SDL_SCANCODE_TAB, 15},
-    {SDL_SCANCODE_Q, 16},
-    {SDL_SCANCODE_W, 17},
-    {SDL_SCANCODE_E, 18},
-    {SDL_SCANCODE_R, 19},
-    {SDL_SCANCODE_T, 20},
-    {SDL_SCANCODE_Y, 21},
-    {SDL_SCANCODE_U, 22},
-    {SDL_SCANCODE_I, 23},
-    {SDL_SCANCODE_O, 24},
-    {SDL_SCANCODE_P, 25},
-    {SDL_SCANCODE_LEFTBRACKET, 26},
-    {SDL_SCANCODE_RIGHTBRACKET, 27},
-    {SDL_SCANCODE_RETURN, 28},
-    {SDL_SCANCODE_LCTRL, 29},
-    {SDL_SCANCODE_A, 30},
-    {SDL_SCANCODE_S, 31},
-    {SDL_SCANCODE_D, 32},
-    {SDL_SCANCODE_F, 33},
-    {SDL_SCANCODE_G, 34},
-    {SDL_SCANCODE_H, 35},
-    {SDL_SCANCODE_J, 36},
-    {SDL_SCANCODE_K, 37},
-    {SDL_SCANCODE_L, 38},
-    {SDL_SCANCODE_SEMICOLON, 39},
-    {SDL_SCANCODE_APOSTROPHE, 40},
-    {SDL_SCANCODE_GRAVE, 41},
-    {SDL_SCANCODE_LSHIFT, 42},
-    {SDL_SCANCODE_BACKSLASH, 43},
-    {SDL_SCANCODE_Z, 44},
-    {SDL_SCANCODE_X, 45},
-    {SDL_SCANCODE_C, 46},
-    {SDL_SCANCODE_V, 47},
-    {SDL_SCANCODE_B, 48},
-    {SDL_SCANCODE_N, 49},
-    {SDL_SCANCODE_M, 50},
-    {SDL_SCANCODE_COMMA, 51},
-    {SDL_SCANCODE_PERIOD, 52},
-    {SDL_SCANCODE_SLASH, 53},
-    {SDL_SCANCODE_RSHIFT, 54},
-    {SDL_SCANCODE_KP_MULTIPLY, 55},
-    {SDL_SCANCODE_LALT, 56},
-    {SDL_SCANCODE_SPACE, 57},
-    {SDL_SCANCODE_CAPSLOCK, 58},
-    {SDL_SCANCODE_F1, 59},
-    {SDL_SCANCODE_F2, 60},
-    {SDL_SCANCODE_F3, 61},
-    {SDL_SCANCODE_F4, 62},
-    {SDL_SCANCODE_F5, 63},
-    {SDL_SCANCODE_F6, 64},
-    {SDL_SCANCODE_F7, 65},
-    {SDL_SCANCODE_F8, 66},
-    {SDL_SCANCODE_F9, 67},
-    {SDL_SCANCODE_F10, 68},
-    {SDL_SCANCODE_NUMLOCKCLEAR, 69},
-    {SDL_SCANCODE_SCROLLLOCK, 70},
-    {SDL_SCANCODE_KP_7, 71},
-    {SDL_SCANCODE_KP_8, 72},
-    {SDL_SCANCODE_KP_9, 73},
-    {SDL_SCANCODE_KP_MINUS, 74},
-    {SDL_SCANCODE_KP_4, 75},
-    {SDL_SCANCODE_KP_5, 76},
-    {SDL_SCANCODE_KP_6, 77},
-    {SDL_SCANCODE_KP_PLUS, 78},
-    {SDL_SCANCODE_KP_1, 79},
-    {SDL_SCANCODE_KP_2, 80},
-    {SDL_SCANCODE_KP_3, 81},
-    {SDL_SCANCODE_KP_0, 82},
-    {SDL_SCANCODE_KP_PERIOD, 83},
-    {SDL_SCANCODE_F11, 87},
-    {SDL_SCANCODE_F12, 88},
-    {SDL_SCANCODE_KP_ENTER, 156},
-    {SDL_SCANCODE_RCTRL, 157},
-    {SDL_SCANCODE_KP_DIVIDE, 181},
-    {SDL_SCANCODE_RALT, 184},
-    {SDL_SCANCODE_HOME, 199},
-    {SDL_SCANCODE_UP, 200},
-    {SDL_SCANCODE_PAGEUP, 201},
-    {SDL_SCANCODE_LEFT, 203},
-    {SDL_SCANCODE_RIGHT, 205},
-    {SDL_SCANCODE_END, 207},
-    {SDL_SCANCODE_DOWN, 208},
-    {SDL_SCANCODE_PAGEDOWN, 209},
-    {SDL_SCANCODE_INSERT, 210},
-    {SDL_SCANCODE_DELETE, 211},
-    {SDL_SCANCODE_LGUI, 219},
-    {SDL_SCANCODE_RGUI, 220},
-    {SDL_SCANCODE_APPLICATION, 221},
-};
+// Runs as SDL queues each event, also inside the SDL_PumpEvents of a keyboard
+// read, so every press reaches the latch while the events stay queued for the
+// message pump.
+int SdlHost::WatchEvent(void* host, SDL_Event* event) {
+  static_cast<SdlHost*>(host)->LatchEvent(*event);
+  return 0;
+}
 
-}  // namespace
+void SdlHost::LatchEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (event.key.repeat != 0 || IsScreenshotKey(event.key.keysym.scancode)) break;
+      const uint8_t code =
+          KeyCodeFromUsbUsage(event.key.keysym.scancode);  // scancodes are USB usages
+      if (code == 0) break;
+      if (event.type == SDL_KEYDOWN) {
+        latch_.Press(code);
+      } else {
+        latch_.Release(code);
+      }
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      // Keys let go while another window has the keyboard never come back as releases.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) latch_.ReleaseAll();
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      controllerKeys_.Button(event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN, latch_);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      controllerKeys_.Axis(event.caxis.axis, event.caxis.value, latch_);
+      break;
+    default:
+      break;
+  }
+}
 
 void SdlHost::OpenKeyboard() {}
 
 void SdlHost::ReadKeyboard(KeyboardState& state) {
-  SDL_PumpEvents();  // the freshest state, as a poll of the device would give
-  const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  state.fill(0);
-  for (const auto& [scancode, code] : kKeyCodes) {
-    if (keys[scancode] != 0) state[code] = 0x80;
+  SDL_PumpEvents();  // the latest presses and releases reach the latch
+  latch_.Read(state);
+}
+
+void SdlHost::CloseKeyboard() {
+  latch_.ReleaseAll();
+}
+
+// Starts the controller subsystem once, then opens every controller plugged in
+// and closes those pulled out; runs again on each hot-plug event.
+void SdlHost::OpenControllers() {
+  if (!controllersOpen_) {
+    controllersOpen_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;  // play on without
+  }
+  for (auto it = controllers_.begin(); it != controllers_.end();) {
+    if (SDL_GameControllerGetAttached(it->second) == SDL_FALSE) {
+      SDL_GameControllerClose(it->second);
+      it = controllers_.erase(it);
+      controllerKeys_.ReleaseAll(latch_);
+    } else {
+      ++it;
+    }
+  }
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+    if (SDL_IsGameController(i) == SDL_FALSE) continue;
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(i);
+    if (controllers_.count(id) != 0) continue;
+    if (SDL_GameController* pad = SDL_GameControllerOpen(i)) controllers_[id] = pad;
   }
 }
 
-void SdlHost::CloseKeyboard() {}
+void SdlHost::MoveControllerPointer() {
+  const uint32_t now = SDL_GetTicks();
+  const uint32_t elapsed = now - lastPointerMove_;
+  lastPointerMove_ = now;
+  if (!controllerKeys_.PointerMoving() || window_ == nullptr || elapsed > 250) return;
+  const Box fit = scaler_.Fit();
+  int wx = 0, wy = 0;
+  SDL_GetMouseState(&wx, &wy);
+  // The stick's speed is in game pixels; the window's pixels are the letterbox's.
+  const double scale = static_cast<double>(fit.width) / 800;
+  const double dx = controllerKeys_.PointerVelocityX() * elapsed / 1000 * scale;
+  const double dy = controllerKeys_.PointerVelocityY() * elapsed / 1000 * scale;
+  const int x = std::clamp(static_cast<int>(std::lround(wx + dx)), fit.x, fit.x + fit.width - 1);
+  const int y = std::clamp(static_cast<int>(std::lround(wy + dy)), fit.y, fit.y + fit.height - 1);
+  if (x != wx || y != wy) SDL_WarpMouseInWindow(window_, x, y);
+}
 
 void SdlHost::ShowPointer(bool show) {
   SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
@@ -136,14 +107,13 @@ void SdlHost::ShowPointer(bool show) {
 Point SdlHost::PointerPosition() {
   int wx = 0, wy = 0;
   SDL_GetMouseState(&wx, &wy);
-  if (renderer_ == nullptr || window_ == nullptr) return {wx, wy};
-  // Window coordinates to output pixels (they differ on high-DPI screens) to game pixels.
-  int winW = 1, winH = 1, outW = 1, outH = 1;
+  if (window_ == nullptr || windowSurface_ == nullptr) return {wx, wy};
+  // Window coordinates to the window's pixels (they differ on high-DPI screens) to game pixels.
+  int winW = 1, winH = 1;
   SDL_GetWindowSize(window_, &winW, &winH);
-  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  const double px = static_cast<double>(wx) * outW / std::max(winW, 1);
-  const double py = static_cast<double>(wy) * outH / std::max(winH, 1);
-  return ToGamePixels(px, py, Letterbox());
+  const double px = static_cast<double>(wx) * windowSurface_->w / std::max(winW, 1);
+  const double py = static_cast<double>(wy) * windowSurface_->h / std::max(winH, 1);
+  return ToGamePixels(px, py, scaler_.Fit());
 }
 
 }  // namespace platform

@@ -72,7 +72,7 @@ void SdlHost::ShowMessage(const std::string& text) {
   std::fprintf(stderr, "vossik: %s\n", text.c_str());
   if (!PlayerCanClickABox()) return;
   // Out of full screen first, so the box is not hidden behind the game.
-  if (window_ != nullptr) {
+  if (window_ != nullptr && !windowGone_) {
     SDL_SetWindowFullscreen(window_, 0);
     SDL_HideWindow(window_);
   }

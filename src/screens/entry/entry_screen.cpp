@@ -78,4 +78,17 @@ void UnloadEntry() {
   for (auto& frame : TitleFrames) frame.reset();
 }
 
+void ResetModule() {
+  UnloadEntry();
+  ShovelWidth = {};
+  ShovelHeight = {};
+  TitleWidth = {};
+  TitleHeight = {};
+  DogJumpFrame = 0;
+  ShovelX = {};
+  ShovelY = {};
+  EntryCountdown = 0;
+  TitleFrame = 0;
+}
+
 }  // namespace EntryScreen

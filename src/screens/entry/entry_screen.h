@@ -34,4 +34,7 @@ void UpdateEntry();
 void DrawEntry();
 void UnloadEntry();
 
+// Every module variable back to its value when the program starts.
+void ResetModule();
+
 }  // namespace EntryScreen

@@ -7,6 +7,7 @@
 #include "platform/system.h"
 #include "screens/entry/entry_screen.h"
 #include "screens/game/game_screen.h"
+#include "screens/layout.h"
 #include "shell/frm_vossik.h"
 
 namespace GameScreen {
@@ -27,31 +28,23 @@ void DrawKeyed(const SurfaceRef& picture, int32_t width, int32_t height, int32_t
   DDraw::DrawSurface(destination, picture, source, false, 0, 0);
 }
 
-void DrawBoy(const SurfaceRef& picture) {
-  DrawKeyed(picture, 195, 203, 560, 260, 755, 463);
-}
-void DrawDog(const SurfaceRef& picture) {
-  DrawKeyed(picture, 72, 64, 510, 390, 582, 454);
+// The whole picture into a fixed box of the screen.
+void DrawInBox(const SurfaceRef& picture, const Layout::Box& box) {
+  DrawKeyed(picture, box.width, box.height, box.left, box.top, box.right(), box.bottom());
 }
 void DrawMan(const SurfaceRef& picture) {
-  DrawKeyed(picture, 302, 328, ManX.value(), 125, (ManX + 302).value(), 453);
+  DrawKeyed(picture, Layout::kManWidth, Layout::kManHeight, ManX.value(), Layout::kManTop,
+            (ManX + Layout::kManWidth).value(), Layout::kManTop + Layout::kManHeight);
 }
-// The end sequences' boy is wider and reaches past the right edge.
-void DrawEndBoy(const SurfaceRef& picture) {
-  DrawKeyed(picture, 250, 203, 560, 260, 810, 463);
-}
-void DrawButtonPanel(Int16 overlay, int32_t left) {
-  DrawKeyed(ButtonOverlays[overlay], 200, 200, left, 400, left + 200, 600);
-}
-void DrawFullScreen(const SurfaceRef& picture) {
-  DrawKeyed(picture, 800, 600, 0, 0, 800, 600);
+void DrawButtonPanel(Int16 overlay, const Layout::Box& box) {
+  DrawInBox(ButtonOverlays[overlay], box);
 }
 
-// How far the pointer is from (x, y); each call asks the pointer where it is afresh.
-double PointerDistance(double x, double y) {
+// Whether the pointer is inside the circle; each call asks the pointer where it is afresh.
+bool PointerIn(const Layout::Circle& circle) {
   const double px = Cursor::CursorX();
   const double py = Cursor::CursorY();
-  return std::sqrt(std::pow(px - x, 2) + std::pow(py - y, 2));
+  return std::sqrt(std::pow(px - circle.x, 2) + std::pow(py - circle.y, 2)) < circle.radius;
 }
 
 void CountUpTo(Int16& counter, Int16 most) {
@@ -70,30 +63,30 @@ void DrawGame() {
     if (BoyShooting) {
       if (BoyShootTicks < 3) {
         BoyShootTicks += 1;
-        DrawBoy(BoyShootFrames[AimLevel]);
+        DrawInBox(BoyShootFrames[AimLevel], Layout::kBoy);
       } else {
         BoyShooting = false;
       }
     }
-    if (!BoyShooting) DrawBoy(BoyAimFrames[AimLevel]);
+    if (!BoyShooting) DrawInBox(BoyAimFrames[AimLevel], Layout::kBoy);
   }
 
   if (!Lost) {
     if (DogHurt) {
       if (DogHurtTicks < 3) {
         DogHurtTicks += 1;
-        DrawDog(DogFrames[3]);
+        DrawInBox(DogFrames[3], Layout::kDog);
       } else {
         DogHurt = false;
       }
     }
-    if (!DogHurt) DrawDog(DogYapping ? DogFrames[2] : DogFrames[DogFrame]);
+    if (!DogHurt) DrawInBox(DogYapping ? DogFrames[2] : DogFrames[DogFrame], Layout::kDog);
   }
 
-  // The man strikes only once he is close to the dog. When his hit picture runs
-  // out he is left out of that one frame.
+  // The man strikes only once he is close to the dog. His hit picture is handled
+  // first, like the boy's and the dog's, so the frame in which it runs out shows
+  // him back on his feet rather than not at all.
   if (!Won && !Lost) {
-    if (!ManHurt) DrawMan(ManX >= 250 ? ManFrames[ManFrame] : ManFrames[4]);
     if (ManHurt) {
       if (ManHurtTicks < 3) {
         ManHurtTicks += 1;
@@ -102,33 +95,34 @@ void DrawGame() {
         ManHurt = false;
       }
     }
+    if (!ManHurt) DrawMan(ManX >= 250 ? ManFrames[ManFrame] : ManFrames[4]);
   }
 
   // The exit button shows pressed in one last frame before the program ends.
   if (Buttons.ExitPressed) {
-    DrawButtonPanel(0, 0);
+    DrawButtonPanel(0, Layout::kExitOverlay);
     PlaySound(Sounds.Click);
     DDraw::FlipFrame();
     platform::PumpMessages(platform::PumpPoint::kExtra);
     FrmVossik::ExitProgram();
   }
   if (Buttons.MenuPressed) {
-    DrawButtonPanel(1, 600);
+    DrawButtonPanel(1, Layout::kMenuOverlay);
     PlaySound(Sounds.Click);
     GameActive = false;
     EntryScreen::EntryActive = true;
   }
   if (Buttons.PausePressed) {
     Paused = true;
-    DrawButtonPanel(2, 600);
+    DrawButtonPanel(2, Layout::kPauseOverlay);
   }
-  if (Paused) DrawFullScreen(PauseSurface);
+  if (Paused) DrawInBox(PauseSurface, Layout::kScreen);
 
   for (int32_t i = 0; i <= Rocks.UpperBound(); ++i) {
     const Rock& rock = Rocks[i];
     if (rock.Active) {
-      DrawKeyed(RockSurface, 10, 10, rock.X.value(), rock.Y.value(), (rock.X + 10).value(),
-                (rock.Y + 10).value());
+      DrawKeyed(RockSurface, Layout::kRockSize, Layout::kRockSize, rock.X.value(), rock.Y.value(),
+                (rock.X + Layout::kRockSize).value(), (rock.Y + Layout::kRockSize).value());
     }
   }
 
@@ -140,9 +134,9 @@ void GameClick() {
   if (Won || Lost || Paused) return;
   // The three circles are tested apart: a click where menu and pause overlap
   // presses both.
-  if (PointerDistance(95, 517) < 20) Buttons.ExitPressed = true;
-  if (PointerDistance(699, 505) < 15) Buttons.MenuPressed = true;
-  if (PointerDistance(712, 525) < 15) {
+  if (PointerIn(Layout::kExitButton)) Buttons.ExitPressed = true;
+  if (PointerIn(Layout::kMenuButton)) Buttons.MenuPressed = true;
+  if (PointerIn(Layout::kPauseButton)) {
     Buttons.PausePressed = true;
     PlaySound(Sounds.Click);
   }
@@ -152,17 +146,19 @@ void GameClick() {
 void DrawLoseSequence() {
   CountUpTo(LoseTicks, kMostTicks);
   const SurfaceRef& man = LoseTicks < 20 ? ManWinFrames[LoseTicks / 2] : ManWinFrames[9];
-  DrawKeyed(man, 600, 340, (ManX - 300).value(), 125, (ManX + 300).value(), 465);
-  DrawEndBoy(LoseTicks < 10 ? BoySadFrames[LoseTicks / 2] : BoySadFrames[4]);
-  if (LoseTicks > 20) DrawFullScreen(YouLoseSurface);
+  constexpr int32_t kHalf = Layout::kManWinWidth / 2;
+  DrawKeyed(man, Layout::kManWinWidth, Layout::kManWinHeight, (ManX - kHalf).value(),
+            Layout::kManTop, (ManX + kHalf).value(), Layout::kManTop + Layout::kManWinHeight);
+  DrawInBox(LoseTicks < 10 ? BoySadFrames[LoseTicks / 2] : BoySadFrames[4], Layout::kEndBoy);
+  if (LoseTicks > 20) DrawInBox(YouLoseSurface, Layout::kScreen);
 }
 
 // The boy cheers, the man falls, then the win panel.
 void DrawWinSequence() {
   CountUpTo(WinTicks, kMostTicks);
-  DrawEndBoy(WinTicks < 20 ? BoyHappyFrames[WinTicks / 2] : BoyHappyFrames[9]);
+  DrawInBox(WinTicks < 20 ? BoyHappyFrames[WinTicks / 2] : BoyHappyFrames[9], Layout::kEndBoy);
   DrawMan(WinTicks < 5 ? ManFallFrames[WinTicks / 2] : ManFallFrames[4]);
-  if (WinTicks > 20) DrawFullScreen(YouWinSurface);
+  if (WinTicks > 20) DrawInBox(YouWinSurface, Layout::kScreen);
 }
 
 }  // namespace GameScreen

@@ -98,4 +98,7 @@ void GameClick();
 void DrawLoseSequence();
 void DrawWinSequence();
 
+// Every module variable back to its value when the program starts (game_state.cpp).
+void ResetModule();
+
 }  // namespace GameScreen

@@ -47,4 +47,33 @@ FixedArray<SurfaceRef, 5> ManFallFrames;
 FixedArray<SurfaceRef, 10> BoyHappyFrames;
 FixedArray<SurfaceRef, 5> BoySadFrames;
 
+void ResetModule() {
+  GameActive = GameLoaded = false;
+  Won = Lost = ManHurt = BoyShooting = DogYapping = DogHurt = DogDead = Paused = false;
+  for (Int16* value : {&WinTicks, &LoseTicks, &ManHurtTicks, &ManFrame, &ManX, &AimLevel,
+                       &BoyShootTicks, &DogFrame, &DogBites, &DogHurtTicks, &ShotPower}) {
+    *value = 0;
+  }
+  Rocks.Erase();
+  Buttons = {};
+  Counters = {};
+
+  for (SurfaceRef* picture : {&GameBackground, &ManHitSurface, &RockSurface, &PauseSurface,
+                              &YouWinSurface, &YouLoseSurface}) {
+    picture->reset();
+  }
+  auto drop = [](auto& frames) {
+    for (auto& frame : frames) frame.reset();
+  };
+  drop(ManFrames);
+  drop(BoyAimFrames);
+  drop(BoyShootFrames);
+  drop(DogFrames);
+  drop(ButtonOverlays);
+  drop(ManWinFrames);
+  drop(ManFallFrames);
+  drop(BoyHappyFrames);
+  drop(BoySadFrames);
+}
+
 }  // namespace GameScreen

@@ -7,6 +7,7 @@
 #include "media/ddraw.h"
 #include "media/dsound.h"
 #include "screens/game/game_screen.h"
+#include "screens/layout.h"
 #include "screens/picture_files.h"
 
 namespace InfoScreen {
@@ -20,11 +21,6 @@ bool InfoButtonPressed = false;
 namespace {
 
 using platform::Rect;
-
-// The start button: a circle of radius 40 round (640, 455).
-constexpr double kButtonX = 640;
-constexpr double kButtonY = 455;
-constexpr double kButtonRadius = 40;
 
 }  // namespace
 
@@ -51,8 +47,9 @@ void DrawInfo() {
   DDraw::DrawSurface(unused, InfoBackground, screen, true, 0, 0);
   if (InfoButtonPressed) {
     // The pressed button shows for this one frame, and play starts on the next pass.
-    Rect destination{600, 400, 800, 600};
-    Rect source{0, 0, 200, 200};
+    constexpr Layout::Box kPressed = Layout::kStartOverlay;
+    Rect destination{kPressed.left, kPressed.top, kPressed.right(), kPressed.bottom()};
+    Rect source{0, 0, kPressed.width, kPressed.height};
     DDraw::DrawSurface(destination, InfoButtonSurface, source, false, 0, 0);
     DSound::PlaySound(DSound::Sounds.Click);
     InfoActive = false;
@@ -64,9 +61,10 @@ void InfoClick() {
   const double x = Cursor::CursorX();
   const double y = Cursor::CursorY();
   // A point exactly on the circle is outside; a miss never undoes a hit.
+  constexpr Layout::Circle kButton = Layout::kStartButton;
   const double distance =
-      std::sqrt((x - kButtonX) * (x - kButtonX) + (y - kButtonY) * (y - kButtonY));
-  if (distance < kButtonRadius) InfoButtonPressed = true;
+      std::sqrt((x - kButton.x) * (x - kButton.x) + (y - kButton.y) * (y - kButton.y));
+  if (distance < kButton.radius) InfoButtonPressed = true;
 }
 
 void UnloadInfo() {
@@ -74,6 +72,11 @@ void UnloadInfo() {
   InfoLoaded = false;
   InfoBackground.reset();
   InfoButtonSurface.reset();
+}
+
+void ResetModule() {
+  UnloadInfo();
+  InfoButtonPressed = false;
 }
 
 }  // namespace InfoScreen

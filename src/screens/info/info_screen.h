@@ -19,4 +19,7 @@ void DrawInfo();
 void InfoClick();
 void UnloadInfo();
 
+// Every module variable back to its value when the program starts.
+void ResetModule();
+
 }  // namespace InfoScreen

@@ -1,0 +1,51 @@
+#!/bin/sh
+# Builds Vossik for Windows with MinGW-w64 (installing what is missing):
+#   build-windows/vossik.exe, build-windows/vossik-replay.exe (static, no DLL beyond
+#   Windows' own) and build-windows/vossik-windows.zip (the game, its data folder, a read-me).
+# Usage: scripts/windows.sh [--tests]
+#   --tests  also builds the Windows tests and runs them under Wine.
+# The pictures and sounds are made by a native build's art generator: build-windows/native,
+# or the native build folder named by VOSSIK_NATIVE_BUILD.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=$root/build-windows
+tests=OFF
+[ "${1:-}" = "--tests" ] && tests=ON
+jobs=$(nproc)
+[ "$jobs" -gt 6 ] && jobs=6
+
+if [ "$tests" = ON ]; then
+  "$root/scripts/install-deps.sh" --windows-tests
+else
+  "$root/scripts/install-deps.sh" --windows
+fi
+
+native=${VOSSIK_NATIVE_BUILD:-$out/native}
+if [ -z "${VOSSIK_NATIVE_BUILD:-}" ]; then
+  cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release \
+    -DVOSSIK_BUILD_TESTS=OFF -DVOSSIK_BUILD_BENCH=OFF >/dev/null
+fi
+cmake --build "$native" --target vossik_data vossik-replay -j"$jobs"
+
+cross=$out/cross
+cmake -S "$root" -B "$cross" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DVOSSIK_BUILD_TESTS=$tests \
+  -DVOSSIK_DATA_SOURCE="$native/bin/data" -DVOSSIK_NATIVE_REPLAY="$native/bin/vossik-replay" >/dev/null
+cmake --build "$cross" -j"$jobs"
+
+# The game beside its data folder, as a player unpacks it.
+cp "$cross/bin/vossik.exe" "$cross/bin/vossik-replay.exe" "$out/"
+rm -rf "$out/data"
+cp -r "$native/bin/data" "$out/data"
+package=$out/package
+rm -rf "$package" "$out/vossik-windows.zip"
+mkdir -p "$package/Vossik"
+cp -r "$out/vossik.exe" "$out/data" "$package/Vossik/"
+cp "$root/src/platform/win32/README.txt" "$package/Vossik/README.txt"
+(cd "$package" && zip -qrX "$out/vossik-windows.zip" Vossik/vossik.exe Vossik/data &&
+  zip -qlX "$out/vossik-windows.zip" Vossik/README.txt)  # -l: Windows line ends
+echo "Windows build: $out/vossik.exe, $out/vossik-replay.exe, $out/vossik-windows.zip"
+
+if [ "$tests" = ON ]; then
+  ctest --test-dir "$cross" --output-on-failure -j"$jobs"
+fi

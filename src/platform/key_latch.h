@@ -1,0 +1,27 @@
+// Key presses shorter than a frame. The game reads the keyboard once a frame;
+// a host that learns of keys as events feeds them here, and a read reports a key
+// as down if it is down now or went down at any time since the previous read.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/host.h"
+
+namespace platform {
+
+class KeyLatch {
+ public:
+  void Press(uint8_t code);
+  void Release(uint8_t code);
+  // Every key up, as when the window loses the keyboard.
+  void ReleaseAll();
+  // Fills `state` (0x80 = down) and forgets the presses it has reported.
+  void Read(KeyboardState& state);
+
+ private:
+  std::array<bool, 256> down_{};
+  std::array<bool, 256> pressedSinceRead_{};
+};
+
+}  // namespace platform

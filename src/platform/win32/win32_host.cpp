@@ -1,0 +1,45 @@
+#include "platform/win32/win32_host.h"
+
+namespace platform {
+namespace {
+
+// Per-monitor aware, so that Windows never stretches (and blurs) the picture
+// itself. The call is looked up, as older Windows versions lack it.
+void BecomeDpiAware() {
+  using SetContext = BOOL(WINAPI*)(HANDLE);
+  const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+  auto setContext = reinterpret_cast<SetContext>(
+      reinterpret_cast<void*>(GetProcAddress(user32, "SetProcessDpiAwarenessContext")));
+  // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2, then V1.
+  if (setContext != nullptr && (setContext(reinterpret_cast<HANDLE>(-4)) != 0 ||
+                                setContext(reinterpret_cast<HANDLE>(-3)) != 0)) {
+    return;
+  }
+  SetProcessDPIAware();
+}
+
+}  // namespace
+
+std::unique_ptr<Host> CreateGameHost(const GameHostSettings& settings) {
+  return std::make_unique<Win32Host>(settings);
+}
+
+Win32Host::Win32Host(const GameHostSettings& settings)
+    : settings_(settings), fullscreen_(!settings.windowed) {
+  BecomeDpiAware();
+  // Millisecond clock and waits that end on the millisecond, not on a 15.6 ms tick.
+  timerPeriodSet_ = timeBeginPeriod(1) == TIMERR_NOERROR;
+}
+
+Win32Host::~Win32Host() {
+  CloseSound();
+  CloseDisplay();
+  if (window_ != nullptr) {
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+  }
+  if (!pointerShown_) ShowPointer(true);
+  if (timerPeriodSet_) timeEndPeriod(1);
+}
+
+}  // namespace platform

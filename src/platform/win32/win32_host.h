@@ -1,0 +1,127 @@
+// The Windows host: the game in a real window on the Windows API alone, with the
+// keyboard from window messages, GDI for the picture and DirectSound for sound.
+#pragma once
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef UNICODE
+#define UNICODE
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <mmsystem.h>
+
+#include <dsound.h>
+// The game's own names win over the Windows API's macros of the same spelling.
+#undef PlaySound
+
+#include <exception>
+#include <map>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/key_latch.h"
+#include "platform/letterbox.h"
+
+namespace platform {
+
+class Win32Host : public Host {
+ public:
+  explicit Win32Host(const GameHostSettings& settings);
+  ~Win32Host() override;
+  Win32Host(const Win32Host&) = delete;
+  Win32Host& operator=(const Win32Host&) = delete;
+
+  // win32_window.cpp
+  void CreateForm(const WindowEvents& events) override;
+  int32_t WindowHandle() override;
+  void ShowForm() override;
+
+  // win32_system.cpp
+  void PumpMessages(PumpPoint point) override;
+  void WaitForMessages(uint32_t milliseconds) override;
+  std::string AppFolder() override;
+  void ShowMessage(const std::string& text) override;
+  void ReportError(const std::string& line) override;
+  uint32_t Ticks() override;
+
+  // win32_video.cpp
+  void OpenDisplay() override;
+  void Present(const Surface& backBuffer) override;
+  void CloseDisplay() override;
+
+  // win32_input.cpp
+  void OpenKeyboard() override;
+  void ReadKeyboard(KeyboardState& state) override;
+  void CloseKeyboard() override;
+  void ShowPointer(bool show) override;
+  Point PointerPosition() override;
+
+  // win32_sound.cpp
+  void OpenSound() override;
+  int32_t LoadSound(const std::string& path) override;
+  void PlaySound(int32_t buffer, bool looping) override;
+  void ReleaseSound(int32_t buffer) override;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // Runs a game event; what it throws waits for the pump, never crosses Windows' frames.
+  template <typename Event>
+  void RunEvent(const Event& event);
+  void RethrowPendingError();
+
+  // win32_window.cpp
+  void ToggleFullscreen();
+  void FitWindow();  // the window's size and style for the current mode and monitor
+  // win32_input.cpp
+  bool HandleKey(UINT message, WPARAM wParam, LPARAM lParam);
+  // win32_video.cpp
+  void PaintFrame(HDC dc);
+  void Repaint();
+  Box Letterbox() const;  // where the game sits in the client area
+  // win32_sound.cpp
+  struct Voice {
+    IDirectSoundBuffer* buffer = nullptr;
+    std::vector<uint8_t> samples;  // kept to refill a buffer that Windows took away
+  };
+  void CloseSound();
+  static HRESULT FillVoice(const Voice& voice);
+
+  GameHostSettings settings_;
+  WindowEvents events_;
+  HWND window_ = nullptr;
+  bool fullscreen_ = true;
+  std::exception_ptr pendingError_;
+  bool timerPeriodSet_ = false;
+
+  // Display: the last frame's indices, shown through a 256-colour DIB.
+  struct DibHeader {
+    BITMAPINFOHEADER header;
+    RGBQUAD colours[256];
+  };
+  bool displayOpen_ = false;
+  bool hasFrame_ = false;
+  DibHeader dib_{};
+  std::vector<uint8_t> frame_;
+  // The frame at a whole multiple, for the smooth last step of a scale that is not one.
+  HDC upscaledDc_ = nullptr;
+  HBITMAP upscaled_ = nullptr;
+  HGDIOBJ upscaledOld_ = nullptr;
+  int32_t upscale_ = 0;
+
+  // Input
+  KeyLatch keys_;
+  bool pointerShown_ = true;
+
+  // Sound: one secondary buffer per sound, its id the key.
+  IDirectSound8* sound_ = nullptr;
+  std::map<int32_t, Voice> voices_;
+  int32_t nextBuffer_ = 1;
+};
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+// The message pump, the frame wait, the clock and the system services.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "platform/win32/win32_host.h"
+
+namespace platform {
+namespace {
+
+// Narrow texts are in the process's code page, as the C runtime's file names are.
+std::wstring Wide(const std::string& text) {
+  const int length =
+      MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(std::max(length, 0)), L'\0');
+  if (length > 0) {
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+  }
+  return wide;
+}
+
+std::string Narrow(const std::wstring& text) {
+  const int length = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+  std::string narrow(static_cast<std::size_t>(std::max(length, 0)), '\0');
+  if (length > 0) {
+    WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), narrow.data(),
+                        length, nullptr, nullptr);
+  }
+  return narrow;
+}
+
+}  // namespace
+
+void Win32Host::PumpMessages(PumpPoint /*point*/) {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0) {
+    DispatchMessageW(&message);
+    RethrowPendingError();
+  }
+  RethrowPendingError();
+}
+
+void Win32Host::WaitForMessages(uint32_t milliseconds) {
+  // Returns as soon as anything is in the queue, also what an earlier peek saw.
+  MsgWaitForMultipleObjectsEx(0, nullptr, milliseconds, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+}
+
+std::string Win32Host::AppFolder() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return ".";
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  const auto slash = path.find_last_of(L"\\/");
+  if (slash == std::wstring::npos) return ".";
+  // One separator throughout, as the game appends "/data/" and a name to it.
+  path.resize(slash);
+  std::replace(path.begin(), path.end(), L'\\', L'/');
+  return Narrow(path);
+}
+
+void Win32Host::ShowMessage(const std::string& text) {
+  std::fprintf(stderr, "vossik: %s\n", text.c_str());
+  std::fflush(stderr);
+  // The game's window goes first, so that the box is not hidden behind it.
+  if (window_ != nullptr) ShowWindow(window_, SW_HIDE);
+  MessageBoxW(nullptr, Wide(text).c_str(), L"Vossik", MB_OK | MB_SETFOREGROUND);
+}
+
+void Win32Host::ReportError(const std::string& line) {
+  std::fprintf(stderr, "vossik: %s\n", line.c_str());
+  std::fflush(stderr);
+}
+
+uint32_t Win32Host::Ticks() {
+  return timeGetTime();  // wraps at 32 bits, as the game's clock does
+}
+
+}  // namespace platform

@@ -1,0 +1,129 @@
+// The display: the 8-bit back buffer as a 256-colour DIB in the game's palette,
+// letterboxed in the window. Crisp at whole multiples, smooth in between.
+#include "platform/palette.h"
+#include "platform/runtime_error.h"
+#include "platform/win32/win32_host.h"
+
+namespace platform {
+namespace {
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+
+void FillBlack(HDC dc, LONG left, LONG top, LONG right, LONG bottom) {
+  if (right <= left || bottom <= top) return;
+  const RECT area{left, top, right, bottom};
+  FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+}
+}  // namespace
+
+void Win32Host::OpenDisplay() {
+  if (window_ == nullptr) RaiseCallFailed("there is no window");
+  BITMAPINFOHEADER& header = dib_.header;
+  header = {};
+  header.biSize = sizeof(header);
+  header.biWidth = kWidth;
+  header.biHeight = -kHeight;  // top-down, as the back buffer's rows
+  header.biPlanes = 1;
+  header.biBitCount = 8;
+  header.biCompression = BI_RGB;
+  header.biClrUsed = 256;
+  const auto& palette = PlatformPalette();
+  for (int i = 0; i < 256; ++i) {
+    dib_.colours[i] = {palette[i].b, palette[i].g, palette[i].r, 0};
+  }
+  frame_.assign(static_cast<std::size_t>(kWidth) * kHeight, 0);
+  hasFrame_ = false;
+  displayOpen_ = true;
+  Repaint();
+}
+
+Box Win32Host::Letterbox() const {
+  RECT client{0, 0, kWidth, kHeight};
+  if (window_ != nullptr) GetClientRect(window_, &client);
+  return FitLetterbox(client.right - client.left, client.bottom - client.top);
+}
+
+void Win32Host::Present(const Surface& backBuffer) {
+  if (!displayOpen_) RaiseCallFailed("the display is not set up");
+  // A still screen costs nothing: an unchanged frame is not drawn again.
+  if (hasFrame_ && backBuffer.pixels == frame_) return;
+  frame_ = backBuffer.pixels;
+  hasFrame_ = true;
+  Repaint();
+}
+
+void Win32Host::Repaint() {
+  if (window_ == nullptr || IsWindowVisible(window_) == 0) return;
+  HDC dc = GetDC(window_);
+  if (dc == nullptr) return;
+  PaintFrame(dc);
+  ReleaseDC(window_, dc);
+  GdiFlush();
+}
+
+void Win32Host::PaintFrame(HDC dc) {
+  RECT client{};
+  GetClientRect(window_, &client);
+  const Box box = Letterbox();
+  const LONG right = box.x + box.width, bottom = box.y + box.height;
+  FillBlack(dc, client.left, client.top, client.right, box.y);
+  FillBlack(dc, client.left, bottom, client.right, client.bottom);
+  FillBlack(dc, client.left, box.y, box.x, bottom);
+  FillBlack(dc, right, box.y, client.right, bottom);
+  if (!displayOpen_ || !hasFrame_) {
+    FillBlack(dc, box.x, box.y, right, bottom);
+    return;
+  }
+  const auto* info = reinterpret_cast<const BITMAPINFO*>(&dib_);
+  const int factor = WholeScale(box);
+  if (box.width == kWidth * factor && box.height == kHeight * factor) {
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchDIBits(dc, box.x, box.y, box.width, box.height, 0, 0, kWidth, kHeight, frame_.data(),
+                  info, DIB_RGB_COLORS, SRCCOPY);
+    return;
+  }
+  if (factor == 1) {
+    // No whole multiple fits: the smooth scaling is all there is to do.
+    SetStretchBltMode(dc, HALFTONE);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+    StretchDIBits(dc, box.x, box.y, box.width, box.height, 0, 0, kWidth, kHeight, frame_.data(),
+                  info, DIB_RGB_COLORS, SRCCOPY);
+    return;
+  }
+  // Crisp whole-factor pixels first, then smooth for the rest of the way.
+  if (factor != upscale_ || upscaledDc_ == nullptr) {
+    if (upscaledDc_ != nullptr) {
+      SelectObject(upscaledDc_, upscaledOld_);
+      DeleteObject(upscaled_);
+      DeleteDC(upscaledDc_);
+    }
+    upscaledDc_ = CreateCompatibleDC(dc);
+    upscaled_ = CreateCompatibleBitmap(dc, kWidth * factor, kHeight * factor);
+    upscaledOld_ = SelectObject(upscaledDc_, upscaled_);
+    upscale_ = factor;
+  }
+  SetStretchBltMode(upscaledDc_, COLORONCOLOR);
+  StretchDIBits(upscaledDc_, 0, 0, kWidth * factor, kHeight * factor, 0, 0, kWidth, kHeight,
+                frame_.data(), info, DIB_RGB_COLORS, SRCCOPY);
+  SetStretchBltMode(dc, HALFTONE);
+  SetBrushOrgEx(dc, 0, 0, nullptr);
+  StretchBlt(dc, box.x, box.y, box.width, box.height, upscaledDc_, 0, 0, kWidth * factor,
+             kHeight * factor, SRCCOPY);
+}
+
+void Win32Host::CloseDisplay() {
+  if (upscaledDc_ != nullptr) {
+    SelectObject(upscaledDc_, upscaledOld_);
+    DeleteObject(upscaled_);
+    DeleteDC(upscaledDc_);
+  }
+  upscaledDc_ = nullptr;
+  upscaled_ = nullptr;
+  upscaledOld_ = nullptr;
+  upscale_ = 0;
+  displayOpen_ = false;
+  hasFrame_ = false;
+  if (window_ != nullptr) ShowWindow(window_, SW_HIDE);
+}
+
+}  // namespace platform

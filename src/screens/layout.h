@@ -1,0 +1,58 @@
+// Where things are on the 800 x 600 screen: the round buttons' hit circles, the boxes
+// the pictures are drawn into, the ground. The game's drawing and clicks, the art that
+// is painted under them, the contact sheet and the tests all read them from here, so
+// moving a button moves its art, its hit circle and its tests together.
+#pragma once
+
+#include <cstdint>
+
+namespace Layout {
+
+struct Circle {
+  int32_t x;
+  int32_t y;
+  int32_t radius;
+};
+
+struct Box {
+  int32_t left;
+  int32_t top;
+  int32_t width;
+  int32_t height;
+  constexpr int32_t right() const { return left + width; }
+  constexpr int32_t bottom() const { return top + height; }
+};
+
+constexpr Box kScreen{0, 0, 800, 600};
+
+// The round buttons: a click strictly inside the circle presses one. The backgrounds
+// paint each button with its rim right on its circle.
+constexpr Circle kExitButton{95, 517, 20};
+constexpr Circle kMenuButton{699, 505, 15};
+constexpr Circle kPauseButton{712, 525, 15};
+constexpr Circle kStartButton{640, 455, 40};
+
+// Where each pressed button's 200 x 200 overlay is drawn.
+constexpr Box kExitOverlay{0, 400, 200, 200};
+constexpr Box kMenuOverlay{600, 400, 200, 200};
+constexpr Box kPauseOverlay = kMenuOverlay;  // the two buttons share one sign
+constexpr Box kStartOverlay{600, 400, 200, 200};
+
+// The play screen's characters. The man's left edge is ManX.
+constexpr Box kBoy{560, 260, 195, 203};
+// Cheering or sad, the boy's picture is wider and reaches past the right edge.
+constexpr Box kEndBoy{560, 260, 250, 203};
+constexpr Box kDog{510, 390, 72, 64};
+constexpr int32_t kManTop = 125;
+constexpr int32_t kManWidth = 302;
+constexpr int32_t kManHeight = 328;
+// The gloating man's picture is twice as wide, with ManX in its middle.
+constexpr int32_t kManWinWidth = 600;
+constexpr int32_t kManWinHeight = 340;
+constexpr int32_t kRockSize = 10;
+
+// The ground the man stands on: the bottom of his picture. The garden's sand path
+// runs along it.
+constexpr int32_t kGroundLine = kManTop + kManHeight;
+
+}  // namespace Layout

@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""The Windows replay tool under Wine plays the same game as the native one: for
+every fixed game script and for COUNT seeded random ones, both traces (with
+--draws) must be byte-identical.
+
+Usage: identical_games.py NATIVE_REPLAY WINE_RUN WINE_FOLDER WINDOWS_REPLAY DATA
+                          GAMES_FOLDER WORK_FOLDER SEED COUNT
+"""
+import concurrent.futures
+import pathlib
+import re
+import subprocess
+import sys
+
+HERE = pathlib.Path(__file__).resolve().parent
+
+
+def frames_of(script):
+    found = re.search(r"--frames (\d+)", script.read_text())
+    return found.group(1) if found else "1500"
+
+
+def run(command):
+    done = subprocess.run(command, capture_output=True, text=True)
+    return done.returncode, done.stderr
+
+
+def first_difference(a, b):
+    for number, (x, y) in enumerate(zip(a.splitlines(), b.splitlines()), 1):
+        if x != y:
+            return f"line {number}:\n  native:  {x[:300]}\n  windows: {y[:300]}"
+    return f"one trace is longer ({len(a)} against {len(b)} bytes)"
+
+
+def main():
+    if len(sys.argv) != 10:
+        sys.exit(__doc__)
+    native, wine_run, wine_folder, windows, data, games, work, seed, count = sys.argv[1:]
+    work = pathlib.Path(work)
+    random_folder = work / "random"
+    random_folder.mkdir(parents=True, exist_ok=True)
+    subprocess.run([sys.executable, str(HERE / "random_games.py"), seed, count,
+                    str(random_folder)], check=True)
+    scripts = sorted(pathlib.Path(games).glob("*.txt")) + sorted(random_folder.glob("*.txt"))
+
+    def compare(script):
+        frames = frames_of(script)
+        args = ["--script", str(script), "--frames", frames, "--draws", "--data", data]
+        ours = work / f"{script.stem}.native.trace"
+        theirs = work / f"{script.stem}.windows.trace"
+        status, errors = run([native, *args, "--trace", str(ours)])
+        if status != 0:
+            return f"{script.name}: native replay ended with {status}: {errors}"
+        status, errors = run([wine_run, wine_folder, windows, *args, "--trace", str(theirs)])
+        if status != 0:
+            return f"{script.name}: Windows replay ended with {status}: {errors}"
+        a, b = ours.read_bytes(), theirs.read_bytes()
+        if not a or b'"end"' not in a.splitlines()[-1]:
+            return f"{script.name}: the native trace has no end line"
+        if a != b:
+            return f"{script.name}: traces differ at " + first_difference(
+                a.decode(errors="replace"), b.decode(errors="replace"))
+        return None
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        failures = [f for f in pool.map(compare, scripts) if f]
+    passes = sum(len(p.read_bytes().splitlines()) for p in work.glob("*.native.trace"))
+    print(f"{len(scripts)} games, {passes} passes compared")
+    for failure in failures:
+        print("FAIL", failure)
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,132 @@
+#!/bin/sh
+# The real game under Wine on a virtual X display: it shows the title and the info
+# screen exactly as the native replay draws them, letterboxed; a click on the start
+# button through the letterbox starts play; Escape quits with status 0. Then, with
+# a picture missing from its data folder, it ends with status 1 and names the file.
+# Screenshots are kept in OUT for people to look at.
+# Usage: real_window.sh WINE_FOLDER GAME.exe NATIVE_REPLAY DATA OUT
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+wine_folder=$1 game=$2 replay=$3 data=$4 out=$5
+. "$here/wine_env.sh" "$wine_folder"
+work=$out/work
+rm -rf "$out"
+mkdir -p "$work"
+
+fail() {
+  echo "FAIL: $*"
+  [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log"
+  exit 1
+}
+
+# A screen that is not 4:3, so that the game sits in a letterbox, at twice its size.
+screen_w=1920 screen_h=1200
+box_h=$screen_h box_w=$((screen_h * 800 / 600))
+box_x=$(((screen_w - box_w) / 2)) box_y=0
+scale=$((box_h / 600))
+
+# What the native replay shows: the title's 72 frames, the info screen, the first
+# seconds of play after the start button.
+printf '74 click 640 455\n' > "$work/start.txt"
+"$replay" --data "$data" --frames 73 --png "$work/native-title" >/dev/null
+"$replay" --data "$data" --frames 200 --script "$work/start.txt" --png "$work/native-play" >/dev/null
+signatures() { convert "$@" -format '%#\n' info:; }
+signatures "$work"/native-title/frame-000[0-6]?.png "$work"/native-title/frame-0007[0-2].png \
+  > "$work/title.sig"
+info_sig=$(signatures "$work/native-title/frame-00073.png")
+signatures "$work"/native-play/frame-00[01][0-9][0-9].png | tail -n +76 > "$work/play.sig"
+
+# The screen's letterbox, brought back to the game's pixels.
+shot() {  # takes a screenshot into $work/shot.png and prints the game picture's signature
+  import -window root "$work/shot.png"
+  convert "$work/shot.png" -crop "${box_w}x${box_h}+${box_x}+${box_y}" +repage \
+    -sample 800x600 -format '%#' info:
+}
+bars_black() {  # the bars beside the letterbox hold nothing but black
+  convert "$work/shot.png" -crop "${box_x}x${screen_h}+0+0" +repage -format '%[max]' info: |
+    grep -qx 0
+}
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$work/display" \
+  >/dev/null 2>&1 &
+xvfb=$!
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+
+wine "$game" >"$work/game.log" 2>&1 &
+game_pid=$!
+
+# The title, then the info screen, which waits for the start button.
+seen_title="" title_ticks="" title_time=""
+for _ in $(seq 100); do
+  sig=$(shot)
+  if [ -z "$seen_title" ] && grep -qx "$sig" "$work/title.sig"; then
+    seen_title=1
+    cp "$work/shot.png" "$out/title.png"
+    title_ticks=$(cpu_ticks "$game_pid") title_time=$(date +%s.%N)
+  fi
+  if [ "$sig" = "$info_sig" ]; then
+    cp "$work/shot.png" "$out/info.png"
+    info_ticks=$(cpu_ticks "$game_pid") info_time=$(date +%s.%N)
+    break
+  fi
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended on the title"
+  sleep 0.2
+done
+[ -n "$seen_title" ] || fail "no screenshot showed a frame of the title"
+[ -f "$out/info.png" ] || fail "the info screen never showed"
+bars_black || fail "the letterbox bars are not black"
+if [ -n "$title_ticks" ]; then
+  awk -v t="$(getconf CLK_TCK)" -v a="$title_ticks" -v b="$info_ticks" -v s="$title_time" \
+    -v e="$info_time" 'BEGIN { printf "CPU of the game on the title: %.1f%% of one core over %.1f s\n",
+      100 * (b - a) / t / (e - s), e - s }'
+fi
+
+# The start button's centre, through the letterbox.
+xdotool mousemove $((box_x + 640 * scale)) $((box_y + 455 * scale)) click 1
+for _ in $(seq 40); do
+  sig=$(shot)
+  if grep -qx "$sig" "$work/play.sig"; then
+    cp "$work/shot.png" "$out/play.png"
+    break
+  fi
+  sleep 0.2
+done
+[ -f "$out/play.png" ] || fail "the click on the start button did not start play"
+
+# Held for a few frames, as a player does: the game reads the keyboard once a frame.
+window=$(xdotool search --name '^Vossik$' | head -n 1)
+xdotool windowfocus "$window"
+xdotool keydown Escape
+sleep 0.5
+xdotool keyup Escape
+for _ in $(seq 50); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not quit on Escape"
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "the game quit on Escape with status $status"
+echo "title, info screen, start button and Escape: ok (screenshots in $out)"
+
+# A missing picture: status 1, and the one line that says which and why.
+mkdir -p "$work/missing"
+cp "$game" "$work/missing/"
+cp -r "$data" "$work/missing/data"
+rm "$work/missing/data/title1.bmp"
+status=0
+wine "$work/missing/$(basename "$game")" >"$work/missing.log" 2>&1 || status=$?
+[ "$status" -eq 1 ] || fail "with title1.bmp missing the game ended with status $status"
+grep -q 'title1\.bmp: no such file' "$work/missing.log" ||
+  fail "the missing picture was not named: $(cat "$work/missing.log")"
+echo "missing picture: status 1, $(grep 'title1' "$work/missing.log")"

@@ -1,0 +1,11 @@
+# Sourced by the Windows tests: Wine with its prefix and home in the build tree.
+# Usage: . wine_env.sh FOLDER
+case $1 in
+  /*) wine_root=$1 ;;
+  *) wine_root=$PWD/$1 ;;  # Wine takes only absolute paths
+esac
+export HOME="$wine_root/home"
+export WINEPREFIX="$wine_root/prefix"
+export WINEDEBUG=-all
+# No menu entries or file associations on the machine from the tests' prefix.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d"
