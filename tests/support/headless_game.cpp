@@ -16,14 +16,20 @@
 namespace test_support {
 namespace {
 
-// One copy of the stand-in data serves every test that needs nothing missing.
+// One copy of the stand-in data serves every test that needs nothing missing; it
+// goes when the test process ends, or every run of the suite leaves its copies behind.
+struct SharedData {
+  SharedData() : folder(MakeTempFolder("shared")) { WriteFixtureData(folder + "/data"); }
+  ~SharedData() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+  std::string folder;
+};
+
 const std::string& SharedAppFolder() {
-  static const std::string folder = [] {
-    const std::string f = MakeTempFolder("shared");
-    WriteFixtureData(f + "/data");
-    return f;
-  }();
-  return folder;
+  static const SharedData shared;
+  return shared.folder;
 }
 
 }  // namespace
