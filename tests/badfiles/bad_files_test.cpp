@@ -89,7 +89,6 @@ struct Spoil {
   const char* name;
   std::function<void(const DataCopy&, const std::string& file, Bytes original)> apply;
   std::string reason;
-  bool everyFile = false;  // tried on every file of its kind, not only on a few
 };
 
 void PrintTo(const Spoil& spoil, std::ostream* out) {
@@ -135,9 +134,9 @@ auto Header(std::function<void(Bytes&)> change, std::size_t keep = 0) {
 
 const std::vector<Spoil>& PictureSpoils() {
   static const std::vector<Spoil> spoils = {
-      {"missing", Remove, "no such file", true},
+      {"missing", Remove, "no such file"},
       {"empty", Empty, "empty file"},
-      {"truncated", Half, "truncated: the header promises", true},
+      {"truncated", Half, "truncated: the header promises"},
       {"random", Random, "not a BMP picture"},
       {"huge_header_in_1198_bytes",
        Header(
@@ -172,9 +171,9 @@ const std::vector<Spoil>& PictureSpoils() {
 
 const std::vector<Spoil>& SoundSpoils() {
   static const std::vector<Spoil> spoils = {
-      {"missing", Remove, "no such file", true},
+      {"missing", Remove, "no such file"},
       {"empty", Empty, "empty file"},
-      {"cut_in_half", Half, "truncated: the data chunk promises", true},
+      {"cut_in_half", Half, "truncated: the data chunk promises"},
       {"random", Random, "not a WAV sound"},
       {"huge_data_size", Header([](Bytes& b) { Put32(b, 40, 0xFFFFFFF0u); }),
        "truncated: the data chunk promises 4294967280 bytes of sound"},
@@ -198,8 +197,9 @@ std::vector<std::string> DataFiles(const std::string& extension) {
   return names;
 }
 
-// Runs one spoil on each of `files`, checking the game's answer; `lines` is what a
-// failure of that kind prints after the line naming the cause.
+// Runs one spoil on each of `files` in turn (every picture or every sound of the
+// game), checking the game's answer; `after` is what a failure of that kind
+// prints after the line naming the cause.
 void Check(const Spoil& spoil, const std::vector<std::string>& files,
            const std::vector<std::string>& after) {
   if (std::string(spoil.name) == "unreadable" && IsRoot()) GTEST_SKIP() << "root reads every file";
@@ -228,19 +228,12 @@ class BadSound : public ::testing::TestWithParam<Spoil> {};
 }  // namespace
 
 TEST_P(BadPicture, EndsTheGameWithOneLineNamingTheFileAndTheReason) {
-  const Spoil& spoil = GetParam();
-  // The first picture of each screen, the largest, and one of play's.
-  const std::vector<std::string> few = {"background_entry.bmp", "background_info.bmp",
-                                        "background_game.bmp", "man5.bmp"};
-  Check(spoil, spoil.everyFile ? DataFiles(".bmp") : few, {});
+  Check(GetParam(), DataFiles(".bmp"), {});
 }
 INSTANTIATE_TEST_SUITE_P(Kinds, BadPicture, ::testing::ValuesIn(PictureSpoils()), CaseName);
 
 TEST_P(BadSound, NamesTheCauseOnTheLineBeforeTheGamesMessage) {
-  const Spoil& spoil = GetParam();
-  const std::vector<std::string> few = {"boyshoot.wav", "youwin.wav"};
-  Check(spoil, spoil.everyFile ? DataFiles(".wav") : few,
-        {"vossik: Unable to initialize DirectSound."});
+  Check(GetParam(), DataFiles(".wav"), {"vossik: Unable to initialize DirectSound."});
 }
 INSTANTIATE_TEST_SUITE_P(Kinds, BadSound, ::testing::ValuesIn(SoundSpoils()), CaseName);
 
