@@ -82,7 +82,7 @@ class SdlHost : public Host {
   SDL_Window* window_ = nullptr;
   SDL_Surface* icon_ = nullptr;
   bool fullscreen_ = true;
-  std::string lastReport_;  // the cause a message box names above its message
+  std::string lastReport_;   // the cause a message box names above its message
   bool windowGone_ = false;  // destroyed from outside
 
   // The display
