@@ -13,6 +13,7 @@ ctest --output-on-failure -j"$(nproc)"
 # The same suite with the sanitizers: any finding aborts with status 99, which no
 # test can take for the game's own status 1. Leaks of third-party libraries are
 # named in tests/lsan.supp; their stacks need the slow unwinder to be seen whole.
+# The web tests are left out: they build and run emscripten's code, not this build's.
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOSSIK_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize" >/dev/null
@@ -21,7 +22,7 @@ cd "$root/build-asan"
 ASAN_OPTIONS=exitcode=99:detect_leaks=1:fast_unwind_on_malloc=0 \
   LSAN_OPTIONS=suppressions="$root/tests/lsan.supp" \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=99 \
-  ctest --output-on-failure -j"$(nproc)"
+  ctest --output-on-failure -j"$(nproc)" -E '^web\.'
 
 VOSSIK_DATA_DIR="$root/build-tests/bin/data" "$root/scripts/fuzz.sh" 10
 

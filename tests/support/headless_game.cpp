@@ -16,20 +16,19 @@
 namespace test_support {
 namespace {
 
-// One copy of the stand-in data serves every test that needs nothing missing; it
-// goes when the test process ends, or every run of the suite leaves its copies behind.
-struct SharedData {
-  SharedData() : folder(MakeTempFolder("shared")) { WriteFixtureData(folder + "/data"); }
-  ~SharedData() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-  std::string folder;
-};
-
+// One copy of the stand-in data serves every test of a process that needs nothing
+// missing; it goes when the process ends, as every test runs in one of its own.
 const std::string& SharedAppFolder() {
-  static const SharedData shared;
-  return shared.folder;
+  struct Folder {
+    std::string path = MakeTempFolder("shared");
+    Folder() { WriteFixtureData(path + "/data"); }
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const Folder folder;
+  return folder.path;
 }
 
 }  // namespace
