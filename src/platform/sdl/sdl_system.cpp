@@ -1,6 +1,4 @@
 // The window, its events, the clock and the system services.
-#include <cstdio>
-
 #include "platform/runtime_error.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_x11.h"
@@ -148,20 +146,6 @@ std::string SdlHost::AppFolder() {
   SDL_free(base);
   while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
   return folder;
-}
-
-void SdlHost::ShowMessage(const std::string& text) {
-  std::fprintf(stderr, "vossik: %s\n", text.c_str());
-  // Out of full screen first, so the box is not hidden behind the game.
-  if (window_ != nullptr && !windowGone_) {
-    SDL_SetWindowFullscreen(window_, 0);
-    SDL_HideWindow(window_);
-  }
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Vossik", text.c_str(), nullptr);
-}
-
-void SdlHost::ReportError(const std::string& line) {
-  std::fprintf(stderr, "vossik: %s\n", line.c_str());
 }
 
 // Milliseconds since the system started, as the game's clock is: counted from
