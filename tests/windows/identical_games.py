@@ -28,7 +28,10 @@ def run(command):
 def first_difference(a, b):
     for number, (x, y) in enumerate(zip(a.splitlines(), b.splitlines()), 1):
         if x != y:
-            return f"line {number}:\n  native:  {x[:300]}\n  windows: {y[:300]}"
+            at = next((i for i, (p, q) in enumerate(zip(x, y)) if p != q), min(len(x), len(y)))
+            start = max(0, at - 120)
+            return (f"line {number}, character {at + 1}:\n  native:  ...{x[start:at + 120]}\n"
+                    f"  windows: ...{y[start:at + 120]}")
     return f"one trace is longer ({len(a)} against {len(b)} bytes)"
 
 
