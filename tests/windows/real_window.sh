@@ -1,8 +1,9 @@
 #!/bin/sh
 # The real game under Wine on a virtual X display: it shows the title and the info
 # screen exactly as the native replay draws them, letterboxed; a click on the start
-# button through the letterbox starts play; Escape quits with status 0. Then, with
-# a picture missing from its data folder, it ends with status 1 and names the file.
+# button through the letterbox starts play; Escape quits with status 0. Alt+Enter
+# switches to an 800x600 window and back; closing the window quits with status 0.
+# With a picture missing from its data folder it ends with status 1 and names the file.
 # Screenshots are kept in OUT for people to look at.
 # Usage: real_window.sh WINE_FOLDER GAME.exe NATIVE_REPLAY DATA OUT
 set -eu
@@ -118,6 +119,56 @@ wait "$game_pid" || status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "the game quit on Escape with status $status"
 echo "title, info screen, start button and Escape: ok (screenshots in $out)"
+
+# Alt+Enter: the game in an 800x600 window, drawn pixel for pixel, and back to
+# full screen; Alt+F4 asks the window to close, which quits as Escape does.
+wine "$game" >"$work/game.log" 2>&1 &
+game_pid=$!
+window=""
+for _ in $(seq 50); do
+  window=$(xdotool search --name '^Vossik$' 2>/dev/null | head -n 1) || true
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || fail "the game's window did not appear again"
+geometry() { xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)='; }
+wait_for_size() {  # width height: waits until the window has that size
+  for _ in $(seq 30); do
+    eval "$(geometry)"
+    [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+wait_for_size "$screen_w" "$screen_h" || fail "the game's window does not cover the screen"
+xdotool windowfocus "$window"
+xdotool key alt+Return
+wait_for_size 800 600 || fail "Alt+Enter did not make an 800x600 window (${WIDTH}x${HEIGHT})"
+windowed=""
+for _ in $(seq 20); do
+  import -window root "$work/shot.png"
+  sig=$(convert "$work/shot.png" -crop "800x600+$X+$Y" +repage -format '%#' info:)
+  if grep -qx "$sig" "$work/title.sig" || [ "$sig" = "$info_sig" ]; then
+    windowed=1
+    cp "$work/shot.png" "$out/windowed.png"
+    break
+  fi
+  sleep 0.2
+done
+[ -n "$windowed" ] || fail "the 800x600 window does not show the game pixel for pixel"
+xdotool key alt+Return
+wait_for_size "$screen_w" "$screen_h" || fail "a second Alt+Enter did not go back to full screen"
+xdotool key alt+F4
+for _ in $(seq 50); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not quit when its window was closed"
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "closing the window ended the game with status $status"
+echo "Alt+Enter to an 800x600 window and back, Alt+F4 quits: ok"
 
 # A missing picture: status 1, and the one line that says which and why.
 mkdir -p "$work/missing"
