@@ -5,10 +5,11 @@
 # switches to an 800x600 window and back; closing the window quits with status 0.
 # With a picture missing from its data folder it ends with status 1 and names the file.
 # Screenshots are kept in OUT for people to look at.
-# Usage: real_window.sh WINE_FOLDER GAME.exe NATIVE_REPLAY DATA OUT
+# FRAME_PERIOD.exe, when given, prints the frame period and the wait's CPU.
+# Usage: real_window.sh WINE_FOLDER GAME.exe NATIVE_REPLAY DATA OUT [FRAME_PERIOD.exe]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-wine_folder=$1 game=$2 replay=$3 data=$4 out=$5
+wine_folder=$1 game=$2 replay=$3 data=$4 out=$5 frame_period=${6:-}
 . "$here/wine_env.sh" "$wine_folder"
 work=$out/work
 rm -rf "$out"
@@ -169,6 +170,10 @@ wait "$game_pid" || status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "closing the window ended the game with status $status"
 echo "Alt+Enter to an 800x600 window and back, Alt+F4 quits: ok"
+
+if [ -n "$frame_period" ]; then
+  wine "$frame_period" || fail "the frame period could not be measured"
+fi
 
 # A missing picture: status 1, and the one line that says which and why.
 mkdir -p "$work/missing"
