@@ -3,7 +3,7 @@
 # Usage: scripts/install-deps.sh [--tests]
 set -eu
 
-packages="build-essential cmake pkg-config zlib1g-dev libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfreetype-dev fonts-comic-neue"
+packages="build-essential cmake pkg-config zlib1g-dev libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfreetype-dev libgif-dev fonts-comic-neue"
 if [ "${1:-}" = "--tests" ]; then
   packages="$packages libgtest-dev libbenchmark-dev nlohmann-json3-dev xvfb xauth xdotool imagemagick sox"
 fi

@@ -76,6 +76,7 @@ class Host {
 // What the player asks of the game's own host on the command line.
 struct GameHostSettings {
   bool windowed = false;  // start in the 800x600 window rather than full screen
+  bool stats = false;     // print the frame and start-up figures when the game ends
 };
 
 // The host that plays the game on this platform; each game backend defines it.

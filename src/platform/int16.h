@@ -5,6 +5,7 @@
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <type_traits>
 
 #include "platform/runtime_error.h"
 
@@ -25,7 +26,7 @@ class Int16 {
   template <NarrowInteger T>
   constexpr Int16(T v) : v_(Check(int32_t{v})) {}  // NOLINT(google-explicit-constructor)
   template <typename T>
-  requires(!NarrowInteger<T> && !std::same_as<T, Int16>) Int16(T)
+  requires(std::is_arithmetic_v<T> && !NarrowInteger<T>) Int16(T)
   = delete;
 
   // A wide integer, raising overflow when it lies outside the range.

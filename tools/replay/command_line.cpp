@@ -7,6 +7,7 @@ namespace replay {
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
   Options options;
+  std::optional<long> from;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&](std::optional<std::string>& into) {
@@ -27,7 +28,9 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
       if (!value(options.pngFolder)) return std::nullopt;
     } else if (arg == "--data") {
       if (!value(options.dataFolder)) return std::nullopt;
-    } else if (arg == "--frames") {
+    } else if (arg == "--gif") {
+      if (!value(options.gif)) return std::nullopt;
+    } else if (arg == "--frames" || arg == "--from" || arg == "--to") {
       std::optional<std::string> text;
       if (!value(text)) return std::nullopt;
       char* end = nullptr;
@@ -35,14 +38,26 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
       const long n = std::strtol(text->c_str(), &end, 10);
       if (text->empty() || *end != '\0' || errno != 0 || n < 1 || (*text)[0] == '+' ||
           (*text)[0] == ' ') {
-        error = "--frames needs a whole number of at least 1, not '" + *text + "'";
+        error = arg + " needs a whole number of at least 1, not '" + *text + "'";
         return std::nullopt;
       }
-      options.maxFrames = n;
+      if (arg == "--frames") options.maxFrames = n;
+      if (arg == "--from") from = n;
+      if (arg == "--to") options.gifTo = n;
     } else {
       error = "unknown argument '" + arg + "'";
       return std::nullopt;
     }
+  }
+  if ((from || options.gifTo) && !options.gif) {
+    error = "--from and --to choose the passes of a GIF: they need --gif";
+    return std::nullopt;
+  }
+  if (from) options.gifFrom = *from;
+  if (options.gifTo && *options.gifTo < options.gifFrom) {
+    error = "--to " + std::to_string(*options.gifTo) + " comes before --from " +
+            std::to_string(options.gifFrom);
+    return std::nullopt;
   }
   return options;
 }

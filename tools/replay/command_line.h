@@ -14,6 +14,9 @@ struct Options {
   bool draws = false;
   std::optional<std::string> pngFolder;
   std::optional<std::string> dataFolder;
+  std::optional<std::string> gif;  // the passes from..to as an animated GIF
+  long gifFrom = 1;
+  std::optional<long> gifTo;  // the last pass of the run when not given
 };
 
 // Parses the arguments after the program name; on failure returns nothing and

@@ -3,14 +3,24 @@
 #include <cstdio>
 
 #include "platform/headless/headless_host.h"
-#include "platform/headless/png_file.h"
-#include "replay/trace_line.h"
+#include "platform/png_file.h"
+#include "replay/gif_frames.h"
 #include "shell/frm_vossik.h"
+#include "shell/record/recording_host.h"
 
 namespace replay {
 namespace {
 
 struct FrameLimitReached {};
+
+// A GIF that could not be written in full fails a run that would have succeeded.
+int FinishGif(const Options& options, GifFrames& gif, std::string& error, int status) {
+  if (!options.gif) return status;
+  if (error.empty()) gif.Close(error);
+  if (error.empty()) return status;
+  std::fprintf(stderr, "vossik-replay: %s\n", error.c_str());
+  return status == 0 ? 1 : status;
+}
 
 }  // namespace
 
@@ -19,7 +29,7 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
   platform::HeadlessHost host;
   host.appFolder = appFolder;
   host.dataFolder = options.dataFolder;
-  host.recordDraws = options.draws;
+  host.recordDraws = false;  // the trace takes the draws itself
   host.echoMessages = true;
 
   long pass = 1;
@@ -44,10 +54,23 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
       if (a.kind == Action::Kind::kMove) host.QueueMove(a.x, a.y);
     }
   };
-  auto writePass = [&](const char* screen) {
-    if (trace != nullptr) {
-      *trace << TraceLine(pass, screen, host.slotsPlayed, options.draws ? &host.draws : nullptr)
-             << '\n';
+  // The game's own trace writer, as a live game traces itself.
+  record::Outputs outputs;
+  outputs.trace = trace;
+  outputs.draws = options.draws;
+  outputs.flushEachPass = false;
+  record::RecordingHost traced(host, outputs);
+
+  GifFrames gif;
+  std::string gifError;
+  if (options.gif && !gif.Open(*options.gif, gifError)) {
+    std::fprintf(stderr, "vossik-replay: %s\n", gifError.c_str());
+    return 2;  // refused before the run, as an unwritable trace is
+  }
+  const long gifTo = options.gifTo.value_or(options.maxFrames);
+  auto writePass = [&](const char* /*screen*/) {
+    if (options.gif && gifError.empty() && pass >= options.gifFrom && pass <= gifTo) {
+      gif.Add(host.shown, gifError);
     }
     if (options.pngFolder) {
       char name[32];
@@ -73,17 +96,18 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
   applyKeys(1);
   int status = 0;
   try {
-    status = FrmVossik::RunProgram(host);
+    status = FrmVossik::RunProgram(traced);
   } catch (const FrameLimitReached&) {
-    if (trace != nullptr) *trace << EndLine(false, pass, 0) << '\n' << std::flush;
-    return 0;
+    traced.Stopped();
+    if (trace != nullptr) *trace << std::flush;
+    return FinishGif(options, gif, gifError, 0);
   }
   // An error no handler took ends the pass without a shutdown: it still gets its line.
   const char* screen = FrmVossik::CurrentScreen;
   if (!endingWritten && screen != nullptr) writePass(screen);
-  const long endFrame = screen != nullptr ? pass : 0;
-  if (trace != nullptr) *trace << EndLine(true, endFrame, status) << '\n' << std::flush;
-  return status;
+  traced.Finish(status);
+  if (trace != nullptr) *trace << std::flush;
+  return FinishGif(options, gif, gifError, status);
 }
 
 }  // namespace replay

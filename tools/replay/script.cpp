@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <map>
 #include <sstream>
 
-#include "platform/key_table.h"
+#include "shell/record/script_keys.h"
 
 namespace replay {
 namespace {
@@ -26,12 +25,9 @@ bool ParseWhole(const std::string& text, long low, long high, long& out) {
 }
 
 std::optional<int> KeyCode(const std::string& name) {
-  static const std::map<std::string, int> names = {
-      {"escape", platform::kKeyEscape}, {"y", platform::kKeyY},   {"n", platform::kKeyN},
-      {"space", platform::kKeySpace},   {"f1", platform::kKeyF1}, {"up", platform::kKeyUp},
-      {"down", platform::kKeyDown}};
-  const auto found = names.find(name);
-  if (found != names.end()) return found->second;
+  for (const record::ScriptKey& key : record::kScriptKeys) {
+    if (key.name == name) return key.code;
+  }
   long code = 0;
   if (name[0] != '-' && ParseWhole(name, 0, 255, code)) return static_cast<int>(code);
   return std::nullopt;

@@ -1,20 +1,28 @@
-// The SDL host: the game in a real window, with real keys, pointer and sound.
+// The SDL host: the game in a real window, with real keys, pointer, sound and a
+// game controller.
 #pragma once
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <map>
 #include <vector>
 
 #include "platform/host.h"
-#include "platform/letterbox.h"
+#include "platform/key_latch.h"
+#include "platform/sdl/frame_scaler.h"
+#include "platform/sdl/frame_stats.h"
+#include "platform/sdl/sdl_controller.h"
 
 namespace platform {
 
+// The key that saves a screenshot; it never reaches the game's keyboard.
+bool IsScreenshotKey(SDL_Scancode key);
+
 class SdlHost : public Host {
  public:
-  SdlHost();
+  explicit SdlHost(const GameHostSettings& settings);
   ~SdlHost() override;
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
@@ -49,23 +57,48 @@ class SdlHost : public Host {
   void ReleaseSound(int32_t buffer) override;
 
  private:
+  // sdl_system.cpp
   void HandleEvent(const SDL_Event& event);
+  bool HandleScreenshotKey(const SDL_Event& event);  // sdl_screenshot.cpp
+  void MakeWindow(bool fullscreen);
   void ToggleFullscreen();
-  void RenderFrame();
-  Box Letterbox() const;  // where the game sits in the renderer's output
-  void DestroyDisplay();
+  void ReplaceWindow(bool fullscreen);
 
+  // sdl_video.cpp
+  bool TakeWindowSurface();  // false when the window has none to give
+  void Repaint();            // the whole window again, from what was shown last
+
+  // sdl_input.cpp
+  static int WatchEvent(void* host, SDL_Event* event);
+  void LatchEvent(const SDL_Event& event);
+  void OpenControllers();
+  void MoveControllerPointer();
+
+  GameHostSettings settings_;
+  std::chrono::steady_clock::time_point started_;
   WindowEvents events_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Palette* palette_ = nullptr;
-  SDL_Surface* indexed_ = nullptr;   // the back buffer's indices with the palette
-  SDL_Texture* frame_ = nullptr;     // 800x600, what the game drew
-  SDL_Texture* upscaled_ = nullptr;  // the frame at a whole multiple, crisp
-  int upscale_ = 0;
-  bool hasFrame_ = false;
-  std::vector<uint8_t> lastFrame_;  // the indices last shown
+  SDL_Surface* icon_ = nullptr;
   bool fullscreen_ = true;
+  bool windowGone_ = false;  // destroyed from outside
+
+  // The display
+  bool displayOpen_ = false;
+  SDL_Surface* windowSurface_ = nullptr;  // what the scaler draws into (or its stand-in)
+  SDL_Surface* standIn_ = nullptr;        // 32-bit copy for windows of another pixel depth
+  FrameScaler scaler_;
+  bool hasFrame_ = false;
+  bool surfaceStale_ = true;  // the window changed size: take its surface afresh
+  FrameStats stats_;
+
+  // Input
+  KeyLatch latch_;
+  ControllerKeys controllerKeys_;
+  std::map<SDL_JoystickID, SDL_GameController*> controllers_;
+  uint32_t lastPointerMove_ = 0;
+  bool controllersOpen_ = false;
+
+  // Sound
   bool audioOpen_ = false;
   std::map<int32_t, Mix_Chunk*> chunks_;           // buffer id = mixer channel
   std::map<int32_t, std::vector<Uint8>> samples_;  // what each chunk plays; it owns none

@@ -1,26 +1,104 @@
-// Keyboard by keyboard code (set-1 scan codes, as the game knows them) and the
-// pointer in game pixels, through the letterbox.
+// Keyboard by keyboard code (set-1 scan codes, as the game knows them), latched
+// so that a tap shorter than a frame is seen; game controllers as keys and
+// pointer; the pointer in game pixels, through the letterbox.
 #include <algorithm>
-#include <utility>
+#include <cmath>
 
 #include "platform/key_table.h"
-
 #include "platform/sdl/sdl_host.h"
 
 namespace platform {
 
-void SdlHost::OpenKeyboard() {}
+// Runs as SDL queues each event, also inside the SDL_PumpEvents of a keyboard
+// read, so every press reaches the latch while the events stay queued for the
+// message pump.
+int SdlHost::WatchEvent(void* host, SDL_Event* event) {
+  static_cast<SdlHost*>(host)->LatchEvent(*event);
+  return 0;
+}
 
-void SdlHost::ReadKeyboard(KeyboardState& state) {
-  SDL_PumpEvents();  // the freshest state, as a poll of the device would give
-  const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  state.fill(0);
-  for (const KeyRow& key : KeyTable()) {
-    if (keys[key.usbUsage] != 0) state[key.code] = 0x80;  // SDL's scancodes are USB usages
+void SdlHost::LatchEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (event.key.repeat != 0 || IsScreenshotKey(event.key.keysym.scancode)) break;
+      const uint8_t code =
+          KeyCodeFromUsbUsage(event.key.keysym.scancode);  // scancodes are USB usages
+      if (code == 0) break;
+      if (event.type == SDL_KEYDOWN) {
+        latch_.Press(code);
+      } else {
+        latch_.Release(code);
+      }
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      // Keys let go while another window has the keyboard never come back as releases.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) latch_.ReleaseAll();
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      controllerKeys_.Button(event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN, latch_);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      controllerKeys_.Axis(event.caxis.axis, event.caxis.value, latch_);
+      break;
+    default:
+      break;
   }
 }
 
-void SdlHost::CloseKeyboard() {}
+void SdlHost::OpenKeyboard() {}
+
+void SdlHost::ReadKeyboard(KeyboardState& state) {
+  SDL_PumpEvents();  // the latest presses and releases reach the latch
+  latch_.Read(state);
+}
+
+void SdlHost::CloseKeyboard() {
+  latch_.ReleaseAll();
+}
+
+// Starts the controller subsystem once, then opens every controller plugged in
+// and closes those pulled out; runs again on each hot-plug event.
+void SdlHost::OpenControllers() {
+  if (!controllersOpen_) {
+    controllersOpen_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;  // play on without
+  }
+  for (auto it = controllers_.begin(); it != controllers_.end();) {
+    if (SDL_GameControllerGetAttached(it->second) == SDL_FALSE) {
+      SDL_GameControllerClose(it->second);
+      it = controllers_.erase(it);
+      controllerKeys_.ReleaseAll(latch_);
+    } else {
+      ++it;
+    }
+  }
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+    if (SDL_IsGameController(i) == SDL_FALSE) continue;
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(i);
+    if (controllers_.count(id) != 0) continue;
+    if (SDL_GameController* pad = SDL_GameControllerOpen(i)) controllers_[id] = pad;
+  }
+}
+
+void SdlHost::MoveControllerPointer() {
+  const uint32_t now = SDL_GetTicks();
+  const uint32_t elapsed = now - lastPointerMove_;
+  lastPointerMove_ = now;
+  if (!controllerKeys_.PointerMoving() || window_ == nullptr || elapsed > 250) return;
+  const Box fit = scaler_.Fit();
+  int wx = 0, wy = 0;
+  SDL_GetMouseState(&wx, &wy);
+  // The stick's speed is in game pixels; the window's pixels are the letterbox's.
+  const double scale = static_cast<double>(fit.width) / 800;
+  const double dx = controllerKeys_.PointerVelocityX() * elapsed / 1000 * scale;
+  const double dy = controllerKeys_.PointerVelocityY() * elapsed / 1000 * scale;
+  const int x = std::clamp(static_cast<int>(std::lround(wx + dx)), fit.x, fit.x + fit.width - 1);
+  const int y = std::clamp(static_cast<int>(std::lround(wy + dy)), fit.y, fit.y + fit.height - 1);
+  if (x != wx || y != wy) SDL_WarpMouseInWindow(window_, x, y);
+}
 
 void SdlHost::ShowPointer(bool show) {
   SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
@@ -29,14 +107,13 @@ void SdlHost::ShowPointer(bool show) {
 Point SdlHost::PointerPosition() {
   int wx = 0, wy = 0;
   SDL_GetMouseState(&wx, &wy);
-  if (renderer_ == nullptr || window_ == nullptr) return {wx, wy};
-  // Window coordinates to output pixels (they differ on high-DPI screens) to game pixels.
-  int winW = 1, winH = 1, outW = 1, outH = 1;
+  if (window_ == nullptr || windowSurface_ == nullptr) return {wx, wy};
+  // Window coordinates to the window's pixels (they differ on high-DPI screens) to game pixels.
+  int winW = 1, winH = 1;
   SDL_GetWindowSize(window_, &winW, &winH);
-  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  const double px = static_cast<double>(wx) * outW / std::max(winW, 1);
-  const double py = static_cast<double>(wy) * outH / std::max(winH, 1);
-  return ToGamePixels(px, py, Letterbox());
+  const double px = static_cast<double>(wx) * windowSurface_->w / std::max(winW, 1);
+  const double py = static_cast<double>(wy) * windowSurface_->h / std::max(winH, 1);
+  return ToGamePixels(px, py, scaler_.Fit());
 }
 
 }  // namespace platform

@@ -3,31 +3,60 @@
 
 #include "platform/runtime_error.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/sdl/sdl_x11.h"
+#include "platform/system.h"
 
 namespace platform {
+namespace {
+constexpr int kWindowWidth = 800;
+constexpr int kWindowHeight = 600;
+}  // namespace
 
 void SdlHost::CreateForm(const WindowEvents& events) {
   events_ = events;
   // Alt-tabbing away from the game should not minimise it.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // Frames go straight into the window's own pixels: no OpenGL context to probe
+  // and create at start-up, and no texture upload of the whole screen per frame.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     RaiseCallFailed(std::string("cannot start the video system: ") + SDL_GetError());
   }
-  // Made at the desktop's size from the start, so that the screen is covered even
-  // where no window manager carries out the switch to full screen.
-  SDL_DisplayMode desktop{};
-  int w = 800, h = 600, x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
-    w = desktop.w;
-    h = desktop.h;
-    x = y = 0;
+  icon_ = SDL_LoadBMP((DataFolder() + "/icon.bmp").c_str());  // a window without one is no fault
+  if (icon_ != nullptr) SDL_SetColorKey(icon_, SDL_TRUE, 0);
+  SDL_AddEventWatch(&SdlHost::WatchEvent, this);
+  MakeWindow(!settings_.windowed);
+  WatchX11(window_);
+}
+
+// Full screen is a borderless window over the whole desktop, made at the
+// desktop's size so that the screen is covered even where no window manager
+// carries out the switch; the other mode is an ordinary 800x600 window.
+void SdlHost::MakeWindow(bool fullscreen) {
+  fullscreen_ = fullscreen;
+  Uint32 flags = SDL_WINDOW_HIDDEN;
+  int w = kWindowWidth, h = kWindowHeight, x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (fullscreen) {
+    flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+      w = desktop.w;
+      h = desktop.h;
+      x = y = 0;
+    }
+  } else {
+    flags |= SDL_WINDOW_RESIZABLE;
   }
-  window_ = SDL_CreateWindow("Vossik", x, y, w, h,
-                             SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR |
-                                 SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ = SDL_CreateWindow("Vossik", x, y, w, h, flags);
   if (window_ == nullptr) {
     RaiseCallFailed(std::string("cannot create the window: ") + SDL_GetError());
   }
+  if (icon_ != nullptr) SDL_SetWindowIcon(window_, icon_);
+  // The window already covers the desktop; a window manager is asked to keep it on top.
+  if (fullscreen && !WithoutWindowManager(window_)) {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  surfaceStale_ = true;
 }
 
 int32_t SdlHost::WindowHandle() {
@@ -38,20 +67,30 @@ void SdlHost::ShowForm() {
   if (window_ == nullptr) return;
   SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
+  FocusWithoutWindowManager(window_);
 }
 
 void SdlHost::PumpMessages(PumpPoint /*point*/) {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+  MoveControllerPointer();
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {
+  if (HandleScreenshotKey(event)) return;
   switch (event.type) {
     case SDL_QUIT:
       if (events_.closeRequest) events_.closeRequest();
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT && events_.click) events_.click();
+      break;
+    case SDL_CONTROLLERBUTTONUP:
+      if (ControllerKeys::IsClickButton(event.cbutton.button) && events_.click) events_.click();
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+      OpenControllers();
       break;
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0 &&
@@ -60,21 +99,45 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
       }
       break;
     case SDL_WINDOWEVENT:
+      if (event.window.windowID != SDL_GetWindowID(window_)) break;
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) surfaceStale_ = true;
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        RenderFrame();
+        Repaint();
       }
       break;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-      RenderFrame();
+    case SDL_SYSWMEVENT:
+      if (IsX11WindowDestroyed(event, window_)) {
+        windowGone_ = true;
+        if (events_.closeRequest) events_.closeRequest();
+      }
       break;
     default:
       break;
   }
 }
 
+void SdlHost::ToggleFullscreen() {
+  if (window_ == nullptr || windowGone_) return;
+  ReplaceWindow(!fullscreen_);
+}
+
+// A new window for the other mode: the flags that keep a full-screen window out
+// of the taskbar cannot be taken back from a window that has them.
+void SdlHost::ReplaceWindow(bool fullscreen) {
+  SDL_Window* old = window_;
+  MakeWindow(fullscreen);
+  SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
+  FocusWithoutWindowManager(window_);
+  SDL_DestroyWindow(old);
+  windowSurface_ = nullptr;
+  Repaint();
+}
+
 void SdlHost::WaitForMessages(uint32_t milliseconds) {
+  // A pointer driven by a stick moves in small steps, not once a frame.
+  if (controllerKeys_.PointerMoving() && milliseconds > 16) milliseconds = 16;
   SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
 }
 
@@ -90,7 +153,7 @@ std::string SdlHost::AppFolder() {
 void SdlHost::ShowMessage(const std::string& text) {
   std::fprintf(stderr, "vossik: %s\n", text.c_str());
   // Out of full screen first, so the box is not hidden behind the game.
-  if (window_ != nullptr) {
+  if (window_ != nullptr && !windowGone_) {
     SDL_SetWindowFullscreen(window_, 0);
     SDL_HideWindow(window_);
   }
@@ -101,8 +164,11 @@ void SdlHost::ReportError(const std::string& line) {
   std::fprintf(stderr, "vossik: %s\n", line.c_str());
 }
 
+// Milliseconds since the system started, as the game's clock is: counted from
+// SDL's start instead, the first frame would wait until 100 ms after it.
 uint32_t SdlHost::Ticks() {
-  return SDL_GetTicks();
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
 }  // namespace platform

@@ -1,0 +1,29 @@
+// The command line of the game: a small table of options, each one line, parsed
+// without touching the host.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/record/record_session.h"
+
+namespace shell {
+
+struct Options {
+  bool help = false;             // list the options and quit
+  bool stats = false;            // print the frame and start-up figures when the game ends
+  bool window = false;           // start in the 800x600 window instead of full screen
+  record::SessionFiles session;  // --record, --trace, --draws
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the command line was understood
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& arguments);
+
+// The --help text: a usage line and one line per option.
+std::string HelpText();
+
+}  // namespace shell

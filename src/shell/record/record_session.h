@@ -1,0 +1,23 @@
+// The game played on its own host with its session recorded and traced, as the
+// command line asks.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/host.h"
+
+namespace record {
+
+struct SessionFiles {
+  std::optional<std::string> record;  // the input script
+  std::optional<std::string> trace;   // "-" is standard output
+  bool draws = false;
+};
+
+// Runs the program on `host`, writing what `files` asks for; returns the exit
+// status. A file that cannot be opened ends it before the game starts (status 2);
+// one that fails while written makes a clean end status 1.
+int RunRecorded(platform::Host& host, const SessionFiles& files);
+
+}  // namespace record

@@ -1,0 +1,126 @@
+#include "shell/record/recording_host.h"
+
+#include "shell/frm_vossik.h"
+
+namespace record {
+
+RecordingHost::RecordingHost(platform::Host& inner, const Outputs& outputs) : inner_(inner) {
+  if (outputs.trace != nullptr)
+    trace_.emplace(*outputs.trace, outputs.draws, outputs.flushEachPass);
+  if (outputs.script != nullptr) {
+    script_.emplace(*outputs.script);
+    script_->Comment(RecordingHeader());
+    script_->Flush();
+  }
+}
+
+void RecordingHost::CreateForm(const platform::WindowEvents& events) {
+  events_ = events;
+  platform::WindowEvents watched;
+  watched.click = [this] { ClickArrived(); };
+  watched.closeRequest = [this] {
+    if (script_) {
+      script_->Comment("the window was closed in frame " + std::to_string(Pass()) +
+                       "; a replay plays on from here");
+    }
+    if (events_.closeRequest) events_.closeRequest();
+  };
+  inner_.CreateForm(watched);
+}
+
+void RecordingHost::PumpMessages(platform::PumpPoint point) {
+  pumping_ = point;
+  struct Done {
+    std::optional<platform::PumpPoint>& pumping;
+    ~Done() { pumping.reset(); }
+  } done{pumping_};
+  if (point == platform::PumpPoint::kFrameEnd) {
+    // Clicks made while the frame waited reach the game now, first, as a replay delivers them.
+    while (!heldClicks_.empty()) {
+      const platform::Point at = heldClicks_.front();
+      heldClicks_.pop_front();
+      Deliver(at);
+    }
+  }
+  inner_.PumpMessages(point);
+}
+
+void RecordingHost::ClickArrived() {
+  const platform::Point at = inner_.PointerPosition();
+  if (pumping_ == platform::PumpPoint::kFrameEnd) {
+    Deliver(at);
+  } else {
+    heldClicks_.push_back(at);
+  }
+}
+
+void RecordingHost::Deliver(platform::Point at) {
+  if (script_) script_->Click(Pass() + 1, at);
+  // The handler reads the pointer twice; both reads see where the click was made.
+  clickAt_ = at;
+  struct Done {
+    std::optional<platform::Point>& clickAt;
+    ~Done() { clickAt.reset(); }
+  } done{clickAt_};
+  if (events_.click) events_.click();
+}
+
+platform::Point RecordingHost::PointerPosition() {
+  return clickAt_ ? *clickAt_ : inner_.PointerPosition();
+}
+
+void RecordingHost::ReadKeyboard(platform::KeyboardState& state) {
+  inner_.ReadKeyboard(state);
+  if (script_) script_->KeyboardRead(Pass(), state);
+}
+
+void RecordingHost::NoteDraw(const platform::Surface& picture, bool fast,
+                             const platform::Rect& destination, const platform::Rect& source) {
+  if (trace_) trace_->Draw(picture, fast, destination, source);
+  inner_.NoteDraw(picture, fast, destination, source);
+}
+
+void RecordingHost::NoteSound(int32_t slot) {
+  if (trace_) trace_->Sound(slot);
+  inner_.NoteSound(slot);
+}
+
+void RecordingHost::NotePassEnd(const char* screen) {
+  if (trace_) trace_->Pass(Pass(), screen);
+  if (script_) script_->Flush();
+  ++passesDone_;
+  inner_.NotePassEnd(screen);
+}
+
+void RecordingHost::NoteProgramEnding() {
+  // The pass in which the program ends gets its line with the state as shutdown
+  // begins; a second shutdown, after an error in the first, adds none.
+  if (!endingWritten_) {
+    endingWritten_ = true;
+    if (trace_) trace_->Pass(Pass(), FrmVossik::CurrentScreen);
+  }
+  inner_.NoteProgramEnding();
+}
+
+void RecordingHost::Finish(int status) {
+  const char* screen = FrmVossik::CurrentScreen;
+  // An error that no handler took ends the pass without a shutdown: it still gets its line.
+  if (!endingWritten_ && screen != nullptr && trace_) trace_->Pass(Pass(), screen);
+  endingWritten_ = true;
+  if (trace_) trace_->Exited(screen != nullptr ? Pass() : 0, status);
+  if (script_) {
+    script_->Comment("the game ended in frame " + std::to_string(Pass()) + " with status " +
+                     std::to_string(status));
+    script_->Flush();
+  }
+}
+
+void RecordingHost::Stopped() {
+  if (trace_) trace_->Stopped(passesDone_);
+}
+
+bool RecordingHost::Failed() const {
+  return (trace_ && trace_->Failed()) || (script_ && script_->Failed());
+}
+
+}  // namespace record

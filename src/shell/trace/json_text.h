@@ -1,0 +1,40 @@
+// A small writer for the trace's one-line JSON objects: ", " between items,
+// ": " after keys, and strings escaped so that every line is valid JSON.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/int16.h"
+
+namespace trace {
+
+// Appends `text` as a quoted JSON string. Valid UTF-8 passes through; quotes,
+// backslashes and control characters are escaped; a byte that is not part of a
+// valid UTF-8 sequence is written as the code point of the same number (\u00XX),
+// so that distinct names stay distinct.
+void AppendJsonString(std::string& out, std::string_view text);
+
+class Json {
+ public:
+  Json& Key(const char* name);
+  Json& Null() { return Raw("null"); }
+  Json& Value(bool v) { return Raw(v ? "true" : "false"); }
+  Json& Value(int64_t v) { return Raw(std::to_string(v)); }
+  Json& Value(platform::Int16 v) { return Value(int64_t{v.value()}); }
+  Json& Value(std::string_view s);
+  Json& Value(const char* s) { return Value(std::string_view(s)); }  // not the bool overload
+  Json& Open(char bracket);
+  Json& Close(char bracket);
+  std::string Take() { return std::move(out_); }
+
+ private:
+  Json& Raw(const std::string& text);
+  void Separator();
+
+  std::string out_;
+  bool fresh_ = true;
+};
+
+}  // namespace trace

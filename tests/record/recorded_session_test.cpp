@@ -1,0 +1,105 @@
+// A session recorded on a host whose clicks come in at any pump replays, from
+// its recording alone, to the very same trace.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "platform/headless/headless_host.h"
+#include "replay/replay_run.h"
+#include "replay/script.h"
+#include "screens/game/game_screen.h"
+#include "shell/frm_vossik.h"
+#include "shell/record/recording_host.h"
+#include "support/fixture_data.h"
+
+namespace {
+
+using platform::PumpPoint;
+
+// The first line in which two traces differ, shortened, or "" when they are equal.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+  std::istringstream la(a), lb(b);
+  std::string x, y;
+  for (int line = 1;; ++line) {
+    const bool moreA = static_cast<bool>(std::getline(la, x));
+    const bool moreB = static_cast<bool>(std::getline(lb, y));
+    if (!moreA && !moreB) return "";
+    if (!moreA || !moreB || x != y) {
+      return "line " + std::to_string(line) + ":\n  " + x.substr(0, 300) + "\n  " +
+             y.substr(0, 300);
+    }
+  }
+}
+
+// Clicks arrive while a frame waits or in the exit button's extra pump, as a
+// real window's do; keys change at the start of a frame.
+class PlayerHost : public platform::HeadlessHost {
+ public:
+  std::map<long, platform::Point> waitClicks;  // by pass
+  std::map<long, std::pair<int, bool>> keys;   // by pass: code, down
+  platform::Point extraClick{712, 525};        // the pause button, in the exit's last pump
+  long pass = 1;
+
+  PlayerHost() {
+    onPassEnd = [this](const char*) {
+      ++pass;
+      const auto key = keys.find(pass);
+      if (key != keys.end()) HeadlessHost::keys[key->second.first] = key->second.second ? 0x80 : 0;
+    };
+  }
+  void PumpMessages(PumpPoint point) override {
+    HeadlessHost::PumpMessages(point);
+    const auto click = waitClicks.find(pass);
+    if (point == PumpPoint::kWait && click != waitClicks.end()) {
+      ClickNow(click->second.x, click->second.y);
+      waitClicks.erase(click);
+    }
+    if (point == PumpPoint::kExtra) ClickNow(extraClick.x, extraClick.y);
+  }
+};
+
+TEST(RecordedSessionTest, ClicksFromAnyPumpReplayToTheSameTrace) {
+  const std::string data = test_support::MakeTempFolder("recorded-session");
+  test_support::WriteFixtureData(data);
+
+  // Play's counters outlive a game; each run here starts as a fresh process does.
+  GameScreen::Counters = {};
+  PlayerHost player;
+  player.dataFolder = data;
+  player.waitClicks = {{74, {640, 455}}, {90, {712, 525}}, {100, {95, 517}}};
+  player.keys = {{80, {200, true}}, {81, {200, false}}, {82, {57, true}},
+                 {86, {57, false}}, {95, {59, true}},   {96, {59, false}}};
+  std::ostringstream live, recording;
+  record::RecordingHost recorder(player, {&live, true, &recording});
+  const int status = FrmVossik::RunProgram(recorder);
+  recorder.Finish(status);
+  ASSERT_EQ(status, 0);
+
+  // A click made while frame P waits is the next frame's click, as the format has it;
+  // the one in the exit's extra pump never reached the game and is not recorded.
+  const std::string script = recording.str();
+  EXPECT_EQ(script.rfind("# Vossik game recorded ", 0), 0u) << script;
+  for (const char* line :
+       {"\n75 click 640 455\n", "\n91 click 712 525\n", "\n101 click 95 517\n", "\n80 down up\n",
+        "\n81 up up\n", "\n82 down space\n", "\n86 up space\n"}) {
+    EXPECT_NE(script.find(line), std::string::npos) << line << " missing from\n" << script;
+  }
+  EXPECT_EQ(script.find("click 712 525\n", script.find("101 click")), std::string::npos) << script;
+  EXPECT_NE(live.str().find("\"Paused\": true"), std::string::npos);
+
+  std::istringstream in(script);
+  std::string error;
+  const auto parsed = replay::ParseScript(in, error);
+  ASSERT_TRUE(parsed) << error;
+  replay::Options options;
+  options.draws = true;
+  options.dataFolder = data;
+  std::ostringstream replayed;
+  GameScreen::Counters = {};
+  EXPECT_EQ(replay::Replay(options, *parsed, &replayed, data), 0);
+  EXPECT_EQ(FirstDifference(replayed.str(), live.str()), "");
+}
+
+}  // namespace
