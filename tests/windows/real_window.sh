@@ -3,7 +3,8 @@
 # screen exactly as the native replay draws them, letterboxed; a click on the start
 # button through the letterbox starts play; Escape quits with status 0. Alt+Enter
 # switches to an 800x600 window and back; closing the window quits with status 0.
-# With a picture missing from its data folder it ends with status 1 and names the file.
+# With a sound missing it shows the game's message box and ends with status 1; with a
+# picture missing it ends with status 1 and names the file.
 # Screenshots are kept in OUT for people to look at.
 # FRAME_PERIOD.exe, when given, prints the frame period and the wait's CPU.
 # Usage: real_window.sh WINE_FOLDER GAME.exe NATIVE_REPLAY DATA OUT [FRAME_PERIOD.exe]
@@ -174,6 +175,41 @@ echo "Alt+Enter to an 800x600 window and back, Alt+F4 quits: ok"
 if [ -n "$frame_period" ]; then
   wine "$frame_period" || fail "the frame period could not be measured"
 fi
+
+# A missing sound: the game's message box, with the cause under it; OK ends the
+# game with status 1.
+mkdir -p "$work/no-sound"
+cp "$game" "$work/no-sound/"
+cp -r "$data" "$work/no-sound/data"
+rm "$work/no-sound/data/intro.wav"
+wine "$work/no-sound/$(basename "$game")" >"$work/no-sound.log" 2>&1 &
+game_pid=$!
+box=""
+for _ in $(seq 50); do
+  box=$(xdotool search --onlyvisible --name '^Vossik$' 2>/dev/null | head -n 1) || true
+  [ -n "$box" ] && break
+  kill -0 "$game_pid" 2>/dev/null || fail "with intro.wav missing the game ended without a message"
+  sleep 0.2
+done
+[ -n "$box" ] || fail "with intro.wav missing no message box showed"
+sleep 0.5
+import -window root "$out/sound-message.png"
+grep -q '^vossik: Unable to initialize DirectSound\.' "$work/no-sound.log" ||
+  fail "the message is not the game's: $(cat "$work/no-sound.log")"
+grep -q 'intro\.wav: no such file' "$work/no-sound.log" ||
+  fail "the missing sound was not named: $(cat "$work/no-sound.log")"
+xdotool windowfocus "$box"
+xdotool key Return
+for _ in $(seq 50); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$game_pid" 2>/dev/null && fail "OK on the message box did not end the game"
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" -eq 1 ] || fail "after the sound message the game ended with status $status"
+echo "missing sound: the message box, then status 1"
 
 # A missing picture: status 1, and the one line that says which and why.
 mkdir -p "$work/missing"

@@ -97,6 +97,7 @@ class Win32Host : public Host {
   HWND window_ = nullptr;
   bool fullscreen_ = true;
   std::exception_ptr pendingError_;
+  std::string lastError_;  // the last line reported, shown with a message box
   bool timerPeriodSet_ = false;
 
   // Display: the last frame's indices, shown through a 256-colour DIB.
