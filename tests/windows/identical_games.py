@@ -63,12 +63,15 @@ def main():
         if a != b:
             return f"{script.name}: traces differ at " + first_difference(
                 a.decode(errors="replace"), b.decode(errors="replace"))
-        return None
+        ours.unlink()  # only the traces that differ are kept, to be looked at
+        theirs.unlink()
+        return len(a.splitlines())
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-        failures = [f for f in pool.map(compare, scripts) if f]
-    passes = sum(len(p.read_bytes().splitlines()) for p in work.glob("*.native.trace"))
-    print(f"{len(scripts)} games, {passes} passes compared")
+        results = list(pool.map(compare, scripts))
+    failures = [r for r in results if isinstance(r, str)]
+    passes = sum(r for r in results if isinstance(r, int))
+    print(f"{len(scripts)} games, {passes} identical passes")
     for failure in failures:
         print("FAIL", failure)
     sys.exit(1 if failures else 0)

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The real game under Wine on a virtual X display: it shows the title and the info
 # screen exactly as the native replay draws them, letterboxed; a click on the start
-# button through the letterbox starts play; Escape quits with status 0. Alt+Enter
+# button through the letterbox starts play; Up and Down aim; Escape quits with status 0. Alt+Enter
 # switches to an 800x600 window and back; closing the window quits with status 0.
 # With a sound missing it shows the game's message box and ends with status 1; with a
 # picture missing it ends with status 1 and names the file.
@@ -38,6 +38,18 @@ signatures "$work"/native-title/frame-000[0-6]?.png "$work"/native-title/frame-0
   > "$work/title.sig"
 info_sig=$(signatures "$work/native-title/frame-00073.png")
 signatures "$work"/native-play/frame-00[01][0-9][0-9].png | tail -n +76 > "$work/play.sig"
+# The boy's three aims (the arrows' scan codes carry the extended bit), in the
+# part of the screen that only the boy's picture covers.
+boy=155x203+600+260
+printf '74 click 640 455\n80 down up\n81 up up\n90 down down\n91 up down\n92 down down\n93 up down\n' \
+  > "$work/aim.txt"
+"$replay" --data "$data" --frames 95 --script "$work/aim.txt" --png "$work/native-aim" >/dev/null
+boy_sig() { convert "$1" -crop "$boy" +repage -format '%#' info:; }
+aim_middle=$(boy_sig "$work/native-aim/frame-00078.png")
+aim_high=$(boy_sig "$work/native-aim/frame-00085.png")
+aim_low=$(boy_sig "$work/native-aim/frame-00095.png")
+[ "$aim_middle" != "$aim_high" ] && [ "$aim_high" != "$aim_low" ] ||
+  fail "the native replay shows the same boy at two aims"
 
 # The screen's letterbox, brought back to the game's pixels.
 shot() {  # takes a screenshot into $work/shot.png and prints the game picture's signature
@@ -105,9 +117,30 @@ for _ in $(seq 40); do
 done
 [ -f "$out/play.png" ] || fail "the click on the start button did not start play"
 
-# Held for a few frames, as a player does: the game reads the keyboard once a frame.
 window=$(xdotool search --name '^Vossik$' | head -n 1)
 xdotool windowfocus "$window"
+press() {  # held for a few frames, as a player does: the game reads the keyboard once a frame
+  xdotool keydown "$1"
+  sleep 0.3
+  xdotool keyup "$1"
+}
+wait_for_boy() {  # signature, name: waits until the boy shows that aim
+  for _ in $(seq 20); do
+    import -window root "$work/shot.png"
+    sig=$(convert "$work/shot.png" -crop "${box_w}x${box_h}+${box_x}+${box_y}" +repage \
+      -sample 800x600 -crop "$boy" +repage -format '%#' info:)
+    [ "$sig" = "$1" ] && return 0
+    sleep 0.2
+  done
+  fail "the boy does not aim $2"
+}
+wait_for_boy "$aim_middle" "at the middle when play starts"
+press Up
+wait_for_boy "$aim_high" "high after Up"
+press Down
+sleep 0.2
+press Down
+wait_for_boy "$aim_low" "low after Down twice"
 xdotool keydown Escape
 sleep 0.5
 xdotool keyup Escape
@@ -120,7 +153,7 @@ status=0
 wait "$game_pid" || status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "the game quit on Escape with status $status"
-echo "title, info screen, start button and Escape: ok (screenshots in $out)"
+echo "title, info screen, start button, Up and Down, Escape: ok (screenshots in $out)"
 
 # Alt+Enter: the game in an 800x600 window, drawn pixel for pixel, and back to
 # full screen; Alt+F4 asks the window to close, which quits as Escape does.
@@ -222,3 +255,4 @@ wine "$work/missing/$(basename "$game")" >"$work/missing.log" 2>&1 || status=$?
 grep -q 'title1\.bmp: no such file' "$work/missing.log" ||
   fail "the missing picture was not named: $(cat "$work/missing.log")"
 echo "missing picture: status 1, $(grep 'title1' "$work/missing.log")"
+rm -rf "$work"/native-* "$work/missing" "$work/no-sound"  # kept only when a check fails
