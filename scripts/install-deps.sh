@@ -6,6 +6,9 @@ set -eu
 packages="build-essential cmake pkg-config zlib1g-dev libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfreetype-dev libgif-dev fonts-comic-neue"
 if [ "${1:-}" = "--tests" ]; then
   packages="$packages libgtest-dev libbenchmark-dev nlohmann-json3-dev xvfb xauth xdotool imagemagick sox"
+  # The web build and its tests: emscripten, node, and Chromium driven by playwright-core.
+  packages="$packages emscripten nodejs chromium"
+  command -v npm >/dev/null 2>&1 || packages="$packages npm"
 fi
 # The Windows build (scripts/windows.sh) and its tests under Wine.
 case "${1:-}" in
@@ -22,7 +25,19 @@ for p in $packages; do
     missing="$missing $p"
   fi
 done
-[ -z "$missing" ] && exit 0
+# The browser test's driver, from npm into tests/web (it uses the system's Chromium).
+install_npm() {
+  [ "${1:-}" = "--tests" ] || return 0
+  web="$(cd "$(dirname "$0")/.." && pwd)/tests/web"
+  [ -d "$web/node_modules/playwright-core" ] && return 0
+  echo "Installing playwright-core into $web"
+  (cd "$web" && npm ci --no-audit --no-fund --loglevel=error)
+}
+
+if [ -z "$missing" ]; then
+  install_npm "${1:-}"
+  exit 0
+fi
 
 if ! command -v apt-get >/dev/null 2>&1; then
   echo "Please install these packages:$missing" >&2
@@ -33,3 +48,4 @@ sudo=""
 echo "Installing:$missing"
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
+install_npm "${1:-}"

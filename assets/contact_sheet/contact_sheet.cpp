@@ -157,19 +157,19 @@ std::pair<int, int> At(const Layout::Box& box) {
 std::vector<Scene> Scenes() {
   std::vector<Scene> s;
   // Shovels at rest, as the title screen's motion leaves them.
-  const int rest[12][2] = {{350, -70}, {424, -20}, {410, 37}, {470, 250}, {410, 326}, {424, 310},
-                           {350, 370}, {139, 310}, {90, 329}, {30, 250},  {80, 37},   {139, -20}};
   Scene title{"title at rest (frame 72)",
               {{"background_entry.bmp", {0, 0}}, {"dogjump3.bmp", {325, 200}}}};
   for (int i = 0; i < 12; ++i) {
-    title.layers.push_back({"shovel" + std::to_string(i + 1) + ".bmp", {rest[i][0], rest[i][1]}});
+    title.layers.push_back(
+        {"shovel" + std::to_string(i + 1) + ".bmp", At(Layout::kShovelsAtRest[i])});
   }
-  title.layers.push_back({"title11.bmp", {40, 30}});
+  title.layers.push_back({"title11.bmp", At(Layout::kTitleAtRest)});
   s.push_back(title);
   Scene zoom{"title zooming (frame 37)",
              {{"background_entry.bmp", {0, 0}}, {"dogjump3.bmp", {325, 200}}}};
   for (int i = 0; i < 12; ++i) {
-    zoom.layers.push_back({"shovel" + std::to_string(i + 1) + ".bmp", {rest[i][0], rest[i][1]}});
+    zoom.layers.push_back(
+        {"shovel" + std::to_string(i + 1) + ".bmp", At(Layout::kShovelsAtRest[i])});
   }
   zoom.layers.push_back({"title6.bmp", {260, 195}});
   s.push_back(zoom);

@@ -381,7 +381,7 @@ void DrawMan(cairo_t* cr, const ManPose& p) {
   Leg(cr, torso({14, -4}), body(p.footFront), p.toeFront);
   Torso(cr, torso);
   Head(cr, neck, Deg(p.lean + p.nod), p.face);
-  if (held) DrawShovel(cr, grip, bodyDir, 1.0, kLine);
+  if (held) DrawShovel(cr, grip, bodyDir, 1.0, kLine, p.bladeWidth);
   Arm(cr, shoulderFront, frontHand);
   Fist(cr, Reach(shoulderFront, frontHand, kUpperArm, kForearm));
   cairo_restore(cr);
@@ -394,16 +394,17 @@ namespace {
 ManPose Strike(int n) {
   ManPose p;
   switch (n) {
-    case 1:  // the blow lands
+    case 1:  // the blow lands: the blade's point on the dog's rump, his head left clear
       p.hip = {140, 222};
       p.lean = 30;
       p.nod = 6;
       p.footBack = {98, 310};
       p.footFront = {176, 310};
-      p.hold = {214, 236};
-      p.shovel = 42;
+      p.hold = {234, 233};
+      p.shovel = 48;
       p.at = 82;
       p.backAt = 22;
+      p.bladeWidth = 0.5;
       p.face = ManFace::kGrit;
       break;
     case 2:  // bouncing back up
@@ -571,13 +572,14 @@ PictureJob ManJob(const std::string& name, ManPose pose, int width = 302, int he
 
 }  // namespace
 
-// His laugh, in big letters floating up on the left of the gloating pictures.
+// His laugh, in big letters floating up on the left of the gloating pictures, clear of
+// the screen's left edge (the picture starts 20 pixels off it) and of the panel above.
 void Laughter(cairo_t* cr, int n) {
   const struct {
     int from;
     Vec at;
     double size, turn;
-  } has[] = {{4, {236, 170}, 40, -0.15}, {5, {140, 120}, 50, 0.1}, {7, {92, 196}, 58, -0.05}};
+  } has[] = {{4, {250, 170}, 40, -0.15}, {5, {164, 124}, 50, 0.1}, {7, {124, 200}, 58, -0.05}};
   for (const auto& h : has) {
     if (n < h.from) continue;
     cairo_save(cr);

@@ -23,6 +23,7 @@ struct ManPose {
   Vec hold{178, 150};
   double shovel = -146;
   double at = 14;
+  double bladeWidth = 1;   // below 1: the blade turned edgeways, chopping
   bool frontHolds = true;  // the front hand holds the shovel at `at`
   double backAt = -1;      // where the back hand holds it; < 0: free, at `backHand`
   Vec backHand{98, 238};

@@ -5,7 +5,8 @@
 
 namespace art {
 
-void DrawShovel(cairo_t* cr, Vec grip, double angle, double scale, double outline) {
+void DrawShovel(cairo_t* cr, Vec grip, double angle, double scale, double outline,
+                double bladeWidth) {
   cairo_save(cr);
   cairo_translate(cr, grip.x, grip.y);
   cairo_rotate(cr, angle);
@@ -25,6 +26,7 @@ void DrawShovel(cairo_t* cr, Vec grip, double angle, double scale, double outlin
       },
       mat::kWood, outline, shade * 0.8);
   // The blade: a rounded spade with a point, and its socket around the shaft.
+  cairo_scale(cr, 1.0, bladeWidth);
   auto blade = [](cairo_t* c) {
     BlobPath(c,
              {{124, 0},

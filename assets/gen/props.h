@@ -12,7 +12,9 @@ namespace art {
 constexpr double kShovelLength = 170;
 
 // Draws the shovel with its grip end at `grip`, pointing towards `angle` (radians).
-void DrawShovel(cairo_t* cr, Vec grip, double angle, double scale, double outline);
+// `bladeWidth` below 1 shows the blade turned edgeways, narrower across the shaft.
+void DrawShovel(cairo_t* cr, Vec grip, double angle, double scale, double outline,
+                double bladeWidth = 1.0);
 
 // The Y of the slingshot: `handle` is where the fist holds it, `fork` the middle of the
 // gap between its prongs, where the rock leaves.

@@ -40,6 +40,8 @@ constexpr Rgb kLabels = mat::kCream.base;
 constexpr Material kExitCap = mat::kRed;
 constexpr Material kMenuCap = mat::kBlue;
 constexpr Material kPauseCap = mat::kOrange;
+// The flying rock: a pale stone, lighter than the rocks in the boy's hand, to stand out.
+constexpr Material kRock{ink::kGrey200, mat::kStone.base};
 }  // namespace colours
 
 constexpr double kLine = 2.6;
@@ -326,6 +328,27 @@ void Panels(cairo_t* cr, PlayButton pressed) {
   Button(cr, Layout::kPauseButton, colours::kPauseCap, Icon::kPause, pressed == PlayButton::kPause);
 }
 
+// The rock in flight, 10 x 10: it crosses the white fence, the sky, the grass and the
+// man's clothes, so it is a light stone with a bright glint inside a thick dark ring,
+// which reads against light and dark alike.
+void FlyingRock(cairo_t* cr) {
+  const Vec c{Layout::kRockSize / 2.0, Layout::kRockSize / 2.0};
+  Fill(
+      cr, [&](cairo_t* p) { CirclePath(p, c, 4.2); }, ink::kOutline);
+  Paint(
+      cr,
+      [&](cairo_t* p) {
+        CirclePath(p, c + Vec{0, 0.2}, 2.6);
+      },
+      colours::kRock, 0, 1.0);
+  Fill(
+      cr,
+      [&](cairo_t* p) {
+        CirclePath(p, c + Vec{-0.9, -1.0}, 1.0);
+      },
+      ink::kWhite);
+}
+
 }  // namespace
 
 void DrawPlayBackground(cairo_t* cr, PlayButton pressed) {
@@ -362,9 +385,7 @@ void AddPlayScenePictures(std::vector<PictureJob>& jobs) {
            return Difference(base, down, o.box.left, o.box.top, o.box.width, o.box.height);
          }});
   }
-  jobs.push_back({"rock.bmp", Layout::kRockSize, Layout::kRockSize, true, [](cairo_t* cr) {
-                    DrawRock(cr, {5, 5}, 3.6, 1.6);
-                  }});
+  jobs.push_back({"rock.bmp", Layout::kRockSize, Layout::kRockSize, true, FlyingRock});
 }
 
 }  // namespace art

@@ -1,5 +1,6 @@
 // The title screen: a sunburst over a grassy hill, the jumping dog (dog.cpp), the ring
 // of twelve shovels and the game's name, zoomed in over eleven sizes.
+#include <cmath>
 #include <string>
 
 #include "catalogue.h"
@@ -8,6 +9,7 @@
 #include "lettering.h"
 #include "props.h"
 #include "random.h"
+#include "screens/layout.h"
 #include "title_lettering.h"
 
 namespace art {
@@ -92,28 +94,32 @@ void DrawEntryBackground(cairo_t* cr) {
       mat::kGrass.shade);
 }
 
-// The shovel for hour i (0 at twelve o'clock), turned about the middle of its box like
-// a clock's hand: the blade out at the tip, the grip stopping short of the middle so the
-// ring leaves room for the dog.
-void DrawRingShovel(cairo_t* cr, int hour, int width, int height) {
+// The ring the shovels form at rest: twelve shovels of one size, each on the ray from
+// the centre at its hour, their blade tips on an ellipse as wide as the screen allows.
+// So every one is whole on the screen and inside its picture, the blades stay clear of
+// the title's letters and of each other, and the grips of the lower ones stop short of
+// the dog. The flight's box only decides where in its picture the shovel is drawn.
+constexpr double kTipsAcross = 366, kTipsUp = 288;  // the ellipse's half-axes
+constexpr double kShovelScale = 0.81;
+
+void DrawRingShovel(cairo_t* cr, int hour) {
+  const Layout::Box& box = Layout::kShovelsAtRest[hour];
   const double angle = Deg(-90 + 30.0 * hour);
-  constexpr double kDrawn = 214;  // of the box's 300
-  const double scale = kDrawn / 178.0;
-  const Vec middle{width / 2.0, height / 2.0};
-  const Vec grip = middle + Polar(angle, 146 - kDrawn);
-  DrawShovel(cr, grip, angle, scale, 3.0);
+  const Vec along = Polar(angle, 1);
+  const double reach = 1 / std::hypot(along.x / kTipsAcross, along.y / kTipsUp);  // centre to tip
+  const Vec centre{double(Layout::kRingCentreX - box.left), double(Layout::kRingCentreY - box.top)};
+  const Vec grip = centre + along * (reach - 173 * kShovelScale);
+  DrawShovel(cr, grip, angle, kShovelScale, 3.0);
 }
 
 }  // namespace
 
 void AddTitlePictures(std::vector<PictureJob>& jobs) {
   jobs.push_back({"background_entry.bmp", 800, 600, false, DrawEntryBackground});
-  const int sizes[12][2] = {{100, 300}, {237, 310}, {310, 237}, {300, 100}, {310, 237}, {237, 310},
-                            {100, 300}, {237, 310}, {310, 237}, {300, 100}, {310, 237}, {237, 310}};
   for (int i = 0; i < 12; ++i) {
-    const int w = sizes[i][0], h = sizes[i][1];
-    jobs.push_back({"shovel" + std::to_string(i + 1) + ".bmp", w, h, true,
-                    [i, w, h](cairo_t* cr) { DrawRingShovel(cr, i, w, h); }});
+    const Layout::Box& box = Layout::kShovelsAtRest[i];
+    jobs.push_back({"shovel" + std::to_string(i + 1) + ".bmp", box.width, box.height, true,
+                    [i](cairo_t* cr) { DrawRingShovel(cr, i); }});
   }
   const int titles[11][2] = {{40, 30},   {80, 60},   {100, 75},  {200, 150}, {240, 180}, {280, 210},
                              {300, 225}, {400, 300}, {600, 450}, {640, 480}, {720, 540}};

@@ -55,4 +55,15 @@ constexpr int32_t kRockSize = 10;
 // runs along it.
 constexpr int32_t kGroundLine = kManTop + kManHeight;
 
+// The title screen's twelve shovels where their flight leaves them, from twelve
+// o'clock round: the boxes of their pictures. Their art forms a ring about kRingCentre.
+constexpr Box kShovelsAtRest[12] = {
+    {350, -70, 100, 300}, {424, -20, 237, 310}, {410, 37, 310, 237},  {470, 250, 300, 100},
+    {410, 326, 310, 237}, {424, 310, 237, 310}, {350, 370, 100, 300}, {139, 310, 237, 310},
+    {90, 329, 310, 237},  {30, 250, 300, 100},  {80, 37, 310, 237},   {139, -20, 237, 310}};
+constexpr int32_t kRingCentreX = 400;
+constexpr int32_t kRingCentreY = 300;
+// The full-size title lettering's box, over the ring.
+constexpr Box kTitleAtRest{40, 30, 720, 540};
+
 }  // namespace Layout

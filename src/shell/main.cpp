@@ -9,8 +9,10 @@
 #include "shell/record/record_session.h"
 
 int main(int argc, char** argv) {
-  const shell::ParseResult parsed =
-      shell::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  // A page starts the game with no arguments at all, not even the program's name.
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  const shell::ParseResult parsed = shell::ParseOptions(arguments);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "vossik: %s\n", parsed.error.c_str());
     return 2;

@@ -151,14 +151,30 @@ TEST(Pictures, TheMansFrontIsWhereRocksHitHim) {
   }
 }
 
-TEST(Pictures, TheBlowLandsOnTheDog) {
-  // At ManX 280 the dog's picture covers x 230..302, y 265..329 of his.
+TEST(Pictures, TheBlowLandsOnTheDogAndTheDogIsSeenBeingHit) {
+  // He strikes from ManX 280; the dog's box, in his picture's pixels.
+  constexpr int kStrikeX = 280;
+  const int dx = Layout::kDog.left - kStrikeX, dy = Layout::kDog.top - Layout::kManTop;
   const Bitmap blow = ReadBitmap("man1.bmp");
-  EXPECT_GT(Opaque(blow, 230, 265, 302, 328).count, 400);
+  EXPECT_GT(Opaque(blow, dx, dy, dx + Layout::kDog.width, dy + Layout::kDog.height).count, 150)
+      << "the shovel reaches the dog";
+  // The man is drawn over the dog: most of the yelping dog still shows.
+  const Bitmap dog = ReadBitmap("doghit.bmp");
+  long shown = 0, all = 0;
+  for (int y = 0; y < dog.height; ++y) {
+    for (int x = 0; x < dog.width; ++x) {
+      if (dog.At(x, y) == 0) continue;
+      ++all;
+      shown += blow.At(dx + x, dy + y) == 0;
+    }
+  }
+  ASSERT_GT(all, 0);
+  EXPECT_GT(shown, all * 0.8) << "only " << shown << " of the dog's " << all << " pixels show";
   // The other strike frames keep the shovel off him.
   for (const char* name : {"man3.bmp", "man4.bmp", "man5.bmp", "man6.bmp"}) {
     SCOPED_TRACE(name);
-    EXPECT_LT(Opaque(ReadBitmap(name), 236, 270, 302, 328).count, 100);
+    EXPECT_LT(Opaque(ReadBitmap(name), dx + 6, dy + 5, Layout::kManWidth, Layout::kManHeight).count,
+              100);
   }
 }
 
@@ -177,6 +193,49 @@ TEST(Pictures, TheManStandsOnTheSameSpotInEveryStandingPicture) {
     EXPECT_NEAR(f.maxY, walk.maxY, 2);
     EXPECT_NEAR((f.minX + f.maxX) / 2.0 - 300, (walk.minX + walk.maxX) / 2.0, 16);
   }
+}
+
+TEST(Pictures, TheGloatReadsWholeUnderTheLosePanel) {
+  // The dog dies with the man at ManX 280; his wide picture then starts 20 pixels left
+  // of the screen.
+  constexpr int kManX = 280;
+  const int left = kManX - Layout::kManWinWidth / 2;
+  const Bitmap panel = ReadBitmap("youlose.bmp");
+  for (int n = 1; n <= 10; ++n) {
+    SCOPED_TRACE("manwin" + std::to_string(n));
+    const Bitmap b = ReadBitmap("manwin" + std::to_string(n) + ".bmp");
+    EXPECT_EQ(Opaque(b, 0, 0, -left + 4, b.height).count, 0) << "cut by the screen's left edge";
+    long hidden = 0;
+    for (int y = 0; y < b.height; ++y) {
+      for (int x = -left; x < b.width; ++x) {
+        hidden += b.At(x, y) != 0 && panel.At(left + x, Layout::kManTop + y) != 0;
+      }
+    }
+    EXPECT_EQ(hidden, 0) << "pixels of the gloat under the panel";
+  }
+}
+
+TEST(Pictures, TheRockReadsOnLightAndDarkGround) {
+  // A dark rim for the white fence and the sky, a light core for the grass and the
+  // man's clothes.
+  const auto& p = platform::PlatformPalette();
+  const Bitmap rock = ReadBitmap("rock.bmp");
+  auto light = [&](uint8_t i) { return p[i].r + p[i].g + p[i].b; };
+  long rim = 0, darkRim = 0, bright = 0;
+  for (int y = 0; y < rock.height; ++y) {
+    for (int x = 0; x < rock.width; ++x) {
+      const uint8_t i = rock.At(x, y);
+      if (i == 0) continue;
+      const bool edge = rock.At(x - 1, y) == 0 || rock.At(x + 1, y) == 0 ||
+                        rock.At(x, y - 1) == 0 || rock.At(x, y + 1) == 0;
+      rim += edge;
+      darkRim += edge && light(i) < 3 * 90;
+      bright += light(i) > 3 * 170;
+    }
+  }
+  ASSERT_GT(rim, 0);
+  EXPECT_GT(darkRim, rim * 0.9);
+  EXPECT_GE(bright, 3);
 }
 
 TEST(Pictures, TheManFallsOverToTheLeftAndEndsLyingDown) {
@@ -233,30 +292,81 @@ TEST(Pictures, TheBoyStandsOnTheSameSpotInAllHisPictures) {
   }
 }
 
-TEST(Pictures, EachShovelPointsLikeAClockHandAtItsHour) {
-  // The blade, the heavy end, lies towards the hour: the opaque pixels' centre of mass
-  // sits off the middle of the box in that direction.
-  for (int i = 0; i < 12; ++i) {
-    SCOPED_TRACE("shovel" + std::to_string(i + 1));
-    const Bitmap b = ReadBitmap("shovel" + std::to_string(i + 1) + ".bmp");
-    double sx = 0, sy = 0;
-    long n = 0;
-    for (int y = 0; y < b.height; ++y) {
-      for (int x = 0; x < b.width; ++x) {
-        if (b.At(x, y) == 0) continue;
-        sx += x + 0.5 - b.width / 2.0;
-        sy += y + 0.5 - b.height / 2.0;
-        ++n;
-      }
+// A title shovel's opaque pixels where its flight leaves it, in screen pixels.
+struct ScreenPixel {
+  int x, y;
+};
+std::vector<ScreenPixel> ShovelAtRest(int hour) {
+  const Layout::Box& box = Layout::kShovelsAtRest[hour];
+  const Bitmap b = ReadBitmap("shovel" + std::to_string(hour + 1) + ".bmp");
+  EXPECT_EQ(b.width, box.width);
+  EXPECT_EQ(b.height, box.height);
+  std::vector<ScreenPixel> pixels;
+  for (int y = 0; y < b.height; ++y) {
+    for (int x = 0; x < b.width; ++x) {
+      if (b.At(x, y) != 0) pixels.push_back({box.left + x, box.top + y});
     }
-    ASSERT_GT(n, 0);
-    sx /= n;
-    sy /= n;
-    EXPECT_GT(std::hypot(sx, sy), 20);
+  }
+  return pixels;
+}
+
+double FromRingCentre(const ScreenPixel& p) {
+  return std::hypot(p.x + 0.5 - Layout::kRingCentreX, p.y + 0.5 - Layout::kRingCentreY);
+}
+
+TEST(Pictures, TheShovelsAtRestFormARingWholeOnTheScreenAndApart) {
+  std::vector<int> owner(800 * 600, -1);
+  for (int hour = 0; hour < 12; ++hour) {
+    SCOPED_TRACE("shovel" + std::to_string(hour + 1));
+    const std::vector<ScreenPixel> pixels = ShovelAtRest(hour);
+    ASSERT_GT(pixels.size(), 500u);
+    double sx = 0, sy = 0, nearest = 1e9, farthest = 0;
+    long offScreen = 0, overlapping = 0;
+    for (const ScreenPixel& p : pixels) {
+      sx += p.x + 0.5 - Layout::kRingCentreX;
+      sy += p.y + 0.5 - Layout::kRingCentreY;
+      nearest = std::min(nearest, FromRingCentre(p));
+      farthest = std::max(farthest, FromRingCentre(p));
+      if (p.x < 0 || p.y < 0 || p.x >= 800 || p.y >= 600) {
+        ++offScreen;
+        continue;
+      }
+      int& o = owner[static_cast<std::size_t>(p.y) * 800 + p.x];
+      overlapping += o >= 0;
+      o = hour;
+    }
+    EXPECT_EQ(offScreen, 0) << "cut off by the screen's edge";
+    EXPECT_EQ(overlapping, 0) << "lies over the shovel before it";
+    sx /= pixels.size();
+    sy /= pixels.size();
+    // It lies along its hour's ray, like a clock hand about the ring's centre...
     const double clock = std::atan2(sx, -sy) * 180 / kPi;  // 0 up, 90 right
-    double off = std::fmod(clock - 30.0 * i + 720.0, 360.0);
+    double off = std::fmod(clock - 30.0 * hour + 720.0, 360.0);
     if (off > 180) off -= 360;
-    EXPECT_NEAR(off, 0, 4) << "points at " << clock;
+    EXPECT_NEAR(off, 0, 3) << "points at " << clock;
+    // ...with the heavy blade at the outer end.
+    EXPECT_GT(std::hypot(sx, sy), (nearest + farthest) / 2);
+  }
+}
+
+TEST(Pictures, TheFullSizeTitleLeavesTheShovelBladesInTheRingUncovered) {
+  const Bitmap title = ReadBitmap("title11.bmp");
+  const Layout::Box at = Layout::kTitleAtRest;
+  for (int hour = 0; hour < 12; ++hour) {
+    SCOPED_TRACE("shovel" + std::to_string(hour + 1));
+    const std::vector<ScreenPixel> pixels = ShovelAtRest(hour);
+    double farthest = 0;
+    for (const ScreenPixel& p : pixels) farthest = std::max(farthest, FromRingCentre(p));
+    // The blade: the outer 45 pixels of the shovel.
+    long blade = 0, covered = 0;
+    for (const ScreenPixel& p : pixels) {
+      if (FromRingCentre(p) < farthest - 45) continue;
+      ++blade;
+      const int tx = p.x - at.left, ty = p.y - at.top;
+      covered += tx >= 0 && ty >= 0 && tx < title.width && ty < title.height && title.At(tx, ty);
+    }
+    ASSERT_GT(blade, 200);
+    EXPECT_LT(covered, blade / 20) << covered << " of " << blade << " blade pixels under the title";
   }
 }
 
@@ -275,25 +385,6 @@ TEST(Pictures, TheTitleIsOneDesignAtElevenSizes) {
   }
   for (int n = 1; n <= 3; ++n)
     EXPECT_GT(Opaque(ReadBitmap("title" + std::to_string(n) + ".bmp")).count, 10);
-}
-
-TEST(Pictures, TheFullSizeTitleLeavesTheShovelBladesInTheRingUncovered) {
-  // Drawn at (40, 30); the shovels' boxes at rest, and the hour each one points at.
-  const Bitmap title = ReadBitmap("title11.bmp");
-  const int rest[12][4] = {{350, -70, 100, 300}, {424, -20, 237, 310}, {410, 37, 310, 237},
-                           {470, 250, 300, 100}, {410, 326, 310, 237}, {424, 310, 237, 310},
-                           {350, 370, 100, 300}, {139, 310, 237, 310}, {90, 329, 310, 237},
-                           {30, 250, 300, 100},  {80, 37, 310, 237},   {139, -20, 237, 310}};
-  for (int i = 0; i < 12; ++i) {
-    SCOPED_TRACE("shovel" + std::to_string(i + 1));
-    const double a = i * 30 * kPi / 180;
-    const double cx = rest[i][0] + rest[i][2] / 2.0, cy = rest[i][1] + rest[i][3] / 2.0;
-    // The blade's middle, 120 pixels out along the hand from the box's middle.
-    const int bx = static_cast<int>(cx + std::sin(a) * 120) - 40;
-    const int by = static_cast<int>(cy - std::cos(a) * 120) - 30;
-    if (bx < 10 || by < 10 || bx >= title.width - 10 || by >= title.height - 10) continue;
-    EXPECT_EQ(Opaque(title, bx - 10, by - 10, bx + 10, by + 10).count, 0);
-  }
 }
 
 }  // namespace

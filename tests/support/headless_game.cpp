@@ -16,14 +16,19 @@
 namespace test_support {
 namespace {
 
-// One copy of the stand-in data serves every test that needs nothing missing.
+// One copy of the stand-in data serves every test of a process that needs nothing
+// missing; it goes when the process ends, as every test runs in one of its own.
 const std::string& SharedAppFolder() {
-  static const std::string folder = [] {
-    const std::string f = MakeTempFolder("shared");
-    WriteFixtureData(f + "/data");
-    return f;
-  }();
-  return folder;
+  struct Folder {
+    std::string path = MakeTempFolder("shared");
+    Folder() { WriteFixtureData(path + "/data"); }
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const Folder folder;
+  return folder.path;
 }
 
 }  // namespace

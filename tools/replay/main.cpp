@@ -23,8 +23,11 @@ int Refuse(const std::string& message) {
 
 std::string ExecutableFolder(const char* argv0) {
   std::error_code error;
+#ifndef __EMSCRIPTEN__
+  // Under node, /proc/self/exe is node itself; argv[0] is then this tool's script.
   const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (!error) return self.parent_path().string();
+#endif
   const auto given = std::filesystem::absolute(argv0, error).parent_path();
   return error ? std::string(".") : given.string();
 }

@@ -1,0 +1,45 @@
+#!/bin/sh
+# Builds Vossik for the web into build-web/ (vossik.html with its .js, .wasm and
+# .data, and vossik-replay.js for node) and serves it at http://localhost:8000/.
+# Usage: scripts/web.sh [--build] [--out DIR] [--data DIR] [--port N]
+#   --build     only build, do not serve
+#   --out DIR   build into DIR instead of build-web/
+#   --data DIR  pack this data folder (a native build's bin/data) instead of making one
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+out="$root/build-web"
+data=""
+serve=1
+port=8000
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build) serve=0 ;;
+    --out) out="$2"; shift ;;
+    --data) data="$2"; shift ;;
+    --port) port="$2"; shift ;;
+    *) echo "usage: $0 [--build] [--out DIR] [--data DIR] [--port N]" >&2; exit 2 ;;
+  esac
+  shift
+done
+jobs=$(nproc); [ "$jobs" -gt 6 ] && jobs=6
+
+# emcc's optimizer needs Debian's acorn, whichever node is first on PATH.
+export NODE_PATH=/usr/share/nodejs
+
+if [ -z "$data" ]; then
+  # The art generator runs natively; the web build packs what it makes.
+  cmake -S "$root" -B "$out/native" -DCMAKE_BUILD_TYPE=Release \
+    -DVOSSIK_BUILD_TESTS=OFF -DVOSSIK_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$out/native" --target vossik_data -j"$jobs"
+  data="$out/native/bin/data"
+fi
+data=$(cd "$data" && pwd)
+
+emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DVOSSIK_DATA_DIR="$data" >/dev/null
+cmake --build "$out" -j"$jobs"
+ln -sf vossik.html "$out/index.html"
+
+[ "$serve" -eq 1 ] || exit 0
+echo "Vossik is at http://localhost:$port/ (Ctrl+C stops the server)"
+cd "$out"
+exec python3 -m http.server "$port" --bind 127.0.0.1

@@ -1,0 +1,95 @@
+// The web host: the game on a page, through emscripten's html5.h and small
+// pieces of JavaScript. One canvas shows the frame, the page's keyboard,
+// mouse and touch are the input, Web Audio plays the sounds, and the frame
+// wait hands the thread back to the browser.
+#pragma once
+
+#include <emscripten/html5.h>
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/key_latch.h"
+#include "platform/letterbox.h"
+
+namespace platform {
+
+class WebHost : public Host {
+ public:
+  WebHost();
+  ~WebHost() override;
+  WebHost(const WebHost&) = delete;
+  WebHost& operator=(const WebHost&) = delete;
+
+  // web_system.cpp
+  void CreateForm(const WindowEvents& events) override;
+  int32_t WindowHandle() override { return 1; }
+  void ShowForm() override;
+  void PumpMessages(PumpPoint point) override;
+  void WaitForMessages(uint32_t milliseconds) override;
+  std::string AppFolder() override { return "/"; }
+  std::string DataFolder() override { return "/data"; }
+  void ShowMessage(const std::string& text) override;
+  void ReportError(const std::string& line) override;
+  uint32_t Ticks() override;
+  void NotePassEnd(const char* screen) override;
+
+  // web_video.cpp
+  void OpenDisplay() override;
+  void Present(const Surface& backBuffer) override;
+  void CloseDisplay() override;
+
+  // web_input.cpp
+  void OpenKeyboard() override {}
+  void ReadKeyboard(KeyboardState& state) override { keys_.Read(state); }
+  void CloseKeyboard() override { keys_.ReleaseAll(); }
+  void ShowPointer(bool show) override;
+  Point PointerPosition() override { return pointer_; }
+
+  // web_sound.cpp
+  void OpenSound() override;
+  int32_t LoadSound(const std::string& path) override;
+  void PlaySound(int32_t buffer, bool looping) override;
+  void ReleaseSound(int32_t buffer) override;
+
+ private:
+  struct Click {
+    Point at;
+  };
+
+  // web_input.cpp
+  void ListenToInput();
+  void StopListening();
+  void MovePointer(double cssX, double cssY);
+  static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* host);
+  static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* host);
+  static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* host);
+  static EM_BOOL OnBlur(int type, const EmscriptenFocusEvent* event, void* host);
+
+  // web_video.cpp
+  void FitPage();  // places the canvas for the page's size now
+  static EM_BOOL OnResize(int type, const EmscriptenUiEvent* event, void* host);
+  static EM_BOOL OnFullscreenChange(int type, const EmscriptenFullscreenChangeEvent* event,
+                                    void* host);
+
+  WindowEvents events_;
+  KeyLatch keys_;
+  std::deque<Click> clicks_;  // delivered by the next pump
+  Point pointer_{400, 300};
+  Box box_;                  // where the game sits on the page, in device pixels
+  double pixelRatio_ = 1.0;  // device pixels per CSS pixel
+  bool listening_ = false;
+  bool displayOpen_ = false;
+  bool hasFrame_ = false;
+  std::vector<uint8_t> lastFrame_;             // the indices last shown
+  std::vector<uint32_t> rgba_;                 // the frame as the canvas takes it
+  std::map<int32_t, std::string> soundNames_;  // buffer id to file name, for the page
+  int32_t nextBuffer_ = 1;
+  bool soundOpen_ = false;
+};
+
+}  // namespace platform

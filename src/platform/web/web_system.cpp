@@ -1,0 +1,76 @@
+// The page as the game's window: its events, the clock, the wait that gives
+// the thread back to the browser, and messages shown on the page.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/web/web_host.h"
+
+namespace platform {
+namespace {
+
+// The page's own script (page/vossik.html) defines VossikPage.
+EM_JS(void, PageShowGame, (), { VossikPage.showGame(); });
+EM_JS(void, PageShowMessage, (const char* text), { VossikPage.showMessage(UTF8ToString(text)); });
+EM_JS(void, PageReportError, (const char* line), { VossikPage.reportError(UTF8ToString(line)); });
+EM_JS(void, PageNotePass, (const char* screen), { VossikPage.notePass(UTF8ToString(screen)); });
+
+}  // namespace
+
+std::unique_ptr<Host> CreateGameHost(const GameHostSettings& /*settings*/) {
+  return std::make_unique<WebHost>();
+}
+
+WebHost::WebHost() = default;
+
+WebHost::~WebHost() {
+  StopListening();
+  while (!soundNames_.empty()) ReleaseSound(soundNames_.begin()->first);
+}
+
+void WebHost::CreateForm(const WindowEvents& events) {
+  events_ = events;
+  ListenToInput();
+}
+
+void WebHost::ShowForm() {
+  PageShowGame();
+  // The stage has a size only now that it is shown.
+  if (displayOpen_) FitPage();
+}
+
+void WebHost::PumpMessages(PumpPoint /*point*/) {
+  // The browser has run its event handlers while the game slept; they only
+  // queued what came in, and the game sees it here, as from a message queue.
+  while (!clicks_.empty()) {
+    const Click click = clicks_.front();
+    clicks_.pop_front();
+    pointer_ = click.at;
+    if (events_.click) events_.click();
+  }
+}
+
+void WebHost::WaitForMessages(uint32_t milliseconds) {
+  // Suspends the game and returns to the browser's event loop until then.
+  emscripten_sleep(milliseconds);
+}
+
+void WebHost::ShowMessage(const std::string& text) {
+  PageShowMessage(text.c_str());
+}
+
+void WebHost::ReportError(const std::string& line) {
+  PageReportError(line.c_str());
+}
+
+uint32_t WebHost::Ticks() {
+  // performance.now(), whole milliseconds, wrapping at 32 bits as the game expects.
+  return static_cast<uint32_t>(static_cast<uint64_t>(emscripten_get_now()));
+}
+
+void WebHost::NotePassEnd(const char* screen) {
+  PageNotePass(screen);
+}
+
+}  // namespace platform

@@ -1,0 +1,259 @@
+// The game's page in a real browser (the system's Chromium, headless, 1280x720).
+// Three runs at once: one with the mouse and keys (start, the title, the start
+// button where the letterbox puts it, a throw, the canvas's pixels, Escape), one
+// by touch, and one on a browser whose canvas cannot draw (the error shown, the
+// run ended).
+// Usage: node browser_test.js --site BUILD_WEB_DIR [--shots DIR] [--chromium PATH]
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { serveFolder } = require('./static_server');
+const { readBmp } = require('./bmp');
+
+function option(name, fallback) {
+  const i = process.argv.indexOf(name);
+  return i > 0 ? process.argv[i + 1] : fallback;
+}
+const site = path.resolve(option('--site'));
+const shots = path.resolve(option('--shots', site));
+const chromiumPath = option('--chromium', '/usr/bin/chromium');
+const { chromium } = require('playwright-core');
+
+const kWidth = 800;
+const kHeight = 600;
+const kStartButton = { x: 640, y: 455 };  // the info screen's start button, game pixels
+const kExitButton = { x: 95, y: 517 };    // play's exit button
+
+async function waitFor(page, what, predicate, arg, timeout = 30000) {
+  try {
+    await page.waitForFunction(predicate, arg, { timeout, polling: 50 });
+  } catch (error) {
+    const state = await page.evaluate(() => ({ ...window.vossikTest, passTimes: undefined }));
+    throw new Error(`waiting for ${what}: ${error.message}\npage state: ${JSON.stringify(state)}`);
+  }
+}
+
+// Where a game pixel is on the page, from where the canvas actually is.
+async function pagePoint(page, x, y) {
+  const box = await page.locator('#screen').boundingBox();
+  return { x: box.x + (x + 0.5) * box.width / kWidth, y: box.y + (y + 0.5) * box.height / kHeight };
+}
+
+// The frame as the canvas holds it, scaled back to game pixels.
+async function canvasFrame(page) {
+  return page.evaluate(([w, h]) => {
+    const canvas = document.getElementById('screen');
+    const scale = canvas.width / w;
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const out = new Array(w * h);
+    for (let y = 0; y < h; ++y) {
+      for (let x = 0; x < w; ++x) {
+        const i = ((y * scale) * canvas.width + x * scale) * 4;
+        out[y * w + x] = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+      }
+    }
+    return { scale, width: canvas.width, height: canvas.height, pixels: out };
+  }, [kWidth, kHeight]);
+}
+
+async function canvasPlace(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const r = canvas.getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height,
+             storeWidth: canvas.width, whole: canvas.classList.contains('whole'),
+             rendering: getComputedStyle(canvas).imageRendering };
+  });
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+// A page with every console error, failed load and load from elsewhere noted.
+async function openPage(browser, server, contextOptions, name) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 },
+                                             ...contextOptions });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`${name}: console error: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => problems.push(`${name}: page error: ${error.message}`));
+  page.on('response', (response) => {
+    if (response.status() >= 400) problems.push(`${name}: ${response.status()} ${response.url()}`);
+  });
+  page.on('request', (request) => {
+    if (!request.url().startsWith(server.url)) problems.push(`${name}: loads ${request.url()}`);
+  });
+  return { page, problems, context };
+}
+
+async function startGame(page, server, name) {
+  await page.goto(server.url + 'vossik.html');
+  await page.locator('#play').waitFor({ state: 'visible', timeout: 30000 });
+  if (name) await page.screenshot({ path: path.join(shots, `web-${name}.png`) });
+  await page.click('#play');
+}
+
+async function endText(page) {
+  return page.evaluate(() => ({ status: window.vossikTest.status,
+                                messages: window.vossikTest.messages,
+                                text: document.getElementById('ended').textContent,
+                                again: !document.getElementById('again').hidden }));
+}
+
+async function playWithMouseAndKeys(browser, server) {
+  const { page, problems } = await openPage(browser, server, {}, 'mouse and keys');
+  await startGame(page, server, 'start');
+
+  await waitFor(page, 'the title screen', () => window.vossikTest.frames >= 30);
+  await page.screenshot({ path: path.join(shots, 'web-title.png') });
+  const titleCursor = await page.evaluate(() => document.getElementById('stage').style.cursor);
+  assert.equal(titleCursor, 'none', 'the title screen hides the pointer');
+  await waitFor(page, 'the info screen', () => window.vossikTest.screen === 'info');
+  await page.waitForTimeout(300);
+  await page.screenshot({ path: path.join(shots, 'web-info.png') });
+  const infoCursor = await page.evaluate(() => document.getElementById('stage').style.cursor);
+  assert.equal(infoCursor, '', 'the info screen shows the pointer');
+
+  // 1280x720: the game's 960x720 box in the middle, no whole multiple above 1.
+  const place = await canvasPlace(page);
+  assert.deepEqual([place.left, place.top, place.width, place.height, place.storeWidth],
+                   [160, 0, 960, 720, 800]);
+
+  const start = await pagePoint(page, kStartButton.x, kStartButton.y);
+  await page.mouse.move(start.x, start.y);
+  await page.mouse.down();
+  await page.mouse.up();
+  await waitFor(page, 'the play screen', () => window.vossikTest.screen === 'game');
+  const heard = await page.evaluate(() => window.vossikTest.sounds);
+  assert.ok(heard.includes('click.wav'), `the start button's click is heard: ${heard}`);
+
+  // The game's keys are kept from the browser; others are left alone.
+  await page.evaluate(() => {
+    window.keptFromBrowser = {};
+    window.addEventListener('keydown', (e) => { window.keptFromBrowser[e.code] = e.defaultPrevented; });
+  });
+  for (const key of ['ArrowUp', 'ArrowDown', 'F1', 'KeyA']) await page.keyboard.press(key);
+
+  // Hold Space for a few frames, then let go: the boy throws.
+  await page.keyboard.down('Space');
+  await page.waitForTimeout(600);
+  await page.keyboard.up('Space');
+  await waitFor(page, 'the throw', () => window.vossikTest.sounds.includes('boyshoot.wav'), null,
+                5000);
+  await page.waitForTimeout(150);
+  await page.screenshot({ path: path.join(shots, 'web-play.png') });
+  const state = await page.evaluate(() => ({ screen: window.vossikTest.screen,
+                                             audio: window.vossikTest.audioState,
+                                             kept: window.keptFromBrowser }));
+  assert.equal(state.screen, 'game');
+  assert.equal(state.audio, 'running', 'the sound is let out');
+  assert.deepEqual(state.kept, { ArrowUp: true, ArrowDown: true, F1: true, Space: true,
+                                 KeyA: false });
+
+  // Where nothing moves, the canvas holds the play background's own colours.
+  const frame = await canvasFrame(page);
+  const background = readBmp(path.join(site, 'data', 'background_game.bmp'));
+  let same = 0;
+  let samples = 0;
+  for (let y = 10; y < 200; y += 7) {
+    for (let x = 10; x < 790; x += 13) {
+      samples += 1;
+      if (frame.pixels[y * kWidth + x] === background.at(x, y)) same += 1;
+    }
+  }
+  assert.ok(same >= samples * 0.9,
+            `the upper play screen is the play background (${same} of ${samples} points)`);
+
+  // A page of twice the game's size holds it at exactly 2x, pixelated.
+  await page.setViewportSize({ width: 1600, height: 1200 });
+  await page.waitForTimeout(250);
+  const doubled = await canvasPlace(page);
+  assert.deepEqual([doubled.left, doubled.top, doubled.width, doubled.storeWidth, doubled.whole,
+                    doubled.rendering], [0, 0, 1600, 1600, true, 'pixelated']);
+  await page.setViewportSize({ width: 1280, height: 720 });
+
+  await page.keyboard.press('Escape');
+  await waitFor(page, 'the end of the run', () => window.vossikTest.ended, null, 5000);
+  await page.screenshot({ path: path.join(shots, 'web-ended.png') });
+  const end = await endText(page);
+  assert.equal(end.status, 0, 'Escape ends the program normally');
+  assert.match(end.text, /has ended\./);
+  assert.ok(end.again, 'the page offers to play again');
+  assert.deepEqual(problems, [], 'no console error, failed load or load from elsewhere');
+
+  const times = await page.evaluate(() => window.vossikTest.passTimes);
+  const title = times.filter(([screen]) => screen === 'entry').map(([, t]) => t);
+  const periods = title.slice(1).map((t, i) => t - title[i]);
+  return { firstFrame: await page.evaluate(() => window.vossikTest.clickToFirstFrameMs),
+           medianPeriod: median(periods), worstPeriod: Math.max(...periods),
+           periods: periods.length };
+}
+
+async function playByTouch(browser, server) {
+  const { page, problems } = await openPage(browser, server, { hasTouch: true }, 'touch');
+  await startGame(page, server);
+  await waitFor(page, 'the info screen', () => window.vossikTest.screen === 'info');
+  const start = await pagePoint(page, kStartButton.x, kStartButton.y);
+  await page.touchscreen.tap(start.x, start.y);
+  await waitFor(page, 'the play screen', () => window.vossikTest.screen === 'game');
+  await page.waitForTimeout(300);
+  const exit = await pagePoint(page, kExitButton.x, kExitButton.y);
+  await page.touchscreen.tap(exit.x, exit.y);
+  await waitFor(page, 'the end of the run', () => window.vossikTest.ended, null, 5000);
+  const end = await endText(page);
+  assert.equal(end.status, 0, 'the exit button ends the program normally');
+  assert.equal((await page.evaluate(() => window.vossikTest.sounds)).filter(
+    (s) => s === 'click.wav').length, 2, 'one click for each button tapped');
+  assert.deepEqual(problems, []);
+}
+
+async function failToDraw(browser, server) {
+  const { page, problems, context } = await openPage(browser, server, {}, 'no canvas');
+  await context.addInitScript(() => { HTMLCanvasElement.prototype.getContext = () => null; });
+  await startGame(page, server);
+  await waitFor(page, 'the end of the run', () => window.vossikTest.ended, null, 10000);
+  await page.screenshot({ path: path.join(shots, 'web-no-canvas.png') });
+  const end = await endText(page);
+  assert.equal(end.status, 1);
+  assert.match(end.text, /ended with an error/);
+  assert.ok(end.messages.some((m) => /display.*canvas/.test(m)), `the cause: ${end.messages}`);
+  assert.ok(end.again);
+  assert.equal(await page.evaluate(() => window.vossikTest.frames), 0, 'no frame was run');
+  // The cause is the one console error here.
+  assert.equal(problems.length, 1, problems.join('\n'));
+  assert.match(problems[0], /console error: vossik: .*canvas/);
+}
+
+async function main() {
+  fs.mkdirSync(shots, { recursive: true });
+  const server = await serveFolder(site);
+  const browser = await chromium.launch({
+    executablePath: chromiumPath,
+    headless: true,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync'],
+  });
+  try {
+    const [figures] = await Promise.all([playWithMouseAndKeys(browser, server),
+                                         playByTouch(browser, server),
+                                         failToDraw(browser, server)]);
+    console.log(`click to first frame: ${figures.firstFrame.toFixed(1)} ms`);
+    console.log(`title frame period: median ${figures.medianPeriod.toFixed(1)} ms, worst ` +
+                `${figures.worstPeriod.toFixed(1)} ms over ${figures.periods} frames`);
+    console.log(`screenshots: ${shots}/web-*.png`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+main().catch((error) => {
+  console.error(error.stack || String(error));
+  process.exit(1);
+});

@@ -1,0 +1,129 @@
+// The web build plays the same game: vossik-replay.js under node and the native
+// vossik-replay give byte-identical traces (with --draws) and the same exit
+// status on the scripted games and on random ones from a fixed seed.
+// Usage: node compare_replays.js --native BIN --web JS --data DIR --work DIR
+//        [--games DIR] [--random N] [--seed S]
+'use strict';
+
+const { execFile } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { randomGames } = require('./random_games');
+
+function option(name, fallback) {
+  const i = process.argv.indexOf(name);
+  return i > 0 ? process.argv[i + 1] : fallback;
+}
+const native = path.resolve(option('--native'));
+const web = path.resolve(option('--web'));
+const data = path.resolve(option('--data'));
+const work = path.resolve(option('--work'));
+const games = path.resolve(option('--games', path.join(__dirname, 'games')));
+const randomCount = Number(option('--random', '50'));
+const seed = Number(option('--seed', '20261222'));
+const kFrames = '1500';
+// What the games went through, to show that they cover the game.
+const kMoments = { thrown: '"BoyShoot"', hit: '"ManHit"', paused: '"Paused": true',
+                   won: '"Won": true', lost: '"Lost": true', bitten: '"DogHit"' };
+
+function run(command, args) {
+  return new Promise((resolve) => {
+    execFile(command, args, { maxBuffer: 64 << 20 }, (error, stdout, stderr) => {
+      resolve({ status: error ? (error.code ?? -1) : 0, stderr });
+    });
+  });
+}
+
+// One script through both builds; the differences found, if any.
+async function compare(name, script, dataFolder) {
+  const folder = path.join(work, name);
+  fs.mkdirSync(folder, { recursive: true });
+  const scriptFile = path.join(folder, 'script.txt');
+  fs.writeFileSync(scriptFile, script);
+  const common = (trace) => ['--script', scriptFile, '--frames', kFrames, '--draws',
+                             '--data', dataFolder, '--trace', trace];
+  const nativeTrace = path.join(folder, 'native.jsonl');
+  const webTrace = path.join(folder, 'web.jsonl');
+  const [a, b] = await Promise.all([
+    run(native, common(nativeTrace)),
+    run(process.execPath, ['--no-experimental-fetch', web, ...common(webTrace)]),
+  ]);
+  const problems = [];
+  if (a.status !== b.status) problems.push(`exit status ${a.status} natively, ${b.status} on the web`);
+  if (a.stderr !== b.stderr) problems.push(`messages differ:\n${a.stderr}---\n${b.stderr}`);
+  const x = fs.existsSync(nativeTrace) ? fs.readFileSync(nativeTrace) : Buffer.alloc(0);
+  const y = fs.existsSync(webTrace) ? fs.readFileSync(webTrace) : Buffer.alloc(0);
+  if (x.length === 0) problems.push('the native run wrote no trace');
+  if (!x.equals(y)) {
+    const xs = x.toString().split('\n');
+    const ys = y.toString().split('\n');
+    const at = xs.findIndex((line, i) => line !== ys[i]);
+    problems.push(`traces differ from line ${at + 1}:\n  native: ${xs[at]}\n  web:    ${ys[at]}`);
+  }
+  const text = x.toString();
+  const last = text.trimEnd().split('\n').pop();
+  const reached = Object.entries(kMoments).filter(([, mark]) => text.includes(mark))
+    .map(([moment]) => moment);
+  if (problems.length === 0) fs.rmSync(folder, { recursive: true, force: true });
+  return { name, problems, last, reached };
+}
+
+// A copy of the data folder with one picture missing: both builds must fail alike.
+function dataWithout(file) {
+  const folder = path.join(work, 'data-without-' + file);
+  fs.rmSync(folder, { recursive: true, force: true });
+  fs.mkdirSync(folder, { recursive: true });
+  for (const name of fs.readdirSync(data)) {
+    if (name !== file) fs.symlinkSync(path.join(data, name), path.join(folder, name));
+  }
+  return folder;
+}
+
+async function inPool(jobs, width) {
+  const results = [];
+  let next = 0;
+  await Promise.all(Array.from({ length: width }, async () => {
+    while (next < jobs.length) results.push(await jobs[next++]());
+  }));
+  return results;
+}
+
+async function main() {
+  fs.mkdirSync(work, { recursive: true });
+  const jobs = [];
+  for (const file of fs.readdirSync(games).filter((f) => f.endsWith('.txt')).sort()) {
+    const script = fs.readFileSync(path.join(games, file), 'utf8');
+    jobs.push(() => compare(file, script, data));
+  }
+  const missing = dataWithout('man3.bmp');
+  jobs.push(() => compare('missing-picture', '74 click 640 455\n', missing));
+  randomGames(seed, randomCount, 500).forEach((script, i) => {
+    jobs.push(() => compare(`random-${String(i + 1).padStart(2, '0')}`, script, data));
+  });
+  const width = Math.max(2, Math.min(6, os.cpus().length));
+  const results = await inPool(jobs, width);
+  fs.rmSync(missing, { recursive: true, force: true });
+
+  const ends = {};
+  const moments = {};
+  let failed = 0;
+  for (const { name, problems, last, reached } of results.sort((p, q) => p.name.localeCompare(q.name))) {
+    const end = (() => { try { return JSON.parse(last); } catch { return {}; } })();
+    const key = end.end === 'exit' ? `exit ${end.status}` : String(end.end);
+    ends[key] = (ends[key] || 0) + 1;
+    for (const moment of reached) moments[moment] = (moments[moment] || 0) + 1;
+    if (problems.length > 0) {
+      failed += 1;
+      console.log(`FAIL ${name}\n  ${problems.join('\n  ')}`);
+    }
+  }
+  console.log(`${results.length} games compared, ${failed} differ`);
+  console.log(`endings: ${JSON.stringify(ends)}; games that reached: ${JSON.stringify(moments)}`);
+  process.exit(failed === 0 && results.length >= randomCount ? 0 : 1);
+}
+
+main().catch((error) => {
+  console.error(error.stack || String(error));
+  process.exit(1);
+});
