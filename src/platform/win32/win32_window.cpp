@@ -85,7 +85,6 @@ void Win32Host::CreateForm(const WindowEvents& events) {
   windowClass.lpfnWndProc = &Win32Host::WindowProc;
   windowClass.hInstance = instance;
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
   windowClass.lpszClassName = kClassName;
   if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
     RaiseCallFailed("cannot register the window class");
