@@ -1,5 +1,5 @@
 // Whole passes of the screen loop through the replay tool: title, info and play,
-// with and without a picture written for every pass.
+// with and without a picture written for every pass, as PNG files or one GIF.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -15,15 +15,16 @@ replay::Script PlayScript() {
   return *replay::ParseScript(in, error);
 }
 
-void RunPasses(benchmark::State& state, bool pictures) {
+enum class Pictures { kNone, kPng, kGif };
+
+void RunPasses(benchmark::State& state, Pictures pictures) {
   replay::Options options;
   options.maxFrames = state.range(0);
   options.dataFolder = VOSSIK_DATA_DIR;
   const auto folder = std::filesystem::temp_directory_path() / "vossik-bench-frames";
-  if (pictures) {
-    std::filesystem::create_directories(folder);
-    options.pngFolder = folder.string();
-  }
+  if (pictures != Pictures::kNone) std::filesystem::create_directories(folder);
+  if (pictures == Pictures::kPng) options.pngFolder = folder.string();
+  if (pictures == Pictures::kGif) options.gif = (folder / "run.gif").string();
   const replay::Script script = PlayScript();
   std::ostringstream trace;
   for (auto _ : state) {
@@ -32,17 +33,21 @@ void RunPasses(benchmark::State& state, bool pictures) {
     benchmark::DoNotOptimize(trace.str().size());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  if (pictures) std::filesystem::remove_all(folder);
+  if (pictures != Pictures::kNone) std::filesystem::remove_all(folder);
 }
 
 void BM_ReplayPasses(benchmark::State& state) {
-  RunPasses(state, false);
+  RunPasses(state, Pictures::kNone);
 }
 void BM_ReplayPassesWithPng(benchmark::State& state) {
-  RunPasses(state, true);
+  RunPasses(state, Pictures::kPng);
+}
+void BM_ReplayPassesWithGif(benchmark::State& state) {
+  RunPasses(state, Pictures::kGif);
 }
 
 BENCHMARK(BM_ReplayPasses)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplayPassesWithPng)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplayPassesWithGif)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

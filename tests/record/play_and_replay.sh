@@ -90,4 +90,5 @@ if ! cmp live.trace replay.trace; then
   echo "the replay of the recording differs from the live session"
   exit 1
 fi
-echo "$(wc -l < live.trace) trace lines identical; $(grep -c -v '^#' rec.txt) recorded actions"
+echo "$(wc -l < live.trace) trace lines identical; $(grep -c -v '^#' rec.txt) recorded actions;" \
+  "$(grep -c '"ManHit"' live.trace) hits"

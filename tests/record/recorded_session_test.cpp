@@ -2,6 +2,8 @@
 // its recording alone, to the very same trace.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -9,10 +11,11 @@
 #include "platform/headless/headless_host.h"
 #include "replay/replay_run.h"
 #include "replay/script.h"
-#include "screens/game/game_screen.h"
 #include "shell/frm_vossik.h"
+#include "shell/record/record_session.h"
 #include "shell/record/recording_host.h"
 #include "support/fixture_data.h"
+#include "support/headless_game.h"
 
 namespace {
 
@@ -64,8 +67,8 @@ TEST(RecordedSessionTest, ClicksFromAnyPumpReplayToTheSameTrace) {
   const std::string data = test_support::MakeTempFolder("recorded-session");
   test_support::WriteFixtureData(data);
 
-  // Play's counters outlive a game; each run here starts as a fresh process does.
-  GameScreen::Counters = {};
+  // Each run here starts as a fresh process does.
+  test_support::ResetGameModules();
   PlayerHost player;
   player.dataFolder = data;
   player.waitClicks = {{74, {640, 455}}, {90, {712, 525}}, {100, {95, 517}}};
@@ -97,9 +100,60 @@ TEST(RecordedSessionTest, ClicksFromAnyPumpReplayToTheSameTrace) {
   options.draws = true;
   options.dataFolder = data;
   std::ostringstream replayed;
-  GameScreen::Counters = {};
+  test_support::ResetGameModules();
   EXPECT_EQ(replay::Replay(options, *parsed, &replayed, data), 0);
   EXPECT_EQ(FirstDifference(replayed.str(), live.str()), "");
+  std::filesystem::remove_all(data);
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A session ended by closing the window: the recording says where, since a
+// replay has no close and plays on from there.
+class ClosedSessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test_support::ResetGameModules();
+    folder = test_support::MakeTempFolder("closed-session");
+    test_support::WriteFixtureData(folder + "/data");
+    host.appFolder = folder;
+    host.QueueClose();
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  std::string folder;
+  platform::HeadlessHost host;
+};
+
+TEST_F(ClosedSessionTest, RecordingAndTraceEndWithTheSession) {
+  record::SessionFiles files;
+  files.record = folder + "/game.txt";
+  files.trace = folder + "/trace.jsonl";
+  EXPECT_EQ(record::RunRecorded(host, files), 0);
+  const std::string script = ReadFile(*files.record);
+  EXPECT_EQ(script.rfind("# Vossik game recorded ", 0), 0u) << script;
+  EXPECT_NE(script.find("\n# the window was closed in frame 1;"), std::string::npos) << script;
+  EXPECT_NE(script.find("\n# the game ended in frame 1 with status 0\n"), std::string::npos);
+  const std::string trace = ReadFile(*files.trace);
+  EXPECT_NE(trace.find("\n{\"end\": \"exit\", \"frame\": 1, \"status\": 0}\n"), std::string::npos)
+      << trace;
+}
+
+TEST_F(ClosedSessionTest, ATraceThatCannotBeWrittenFailsACleanEnd) {
+  record::SessionFiles files;
+  files.trace = "/dev/full";
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(record::RunRecorded(host, files), 1);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("could not be written"),
+            std::string::npos);
 }
 
 }  // namespace

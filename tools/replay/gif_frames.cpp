@@ -19,6 +19,19 @@ int WriteToFile(GifFileType* gif, const GifByteType* bytes, int length) {
   return static_cast<int>(std::fwrite(bytes, 1, static_cast<std::size_t>(length), file));
 }
 
+// A palette index that no pixel of `area` uses, or NO_TRANSPARENT_COLOR.
+int UnusedIndex(const platform::Surface& screen, const platform::Rect& area) {
+  bool used[256] = {};
+  for (int32_t y = area.top; y < area.bottom; ++y) {
+    const uint8_t* row = screen.Row(y);
+    for (int32_t x = area.left; x < area.right; ++x) used[row[x]] = true;
+  }
+  for (int i = 255; i >= 0; --i) {
+    if (!used[i]) return i;
+  }
+  return NO_TRANSPARENT_COLOR;
+}
+
 }  // namespace
 
 GifFrames::~GifFrames() {
@@ -69,8 +82,15 @@ bool GifFrames::Open(const std::string& path, std::string& error) {
 bool GifFrames::Add(const platform::Surface& screen, std::string& error) {
   // The first frame is whole; an unchanged frame still takes its 10 cs, as one pixel.
   platform::Rect area{0, 0, screen.width, screen.height};
-  if (frames_ > 0) area = ChangedRect(last_, screen).value_or(platform::Rect{0, 0, 1, 1});
-  GraphicsControlBlock control{DISPOSE_DO_NOT, false, kDelayCentiseconds, NO_TRANSPARENT_COLOR};
+  int transparent = NO_TRANSPARENT_COLOR;
+  if (frames_ > 0) {
+    area = ChangedRect(last_, screen).value_or(platform::Rect{0, 0, 1, 1});
+    // Inside the rectangle, what did not change is written as a colour the rectangle
+    // does not use, shown as transparent: the picture below stays and the long runs
+    // of one index pack far smaller than the scenery would.
+    transparent = UnusedIndex(screen, area);
+  }
+  GraphicsControlBlock control{DISPOSE_DO_NOT, false, kDelayCentiseconds, transparent};
   GifByteType extension[4];
   EGifGCBToExtension(&control, extension);
   if (EGifPutExtension(file_, GRAPHICS_EXT_FUNC_CODE, 4, extension) != GIF_OK) {
@@ -81,10 +101,15 @@ bool GifFrames::Add(const platform::Surface& screen, std::string& error) {
       GIF_OK) {
     return Failed("a frame's place", error);
   }
+  row_.resize(static_cast<std::size_t>(width));
   for (int32_t y = area.top; y < area.bottom; ++y) {
-    // giflib takes the row as writable but only reads it.
-    auto* row = const_cast<GifPixelType*>(screen.Row(y) + area.left);
-    if (EGifPutLine(file_, row, width) != GIF_OK) return Failed("a frame's pixels", error);
+    const uint8_t* now = screen.Row(y) + area.left;
+    const uint8_t* before = last_.Row(y) + area.left;
+    for (int32_t x = 0; x < width; ++x) {
+      row_[static_cast<std::size_t>(x)] =
+          transparent != NO_TRANSPARENT_COLOR && now[x] == before[x] ? transparent : now[x];
+    }
+    if (EGifPutLine(file_, row_.data(), width) != GIF_OK) return Failed("a frame's pixels", error);
   }
   last_.pixels = screen.pixels;
   ++frames_;

@@ -1,6 +1,7 @@
 // An animated GIF of the screen, one frame per pass: the game's palette as the
 // colour table, 10 cs a frame, and each frame stored as the rectangle that
-// changed since the one before, left in place for the next.
+// changed since the one before, left in place for the next, with its unchanged
+// pixels transparent.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +29,8 @@ class GifFrames {
   GifFrames& operator=(const GifFrames&) = delete;
   ~GifFrames();
 
-  // Starts the file; on failure returns false and sets `error`.
+  // Starts the file; on failure returns false and sets `error`. A build without
+  // giflib (the Windows one) refuses every GIF here.
   bool Open(const std::string& path, std::string& error);
   // Adds what the screen shows as the next frame.
   bool Add(const platform::Surface& screen, std::string& error);
@@ -43,6 +45,7 @@ class GifFrames {
   GifFileType* file_ = nullptr;
   std::string path_;
   platform::Surface last_{800, 600};
+  std::vector<uint8_t> row_;  // one row of a frame as it is stored
   int frames_ = 0;
 };
 

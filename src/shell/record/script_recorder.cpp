@@ -4,9 +4,7 @@
 
 #include "shell/record/script_keys.h"
 
-#ifndef VOSSIK_BUILD_ID
-#define VOSSIK_BUILD_ID "unknown"
-#endif
+#include "build_id.h"  // made at every build from the source's git state
 
 namespace record {
 namespace {

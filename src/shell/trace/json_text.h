@@ -24,7 +24,9 @@ class Json {
   Json& Value(int64_t v) { return Raw(std::to_string(v)); }
   Json& Value(platform::Int16 v) { return Value(int64_t{v.value()}); }
   Json& Value(std::string_view s);
-  Json& Value(const char* s) { return Value(std::string_view(s)); }  // not the bool overload
+  // Exact matches, so that no text is taken for a flag or a number.
+  Json& Value(const char* s) { return Value(std::string_view(s)); }
+  Json& Value(const std::string& s) { return Value(std::string_view(s)); }
   Json& Open(char bracket);
   Json& Close(char bracket);
   std::string Take() { return std::move(out_); }
