@@ -2,7 +2,8 @@
 # The real game under Wine on a virtual X display: it shows the title and the info
 # screen exactly as the native replay draws them, letterboxed; a click on the start
 # button through the letterbox starts play; Up and Down aim; Escape quits with status 0. Alt+Enter
-# switches to an 800x600 window and back; closing the window quits with status 0.
+# switches to an 800x600 window and back; closing the window quits with status 0; at
+# 200% scaling the window is twice the size, drawn crisp.
 # With a sound missing it shows the game's message box and ends with status 1; with a
 # picture missing it ends with status 1 and names the file.
 # Screenshots are kept in OUT for people to look at.
@@ -22,8 +23,9 @@ fail() {
   exit 1
 }
 
-# A screen that is not 4:3, so that the game sits in a letterbox, at twice its size.
-screen_w=1920 screen_h=1200
+# A screen that is not 4:3, so that the game sits in a letterbox, at three times its
+# size; tall enough for a window at 200% scaling.
+screen_w=2600 screen_h=1800
 box_h=$screen_h box_w=$((screen_h * 800 / 600))
 box_x=$(((screen_w - box_w) / 2)) box_y=0
 scale=$((box_h / 600))
@@ -69,6 +71,7 @@ xvfb=$!
 game_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "${dpi_set:-}" ] && dpi 96
   kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -204,6 +207,47 @@ wait "$game_pid" || status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "closing the window ended the game with status $status"
 echo "Alt+Enter to an 800x600 window and back, Alt+F4 quits: ok"
+
+# At 200% scaling the 800x600 window grows with the scale, to 1600x1200, and the
+# game is drawn in it at exactly twice its size. (Wine does not stretch programs
+# that are not DPI aware, so this cannot show that Windows would not.)
+dpi() { wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
+dpi 192
+dpi_set=1
+wine "$game" --window >"$work/game.log" 2>&1 &
+game_pid=$!
+window=""
+for _ in $(seq 50); do
+  window=$(xdotool search --name '^Vossik$' 2>/dev/null | head -n 1) || true
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || fail "the game's window did not appear at 200% scaling"
+wait_for_size 1600 1200 || fail "at 200% scaling the window is ${WIDTH}x${HEIGHT}, not 1600x1200"
+scaled=""
+for _ in $(seq 20); do
+  import -window root "$work/shot.png"
+  sig=$(convert "$work/shot.png" -crop "1600x1200+$X+$Y" +repage -sample 800x600 -format '%#' info:)
+  if grep -qx "$sig" "$work/title.sig" || [ "$sig" = "$info_sig" ]; then
+    scaled=1
+    cp "$work/shot.png" "$out/scaled-200.png"
+    break
+  fi
+  sleep 0.2
+done
+[ -n "$scaled" ] || fail "at 200% scaling the window does not show the game at exactly twice its size"
+xdotool windowfocus "$window"
+xdotool key alt+F4
+for _ in $(seq 50); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not quit when its window was closed"
+wait "$game_pid" || true
+game_pid=""
+dpi 96
+dpi_set=""
+echo "200% scaling: a 1600x1200 window, drawn at twice the size: ok"
 
 if [ -n "$frame_period" ]; then
   wine "$frame_period" || fail "the frame period could not be measured"
