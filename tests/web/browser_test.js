@@ -1,8 +1,8 @@
 // The game's page in a real browser (the system's Chromium, headless, 1280x720).
 // Three runs at once: one with the mouse and keys (start, the title, the start
-// button where the letterbox puts it, a throw, the canvas's pixels, Escape), one
-// by touch, and one on a browser whose canvas cannot draw (the error shown, the
-// run ended).
+// button where the letterbox puts it, a throw, the canvas's pixels, full screen,
+// Escape), one by touch on a high-density screen, and one on a browser whose
+// canvas cannot draw (the error shown, the run ended).
 // Usage: node browser_test.js --site BUILD_WEB_DIR [--shots DIR] [--chromium PATH]
 'use strict';
 
@@ -109,6 +109,8 @@ async function endText(page) {
 async function playWithMouseAndKeys(browser, server) {
   const { page, problems } = await openPage(browser, server, {}, 'mouse and keys');
   await startGame(page, server, 'start');
+  const loaded = await page.evaluate(() => document.getElementById('progress').value);
+  assert.equal(loaded, 1, 'the progress bar followed the data to its end');
 
   await waitFor(page, 'the title screen', () => window.vossikTest.frames >= 30);
   await page.screenshot({ path: path.join(shots, 'web-title.png') });
@@ -156,6 +158,16 @@ async function playWithMouseAndKeys(browser, server) {
   assert.deepEqual(state.kept, { ArrowUp: true, ArrowDown: true, F1: true, Space: true,
                                  KeyA: false });
 
+  // Taps far shorter than a frame are each seen once, so each throws a rock.
+  const throwsSoFar = await page.evaluate(
+    () => window.vossikTest.sounds.filter((s) => s === 'boyshoot.wav').length);
+  for (let tap = 0; tap < 3; ++tap) {
+    await page.keyboard.press('Space');
+    await page.waitForTimeout(250);
+  }
+  await waitFor(page, 'three more throws', (before) => window.vossikTest.sounds.filter(
+    (s) => s === 'boyshoot.wav').length === before + 3, throwsSoFar, 3000);
+
   // Where nothing moves, the canvas holds the play background's own colours.
   const frame = await canvasFrame(page);
   const background = readBmp(path.join(site, 'data', 'background_game.bmp'));
@@ -178,6 +190,17 @@ async function playWithMouseAndKeys(browser, server) {
                     doubled.rendering], [0, 0, 1600, 1600, true, 'pixelated']);
   await page.setViewportSize({ width: 1280, height: 720 });
 
+  // Alt+Enter and the page's button each toggle the browser's full screen.
+  const fullscreen = () => page.evaluate(() => document.fullscreenElement !== null);
+  const toggles = [];
+  for (const toggle of [() => page.keyboard.press('Alt+Enter'), () => page.keyboard.press('Alt+Enter'),
+                        () => page.click('#fullscreen'), () => page.click('#fullscreen')]) {
+    await toggle();
+    await page.waitForTimeout(200);
+    toggles.push(await fullscreen());
+  }
+  assert.deepEqual(toggles, [true, false, true, false], 'full screen on, off, on, off');
+
   await page.keyboard.press('Escape');
   await waitFor(page, 'the end of the run', () => window.vossikTest.ended, null, 5000);
   await page.screenshot({ path: path.join(shots, 'web-ended.png') });
@@ -196,9 +219,14 @@ async function playWithMouseAndKeys(browser, server) {
 }
 
 async function playByTouch(browser, server) {
-  const { page, problems } = await openPage(browser, server, { hasTouch: true }, 'touch');
+  // A phone-like screen: two device pixels to a CSS pixel.
+  const { page, problems } = await openPage(browser, server,
+                                            { hasTouch: true, deviceScaleFactor: 2 }, 'touch');
   await startGame(page, server);
   await waitFor(page, 'the info screen', () => window.vossikTest.screen === 'info');
+  const place = await canvasPlace(page);
+  assert.deepEqual([place.left, place.width, place.storeWidth], [160, 960, 1600],
+                   'the box in device pixels holds the game at 2x, then scaled smoothly');
   const start = await pagePoint(page, kStartButton.x, kStartButton.y);
   await page.touchscreen.tap(start.x, start.y);
   await waitFor(page, 'the play screen', () => window.vossikTest.screen === 'game');

@@ -1,11 +1,13 @@
 // The web build plays the same game: vossik-replay.js under node and the native
-// vossik-replay give byte-identical traces (with --draws) and the same exit
-// status on the scripted games and on random ones from a fixed seed.
+// vossik-replay give byte-identical traces (with --draws), the same messages and
+// exit status on the scripted games, a missing picture and random games from a
+// fixed seed, and the same pictures with --png.
 // Usage: node compare_replays.js --native BIN --web JS --data DIR --work DIR
 //        [--games DIR] [--random N] [--seed S]
 'use strict';
 
 const { execFile } = require('node:child_process');
+const zlib = require('node:zlib');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -69,6 +71,54 @@ async function compare(name, script, dataFolder) {
   return { name, problems, last, reached };
 }
 
+// A PNG file's chunks, with its pixel data inflated: the deflate itself may differ
+// between zlib builds, what it holds may not.
+function pngContent(file) {
+  const bytes = fs.readFileSync(file);
+  const chunks = [];
+  const packed = [];
+  for (let at = 8; at < bytes.length;) {
+    const length = bytes.readUInt32BE(at);
+    const type = bytes.toString('latin1', at + 4, at + 8);
+    const whole = bytes.subarray(at, at + 12 + length);
+    if (type === 'IDAT') packed.push(whole.subarray(8, 8 + length));
+    else chunks.push(whole.toString('hex'));
+    at += 12 + length;
+  }
+  return { chunks, pixels: zlib.inflateSync(Buffer.concat(packed)) };
+}
+
+// --png from both builds: the same files, the same pictures in them.
+async function comparePictures(name, script) {
+  const folder = path.join(work, name);
+  fs.rmSync(folder, { recursive: true, force: true });
+  fs.mkdirSync(folder, { recursive: true });
+  const scriptFile = path.join(folder, 'script.txt');
+  fs.writeFileSync(scriptFile, script);
+  const args = (out) => ['--script', scriptFile, '--frames', '120', '--data', data, '--png', out];
+  const [a, b] = await Promise.all([
+    run(native, args(path.join(folder, 'native'))),
+    run(process.execPath, ['--no-experimental-fetch', web, ...args(path.join(folder, 'web'))]),
+  ]);
+  const problems = [];
+  if (a.status !== 0 || b.status !== 0) problems.push(`exit status ${a.status} and ${b.status}`);
+  const files = fs.readdirSync(path.join(folder, 'native')).sort();
+  const webFiles = fs.readdirSync(path.join(folder, 'web')).sort();
+  if (files.length === 0 || files.join() !== webFiles.join()) {
+    problems.push(`${files.length} pictures natively, ${webFiles.length} on the web`);
+  }
+  for (const file of files.filter((f) => webFiles.includes(f))) {
+    const x = pngContent(path.join(folder, 'native', file));
+    const y = pngContent(path.join(folder, 'web', file));
+    if (x.chunks.join() !== y.chunks.join() || !x.pixels.equals(y.pixels)) {
+      problems.push(`${file} differs`);
+      break;
+    }
+  }
+  if (problems.length === 0) fs.rmSync(folder, { recursive: true, force: true });
+  return { name, problems, last: '{"end": "stopped"}', reached: [] };
+}
+
 // A copy of the data folder with one picture missing: both builds must fail alike.
 function dataWithout(file) {
   const folder = path.join(work, 'data-without-' + file);
@@ -96,6 +146,8 @@ async function main() {
     const script = fs.readFileSync(path.join(games, file), 'utf8');
     jobs.push(() => compare(file, script, data));
   }
+  jobs.push(() => comparePictures('pictures', fs.readFileSync(path.join(games, 'pause_until_f1.txt'),
+                                                              'utf8')));
   const missing = dataWithout('man3.bmp');
   jobs.push(() => compare('missing-picture', '74 click 640 455\n', missing));
   randomGames(seed, randomCount, 500).forEach((script, i) => {

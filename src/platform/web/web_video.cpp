@@ -5,6 +5,7 @@
 // is a whole multiple of the game's size).
 #include <emscripten.h>
 
+#include <array>
 #include <cmath>
 
 #include "platform/palette.h"
@@ -14,8 +15,10 @@
 namespace platform {
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
+// The game's own screen, unscaled: the letterbox's box at one to one.
+constexpr Box kGame{};
+constexpr int kWidth = kGame.width;
+constexpr int kHeight = kGame.height;
 
 EM_JS(int, CanvasOpen, (int width, int height), {
   const canvas = document.getElementById("screen");
