@@ -22,8 +22,10 @@ for size in $sizes; do
     out=$(mktemp)
     "$game" --stats >"$out" 2>&1 & pid=$!
     cpu() { awk "{print \$14 + \$15}" /proc/$pid/stat; }
-    sleep 8
-    title=$(cpu)
+    # The title, once started: from 1 s to 7 s after the start.
+    sleep 1
+    title0=$(cpu); sleep 6; title1=$(cpu)
+    sleep 1
     for _ in 1 2 3; do xdotool mousemove $x $y click 1; sleep 0.4; done
     sleep 1
     start=$(cpu); t0=$(date +%s.%N)
@@ -34,10 +36,10 @@ for size in $sizes; do
       xdotool key Up; sleep 0.5; xdotool key Down; sleep 0.5
     done
     stop=$(cpu); t1=$(date +%s.%N)
-    xdotool key Escape
+    xdotool keydown Escape; sleep 0.5; xdotool keyup Escape  # held: a host without the latch needs it
     wait $pid || true
     hz=$(getconf CLK_TCK)
-    echo "cpu on the title: $(echo "scale=2; 100 * $title / $hz / 8" | bc) % of one core"
+    echo "cpu on the title: $(echo "scale=2; 100 * ($title1 - $title0) / $hz / 6" | bc) % of one core"
     echo "cpu in play: $(echo "scale=2; 100 * ($stop - $start) / $hz / ($t1 - $t0)" | bc) % of one core"
     cat "$out"; rm -f "$out"
   ' "$game" "$size" "$play"

@@ -69,16 +69,19 @@ void FrameScaler::SetTarget(const PixelTarget& target) {
                ? fit_.width / kWidth
                : 0;
   // The widest a game pixel gets, for the uneven factors.
-  most_ = (fit_.width + kWidth - 1) / kWidth;
+  // Only where every game pixel covers at least one: below the game's size some
+  // cover none, and the extra copies would run past the span.
+  most_ = fit_.width >= kWidth ? (fit_.width + kWidth - 1) / kWidth : 0;
   colStart_.resize(kWidth + 1);
   rowStart_.resize(kHeight + 1);
-  // Nearest neighbour: game pixel x covers the target columns whose centres map into it.
-  for (int32_t x = 0; x <= kWidth; ++x) {
-    colStart_[x] = fit_.x + static_cast<int32_t>(int64_t{x} * fit_.width / kWidth);
-  }
-  for (int32_t y = 0; y <= kHeight; ++y) {
-    rowStart_[y] = fit_.y + static_cast<int32_t>(int64_t{y} * fit_.height / kHeight);
-  }
+  // Nearest neighbour, by the rule the pointer maps back with: target column o of
+  // the box shows game column floor(o * 800 / width), so game column x starts at
+  // the first o where that reaches x.
+  auto start = [](int32_t i, int32_t size, int32_t game) {
+    return static_cast<int32_t>((int64_t{i} * size + game - 1) / game);
+  };
+  for (int32_t x = 0; x <= kWidth; ++x) colStart_[x] = fit_.x + start(x, fit_.width, kWidth);
+  for (int32_t y = 0; y <= kHeight; ++y) rowStart_[y] = fit_.y + start(y, fit_.height, kHeight);
   redrawAll_ = true;
 }
 
