@@ -1,5 +1,7 @@
 #!/bin/sh
-# Builds Vossik with its tests (installing what is missing) and runs them all.
+# Builds Vossik with its tests (installing what is missing) and runs them all:
+# the suite itself, the suite again under AddressSanitizer and UBSan, and each
+# fuzzer for ten seconds.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" --tests
@@ -7,6 +9,23 @@ cmake -S "$root" -B "$root/build-tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/
 cmake --build "$root/build-tests" -j"$(nproc)"
 cd "$root/build-tests"
 ctest --output-on-failure -j"$(nproc)"
+
+# The same suite with the sanitizers: any finding aborts with status 99, which no
+# test can take for the game's own status 1. Leaks of third-party libraries are
+# named in tests/lsan.supp; their stacks need the slow unwinder to be seen whole.
+# The web tests are left out: they build and run emscripten's code, not this build's.
+sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOSSIK_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize" >/dev/null
+cmake --build "$root/build-asan" -j"$(nproc)"
+cd "$root/build-asan"
+ASAN_OPTIONS=exitcode=99:detect_leaks=1:fast_unwind_on_malloc=0 \
+  LSAN_OPTIONS=suppressions="$root/tests/lsan.supp" \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=99 \
+  ctest --output-on-failure -j"$(nproc)" -E '^web\.'
+
+VOSSIK_DATA_DIR="$root/build-tests/bin/data" "$root/scripts/fuzz.sh" 10
+
 # The Windows build, cross-compiled, and its tests under Wine (reusing the data and
 # the replay tool built above).
 VOSSIK_NATIVE_BUILD="$root/build-tests" "$root/scripts/windows.sh" --tests

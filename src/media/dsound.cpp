@@ -19,13 +19,22 @@ Int16 LoadGameSound(const char* file) {
   return LoadSound(file, true, false, false, false, false, false, false, &formSink);
 }
 
+// Without a sound device the game still checks its sounds and plays on in silence.
+void OpenSoundDevice() {
+  try {
+    platform::CurrentHost().OpenSound();
+    SoundOpen = true;
+  } catch (const platform::RuntimeError& error) {
+    platform::CurrentHost().ReportError(std::string(error.what()) + "; playing without sound");
+  }
+}
+
 }  // namespace
 
 void InitDirectSound(int32_t window) {
   (void)window;
   try {
-    platform::CurrentHost().OpenSound();
-    SoundOpen = true;
+    OpenSoundDevice();
     SoundSlots.Redim(1);
     SoundSlots[0].Free = true;
     SoundSlots[0].Status = "empty";
@@ -39,7 +48,8 @@ void InitDirectSound(int32_t window) {
     Sounds.YouLose = LoadGameSound("youlose.wav");
     Sounds.YouWin = LoadGameSound("youwin.wav");
   } catch (const platform::RuntimeError& error) {
-    platform::CurrentHost().ReportError(std::string("cannot set up sound: ") + error.what());
+    // The cause on its own line, then the game's own message.
+    platform::CurrentHost().ReportError(error.what());
     platform::ShowMessage("Unable to initialize DirectSound.");
     platform::EndProgram(1);
   }
@@ -80,12 +90,12 @@ Int16 LoadSound(const std::string& FileName, bool FromFile, bool FromResource, b
 }
 
 void PlaySound(Int16 slot) {
-  platform::CurrentHost().NoteSound(slot.value());
   SoundSlot& s = SoundSlots[slot];
   if (s.Free) return;
-  // Every play but a resumed pause starts from the beginning; the host rewinds.
+  // Every play starts from the beginning; the host rewinds.
   if (!s.Buffer) platform::RaiseCallFailed("Object variable not set (a sound that is not loaded)");
   platform::CurrentHost().PlaySound(*s.Buffer, s.Looping);
+  platform::CurrentHost().NoteSound(slot.value());
   s.Status = "playing";
 }
 

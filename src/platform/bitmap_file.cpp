@@ -185,8 +185,14 @@ BitmapPixels DecodeBitmap(std::span<const uint8_t> file, const std::string& name
     const auto row = in.Bytes(static_cast<std::size_t>(offset + stride * fileRow),
                               static_cast<std::size_t>(stride));
     uint8_t* target = out.indices.data() + static_cast<std::size_t>(y * h.width);
+    if (h.bitsPerPixel == 8) {  // the game's own pictures: one byte a pixel
+      for (std::size_t x = 0; x < static_cast<std::size_t>(h.width); ++x) {
+        target[x] = paletteMap[row[x]];
+      }
+      continue;
+    }
     for (std::size_t x = 0; x < static_cast<std::size_t>(h.width); ++x) {
-      if (h.bitsPerPixel <= 8) {
+      if (h.bitsPerPixel < 8) {
         const std::size_t bit = x * h.bitsPerPixel;
         const unsigned shift = 8 - h.bitsPerPixel - bit % 8;
         const unsigned index = (row[bit / 8] >> shift) & ((1u << h.bitsPerPixel) - 1);
@@ -217,11 +223,16 @@ SurfaceRef ScaledSurface(const BitmapPixels& picture, int32_t width, int32_t hei
   }
   auto surface = std::make_shared<Surface>(width, height, std::move(name));
   const int64_t fw = picture.width, fh = picture.height;
+  if (fw == width && fh == height) {
+    surface->pixels = picture.indices;
+    return surface;
+  }
+  std::vector<int64_t> columns(static_cast<std::size_t>(width));
+  for (int32_t x = 0; x < width; ++x) columns[x] = (int64_t{x} * fw) / width;
   for (int32_t y = 0; y < height; ++y) {
-    const int64_t sy = (int64_t{y} * fh) / height;
-    const uint8_t* source = picture.indices.data() + sy * fw;
+    const uint8_t* source = picture.indices.data() + ((int64_t{y} * fh) / height) * fw;
     uint8_t* row = surface->Row(y);
-    for (int32_t x = 0; x < width; ++x) row[x] = source[(int64_t{x} * fw) / width];
+    for (int32_t x = 0; x < width; ++x) row[x] = source[columns[x]];
   }
   return surface;
 }

@@ -63,6 +63,26 @@ std::string ErrnoWords(int error) {
   }
 }
 
+void CheckDataFolder(const std::string& folder) {
+  const std::string named = "the data folder " + folder;
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) {
+      throw RuntimeError(ErrorCode::kFileNotFound,
+                         named + " is missing; the build makes it beside the executable");
+    }
+    throw RuntimeError(ErrorCode::kFileNotFound, named + " cannot be read: " + ErrnoWords(errno));
+  }
+  if (!S_ISDIR(info.st_mode)) {
+    throw RuntimeError(ErrorCode::kFileNotFound, named + " is not a folder");
+  }
+#ifndef _WIN32  // where every folder that exists can be listed
+  if (::access(folder.c_str(), R_OK | X_OK) != 0) {
+    throw RuntimeError(ErrorCode::kFileNotFound, named + " cannot be read: " + ErrnoWords(errno));
+  }
+#endif
+}
+
 std::vector<uint8_t> ReadDataFile(const std::string& path, std::size_t maxBytes) {
   // Non-blocking, so that opening a FIFO or a device cannot wait for a writer;
   // fstat then tells what was opened before anything is read from it.

@@ -19,6 +19,10 @@ inline constexpr std::size_t kMaxDataFileBytes = std::size_t{128} << 20;
 std::vector<uint8_t> ReadDataFile(const std::string& path,
                                   std::size_t maxBytes = kMaxDataFileBytes);
 
+// Raises, naming the folder, unless `folder` is a folder the game can read:
+// "the data folder F is missing; the build makes it beside the executable".
+void CheckDataFolder(const std::string& folder);
+
 // The system's error number in the words the game's messages use.
 std::string ErrnoWords(int error);
 

@@ -59,7 +59,8 @@ bool WritePng(const std::string& path, const Surface& picture) {
   PutChunk(file, "PLTE", palette);
   PutChunk(file, "IDAT", packed);
   PutChunk(file, "IEND", {});
-  return std::fclose(file) == 0;
+  const bool written = std::ferror(file) == 0;
+  return std::fclose(file) == 0 && written;
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "media/ddraw.h"
 #include "media/dinput.h"
 #include "media/dsound.h"
+#include "platform/file_read.h"
 #include "platform/runtime_error.h"
 #include "platform/system.h"
 #include "screens/entry/entry_screen.h"
@@ -85,6 +86,8 @@ void RunGamePass() {
 }  // namespace
 
 void Form_Load() {
+  // Before any window: without its data folder the game can only say where it is missing.
+  platform::CheckDataFolder(platform::CurrentHost().DataFolder());
   StartDisplay(platform::FormWindowHandle());
   DInput::InitDirectInput(platform::FormWindowHandle());
   DSound::InitDirectSound(platform::FormWindowHandle());

@@ -61,6 +61,7 @@ TEST_F(DSoundTest, FreeSlotPlaysNothingAndABadSlotRaises) {
   DSound::UnloadSound(4);
   DSound::PlaySound(4);
   EXPECT_TRUE(host.soundsPlayed.empty());
+  EXPECT_TRUE(host.slotsPlayed.empty()) << "a free slot is not listed as played";
   EXPECT_EQ(SoundSlots[4].Status, "empty");
   EXPECT_THROW(DSound::PlaySound(9), platform::RuntimeError);
 }

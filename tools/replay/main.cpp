@@ -1,4 +1,5 @@
 // vossik-replay: the whole game, headless, from a script; one trace line per frame.
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include <io.h>
 #endif
 
+#include "platform/file_read.h"
 #include "replay/command_line.h"
 #include "replay/replay_run.h"
 #include "replay/script.h"
@@ -17,7 +19,7 @@ namespace {
 constexpr int kBadUsage = 2;
 
 int Refuse(const std::string& message) {
-  std::cerr << "vossik-replay: " << message << '\n';
+  std::cerr << "vossik-replay: " << replay::Printable(message) << '\n';
   return kBadUsage;
 }
 
@@ -44,12 +46,20 @@ int main(int argc, char** argv) {
     std::ifstream file;
     std::istream* in = &std::cin;
     if (*options->script != "-") {
+      // A folder opens as a stream that reads as empty: refuse it before it passes for no input.
+      std::error_code ignored;
+      if (std::filesystem::is_directory(*options->script, ignored)) {
+        return Refuse("cannot read the script " + *options->script + ": it is a folder");
+      }
       file.open(*options->script);
-      if (!file) return Refuse("cannot read the script " + *options->script);
+      if (!file)
+        return Refuse("cannot read the script " + *options->script + ": " +
+                      platform::ErrnoWords(errno));
       in = &file;
     }
     const auto parsed = replay::ParseScript(*in, error);
     if (!parsed) return Refuse(*options->script + ": " + error);
+    if (in->bad()) return Refuse("cannot read the script " + *options->script);
     script = *parsed;
   }
 
@@ -63,7 +73,10 @@ int main(int argc, char** argv) {
       trace = &std::cout;
     } else {
       traceFile.open(*options->trace, std::ios::binary);
-      if (!traceFile) return Refuse("cannot write the trace " + *options->trace);
+      if (!traceFile) {
+        return Refuse("cannot write the trace " + *options->trace + ": " +
+                      platform::ErrnoWords(errno));
+      }
       trace = &traceFile;
     }
   }

@@ -1,7 +1,10 @@
 #include "replay/replay_run.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <iostream>
 
+#include "platform/file_read.h"
 #include "platform/headless/headless_host.h"
 #include "platform/png_file.h"
 #include "replay/gif_frames.h"
@@ -12,6 +15,16 @@ namespace replay {
 namespace {
 
 struct FrameLimitReached {};
+
+// A file of the tool's own that cannot be written ends the run; no std::exception,
+// so that no handler of the game takes it.
+struct OutputFailed {
+  std::string what;
+};
+
+std::string LastErrorWords() {
+  return errno != 0 ? platform::ErrnoWords(errno) : "the write failed";
+}
 
 // A GIF that could not be written in full fails a run that would have succeeded.
 int FinishGif(const Options& options, GifFrames& gif, std::string& error, int status) {
@@ -68,6 +81,14 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
     return 2;  // refused before the run, as an unwritable trace is
   }
   const long gifTo = options.gifTo.value_or(options.maxFrames);
+  const std::string traceName =
+      options.trace && *options.trace != "-" ? *options.trace : "standard output";
+  auto checkTrace = [&] {
+    if (trace != nullptr && (traced.Failed() || !*trace)) {
+      throw OutputFailed{"cannot write the trace " + traceName + ": " + LastErrorWords()};
+    }
+    errno = 0;  // so that the next failure names its own cause
+  };
   auto writePass = [&](const char* /*screen*/) {
     if (options.gif && gifError.empty() && pass >= options.gifFrom && pass <= gifTo) {
       gif.Add(host.shown, gifError);
@@ -75,12 +96,17 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
     if (options.pngFolder) {
       char name[32];
       std::snprintf(name, sizeof name, "/frame-%05ld.png", pass);
-      platform::WritePng(*options.pngFolder + name, host.shown);
+      errno = 0;
+      if (!platform::WritePng(*options.pngFolder + name, host.shown)) {
+        throw OutputFailed{"cannot write the picture " + *options.pngFolder + name + ": " +
+                           LastErrorWords()};
+      }
     }
     host.slotsPlayed.clear();
     host.draws.clear();
   };
   host.onPassEnd = [&](const char* screen) {
+    checkTrace();
     writePass(screen);
     if (pass >= options.maxFrames) throw FrameLimitReached{};
     while (nextAction < script.size() && script[nextAction].frame <= pass) ++nextAction;
@@ -94,20 +120,27 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
   };
 
   applyKeys(1);
-  int status = 0;
   try {
-    status = FrmVossik::RunProgram(traced);
-  } catch (const FrameLimitReached&) {
-    traced.Stopped();
+    int status = 0;
+    try {
+      status = FrmVossik::RunProgram(traced);
+    } catch (const FrameLimitReached&) {
+      traced.Stopped();
+      if (trace != nullptr) *trace << std::flush;
+      checkTrace();
+      return FinishGif(options, gif, gifError, 0);
+    }
+    // An error no handler took ends the pass without a shutdown: it still gets its line.
+    const char* screen = FrmVossik::CurrentScreen;
+    if (!endingWritten && screen != nullptr) writePass(screen);
+    traced.Finish(status);
     if (trace != nullptr) *trace << std::flush;
-    return FinishGif(options, gif, gifError, 0);
+    checkTrace();
+    return FinishGif(options, gif, gifError, status);
+  } catch (const OutputFailed& failure) {
+    std::cerr << "vossik-replay: " << Printable(failure.what) << '\n';
+    return 1;
   }
-  // An error no handler took ends the pass without a shutdown: it still gets its line.
-  const char* screen = FrmVossik::CurrentScreen;
-  if (!endingWritten && screen != nullptr) writePass(screen);
-  traced.Finish(status);
-  if (trace != nullptr) *trace << std::flush;
-  return FinishGif(options, gif, gifError, status);
 }
 
 }  // namespace replay

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -33,7 +34,50 @@ std::optional<int> KeyCode(const std::string& name) {
   return std::nullopt;
 }
 
+// A word of the script as a refusal quotes it: enough to find it, never a whole page.
+std::string Quoted(const std::string& word) {
+  return "'" + Printable(word, 40) + "'";
+}
+
+// Bytes in a well-formed UTF-8 sequence at `at` that is no control character, or 0.
+std::size_t Utf8Length(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  const std::size_t n = lead >= 0xC2 && lead <= 0xDF   ? 2
+                        : lead >= 0xE0 && lead <= 0xEF ? 3
+                        : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                       : 0;
+  if (n == 0 || at + n > text.size()) return 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return 0;
+  }
+  if (lead == 0xC2 && byte(at + 1) < 0xA0) return 0;  // the C1 controls
+  return n;
+}
+
 }  // namespace
+
+std::string Printable(std::string_view text, std::size_t limit) {
+  std::string out;
+  std::size_t at = 0;
+  while (at < text.size() && out.size() < limit) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (c >= 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
+      ++at;
+    } else if (const std::size_t n = c >= 0x80 ? Utf8Length(text, at) : 0; n > 0) {
+      out.append(text.substr(at, n));
+      at += n;
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+      out += escaped;
+      ++at;
+    }
+  }
+  if (at < text.size()) out += "... (" + std::to_string(text.size() - at) + " more bytes)";
+  return out;
+}
 
 std::optional<Script> ParseScript(std::istream& in, std::string& error) {
   Script script;
@@ -53,14 +97,14 @@ std::optional<Script> ParseScript(std::istream& in, std::string& error) {
     };
     Action a;
     if (w[0][0] == '-' || !ParseWhole(w[0], 1, 2147483647L, a.frame)) {
-      return bad("frame '" + w[0] + "' is not a whole number of at least 1");
+      return bad("frame " + Quoted(w[0]) + " is not a whole number of at least 1");
     }
     if (w.size() < 2) return bad("an action is missing");
     const std::string& action = w[1];
     if (action == "down" || action == "up") {
       if (w.size() != 3) return bad(action + " takes one key");
       const auto key = KeyCode(w[2]);
-      if (!key) return bad("unknown key '" + w[2] + "'");
+      if (!key) return bad("unknown key " + Quoted(w[2]));
       a.kind = action == "down" ? Action::Kind::kKeyDown : Action::Kind::kKeyUp;
       a.key = *key;
     } else if (action == "click" || action == "move") {
@@ -68,14 +112,14 @@ std::optional<Script> ParseScript(std::istream& in, std::string& error) {
       long x = 0, y = 0;
       if (!ParseWhole(w[2], INT32_MIN, INT32_MAX, x) ||
           !ParseWhole(w[3], INT32_MIN, INT32_MAX, y)) {
-        return bad("coordinates '" + w[2] + " " + w[3] + "' are not whole numbers");
+        return bad("coordinates " + Quoted(w[2] + " " + w[3]) + " are not whole numbers");
       }
       if (a.frame == 1) return bad(action + " cannot come on frame 1: nothing runs before it");
       a.kind = action == "click" ? Action::Kind::kClick : Action::Kind::kMove;
       a.x = static_cast<int32_t>(x);
       a.y = static_cast<int32_t>(y);
     } else {
-      return bad("unknown action '" + action + "'");
+      return bad("unknown action " + Quoted(action));
     }
     script.push_back(a);
   }

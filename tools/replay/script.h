@@ -11,6 +11,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace replay {
@@ -29,5 +30,9 @@ using Script = std::vector<Action>;
 
 // On a bad script returns nothing and sets `error` to "line N: why".
 std::optional<Script> ParseScript(std::istream& in, std::string& error);
+
+// Outside text made safe for one line of a terminal: control bytes and broken
+// UTF-8 shown as \xNN escapes, and cut after `limit` characters.
+std::string Printable(std::string_view text, std::size_t limit = 300);
 
 }  // namespace replay

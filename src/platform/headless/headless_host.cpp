@@ -88,6 +88,11 @@ void HeadlessHost::NoteDraw(const Surface& picture, bool fast, const Rect& desti
 
 void HeadlessHost::NotePassEnd(const char* screen) {
   if (onPassEnd) onPassEnd(screen);
+  // Only the pass that just ended is kept, so a long run does not grow.
+  soundsPlayed.clear();
+  soundFilesPlayed.clear();
+  slotsPlayed.clear();
+  draws.clear();
 }
 
 void HeadlessHost::NoteProgramEnding() {

@@ -55,7 +55,8 @@ class HeadlessHost : public Host {
   // Delivers a click now, as a pump would (for click-handler tests).
   void ClickNow(int32_t x, int32_t y);
 
-  // --- What the game did ---
+  // --- What the game did (the records of sounds and draws hold one pass: each
+  // pass end hands them to onPassEnd and clears them) ---
   Surface shown{800, 600};  // what the screen shows since the last Present
   int presents = 0;
   int pumps = 0;                      // every pump, of any kind

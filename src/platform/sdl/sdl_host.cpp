@@ -17,6 +17,7 @@ SdlHost::SdlHost(const GameHostSettings& settings)
 
 SdlHost::~SdlHost() {
   for (auto& [channel, chunk] : chunks_) {
+    if (chunk == nullptr) continue;  // a silent buffer
     Mix_HaltChannel(channel);
     Mix_FreeChunk(chunk);
   }

@@ -35,9 +35,11 @@ class SdlHost : public Host {
   void PumpMessages(PumpPoint point) override;
   void WaitForMessages(uint32_t milliseconds) override;
   std::string AppFolder() override;
+  uint32_t Ticks() override;
+
+  // sdl_message.cpp
   void ShowMessage(const std::string& text) override;
   void ReportError(const std::string& line) override;
-  uint32_t Ticks() override;
 
   // sdl_video.cpp
   void OpenDisplay() override;
@@ -61,6 +63,7 @@ class SdlHost : public Host {
   // sdl_system.cpp
   void HandleEvent(const SDL_Event& event);
   bool HandleScreenshotKey(const SDL_Event& event);  // sdl_screenshot.cpp
+  void LoadIcon();
   void MakeWindow(bool fullscreen);
   void ToggleFullscreen();
   void ReplaceWindow(bool fullscreen);
@@ -81,6 +84,7 @@ class SdlHost : public Host {
   SDL_Window* window_ = nullptr;
   SDL_Surface* icon_ = nullptr;
   bool fullscreen_ = true;
+  std::string lastReport_;   // the cause a message box names above its message
   bool windowGone_ = false;  // destroyed from outside
 
   // The display
@@ -103,7 +107,7 @@ class SdlHost : public Host {
 
   // Sound
   bool audioOpen_ = false;
-  std::map<int32_t, Mix_Chunk*> chunks_;           // buffer id = mixer channel
+  std::map<int32_t, Mix_Chunk*> chunks_;  // buffer id = mixer channel; none without a device
   std::map<int32_t, std::vector<Uint8>> samples_;  // what each chunk plays; it owns none
   int32_t nextBuffer_ = 0;
 };

@@ -51,18 +51,25 @@ void SdlHost::OpenSound() {
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 512) != 0) {
     RaiseCallFailed(std::string("cannot open the sound device: ") + Mix_GetError());
   }
-  audioOpen_ = true;
   int frequency = 0, channels = 0;
   Uint16 format = 0;
   if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 || channels <= 0) {
-    RaiseCallFailed(std::string("the sound device did not open: ") + Mix_GetError());
+    const std::string why = Mix_GetError();
+    Mix_CloseAudio();
+    RaiseCallFailed("the sound device did not open: " + why);
   }
+  audioOpen_ = true;
   Mix_AllocateChannels(16);
 }
 
 int32_t SdlHost::LoadSound(const std::string& path) {
-  if (!audioOpen_) RaiseCallFailed("sound is not set up");
-  std::vector<Uint8> samples = ToDeviceFormat(LoadWavFile(path), path);
+  const WavSound sound = LoadWavFile(path);
+  if (!audioOpen_) {
+    // No device: the file has been checked, and the buffer plays silence.
+    chunks_[nextBuffer_] = nullptr;
+    return nextBuffer_++;
+  }
+  std::vector<Uint8> samples = ToDeviceFormat(sound, path);
   // The chunk plays from `samples`, which stays in samples_ until the chunk is freed.
   Mix_Chunk* chunk = Mix_QuickLoad_RAW(samples.data(), static_cast<Uint32>(samples.size()));
   if (chunk == nullptr) RaiseFileError(path, Mix_GetError());
@@ -76,6 +83,7 @@ int32_t SdlHost::LoadSound(const std::string& path) {
 void SdlHost::PlaySound(int32_t buffer, bool looping) {
   const auto found = chunks_.find(buffer);
   if (found == chunks_.end()) RaiseCallFailed("sound buffer is not loaded");
+  if (found->second == nullptr) return;
   // Playing on a busy channel starts it over, which is what the game wants.
   if (Mix_PlayChannel(buffer, found->second, looping ? -1 : 0) == -1) {
     RaiseCallFailed(std::string("cannot play a sound: ") + Mix_GetError());
@@ -85,8 +93,10 @@ void SdlHost::PlaySound(int32_t buffer, bool looping) {
 void SdlHost::ReleaseSound(int32_t buffer) {
   const auto found = chunks_.find(buffer);
   if (found == chunks_.end()) return;
-  Mix_HaltChannel(buffer);
-  Mix_FreeChunk(found->second);
+  if (found->second != nullptr) {
+    Mix_HaltChannel(buffer);
+    Mix_FreeChunk(found->second);
+  }
   chunks_.erase(found);
   samples_.erase(buffer);
 }

@@ -1,0 +1,70 @@
+#!/bin/sh
+# The real game with a broken sound file and with no sound device.
+# Usage: message_box.sh path/to/vossik path/to/data
+# - The cause goes on the line before the game's message; the box that follows
+#   waits for a click only where a player can give one, and SIGTERM ends it.
+# - With no sound device and good files the game plays on, saying so once.
+set -eu
+game=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+data=$(cd "$2" && pwd)
+work=$(mktemp -d /tmp/vossik-messages-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/data"
+cp "$game" "$work/vossik"
+ln -s "$data"/* "$work/data/"
+export SDL_AUDIODRIVER=dummy
+fail() { echo "FAILED: $*"; exit 1; }
+
+expect_lines() {  # file, then the lines it must hold
+  file=$1; shift
+  printf '%s\n' "$@" > "$work/want"
+  diff "$work/want" "$file" || fail "stderr differs from what is expected"
+}
+
+# No sound device: plays on, one line.
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=nosuch "$work/vossik" 2>"$work/silent" & pid=$!
+sleep 2
+if ! kill -0 $pid 2>/dev/null; then
+  status=0; wait $pid || status=$?
+  cat "$work/silent"
+  fail "the game did not play on without a sound device (status $status)"
+fi
+kill -TERM $pid; wait $pid || true
+expect_lines "$work/silent" \
+  "vossik: cannot start the audio system: Audio target 'nosuch' not available; playing without sound"
+
+rm "$work/data/intro.wav"
+printf 'RIFF' > "$work/data/intro.wav"
+broken="vossik: $work/data/intro.wav: not a WAV sound"
+message="vossik: Unable to initialize DirectSound."
+
+# No screen to show a box on: the game ends at once.
+status=0
+SDL_VIDEODRIVER=dummy timeout 20 "$work/vossik" 2>"$work/dummy" || status=$?
+[ $status -eq 1 ] || fail "dummy video: status $status"
+expect_lines "$work/dummy" "$broken" "$message"
+
+# Started from a terminal: the terminal has the message, no box waits.
+status=0
+xvfb-run -a timeout 20 script -qec "$work/vossik" /dev/null >"$work/terminal" 2>&1 || status=$?
+[ $status -eq 1 ] || fail "from a terminal: status $status"
+grep -q "Unable to initialize DirectSound." "$work/terminal" || fail "no message on the terminal"
+
+# Started from a desktop (stderr is no terminal): the box shows, names the cause,
+# and SIGTERM ends the game while it waits.
+xvfb-run -a sh -c '
+  "$1" 2>"$2/desktop" & pid=$!
+  for _ in $(seq 1 80); do
+    xwininfo -root -tree | grep -q "\"Vossik\": ()" && break
+    sleep 0.25
+  done
+  xwininfo -root -tree | grep -q "\"Vossik\": ()" || { echo "no message box"; kill -KILL $pid; exit 1; }
+  kill -TERM $pid
+  for _ in $(seq 1 20); do kill -0 $pid 2>/dev/null || break; sleep 0.25; done
+  if kill -0 $pid 2>/dev/null; then echo "SIGTERM did not end the game"; kill -KILL $pid; exit 1; fi
+  wait $pid || true
+  sleep 0.5
+  if xwininfo -root -tree | grep -q "\"Vossik\": ()"; then echo "the box outlived the game"; exit 1; fi
+' sh "$work/vossik" "$work" || fail "desktop box"
+expect_lines "$work/desktop" "$broken" "$message"
+echo "ok"

@@ -1,0 +1,124 @@
+// vossik-replay's own refusals: what it cannot read or write ends the run with a
+// one-line cause and a non-zero status, and the text it quotes is safe to print.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tool_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReplayRefusals : public ::testing::Test {
+ protected:
+  ReplayRefusals() {
+    char name[] = "/tmp/vossik-refusals-XXXXXX";
+    folder = ::mkdtemp(name);
+  }
+  ~ReplayRefusals() override {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+  std::string Write(const std::string& name, const std::string& text) {
+    std::ofstream(folder + "/" + name, std::ios::binary) << text;
+    return folder + "/" + name;
+  }
+  badfiles::ToolRun Run(const std::vector<std::string>& args) {
+    std::vector<std::string> all = {"--data", VOSSIK_DATA_DIR};
+    all.insert(all.end(), args.begin(), args.end());
+    return badfiles::RunTool(VOSSIK_REPLAY_BIN, all);
+  }
+  std::string folder;
+};
+
+bool Printable(const std::string& line) {
+  for (unsigned char c : line) {
+    if (c < 0x20 || c == 0x7F) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TEST_F(ReplayRefusals, WhatCannotBeReadOrWrittenEndsTheRunWithItsCause) {
+  const std::string pictures = folder + "/pictures";
+  fs::create_directories(pictures + "/frame-00003.png");  // in the way of the third picture
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    int status;
+    std::string line;
+  } cases[] = {
+      {"a folder as the script",
+       {"--script", folder},
+       2,
+       "vossik-replay: cannot read the script " + folder + ": it is a folder"},
+      {"a missing script",
+       {"--script", folder + "/none.txt"},
+       2,
+       "vossik-replay: cannot read the script " + folder + "/none.txt: no such file"},
+      {"a trace in a missing folder",
+       {"--trace", folder + "/none/trace.jsonl"},
+       2,
+       "vossik-replay: cannot write the trace " + folder + "/none/trace.jsonl: no such file"},
+      {"a full disk for the trace",
+       {"--trace", "/dev/full", "--frames", "200"},
+       1,
+       "vossik-replay: cannot write the trace /dev/full: no space left on device"},
+      {"a picture that cannot be written",
+       {"--png", pictures, "--frames", "10"},
+       1,
+       "vossik-replay: cannot write the picture " + pictures + "/frame-00003.png: "},
+  };
+  for (const auto& c : cases) {
+    const auto run = Run(c.args);
+    EXPECT_EQ(run.status, c.status) << c.what;
+    ASSERT_EQ(run.lines.size(), 1u) << c.what;
+    EXPECT_EQ(run.lines[0].substr(0, c.line.size()), c.line) << c.what;
+  }
+  EXPECT_TRUE(fs::exists(pictures + "/frame-00002.png")) << "the run went on until the failure";
+  EXPECT_FALSE(fs::exists(pictures + "/frame-00004.png")) << "and stopped there";
+}
+
+TEST_F(ReplayRefusals, AReadOnlyPictureFolderEndsTheRun) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into every folder";
+  const std::string pictures = folder + "/locked";
+  fs::create_directory(pictures);
+  ::chmod(pictures.c_str(), 0500);
+  const auto run = Run({"--png", pictures, "--frames", "5"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.lines,
+            (std::vector<std::string>{"vossik-replay: cannot write the picture " + pictures +
+                                      "/frame-00001.png: permission denied"}));
+}
+
+TEST_F(ReplayRefusals, QuotedTextIsEscapedAndCutShort) {
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    std::string shown;
+  } cases[] = {
+      {"terminal escapes in a script line",
+       {"--script", Write("escapes.txt", "5 \x1b[31mred\x1b]0;title\x07 x\n")},
+       "unknown action '\\x1b[31mred\\x1b]0;title\\x07'"},
+      {"a C1 control in UTF-8 and a broken sequence",
+       {"--script", Write("c1.txt", "5 \xc2\x9b\xff\xc3\xa9 x\n")},
+       "unknown action '\\xc2\\x9b\\xff\xc3\xa9'"},
+      {"a line of ten million characters",
+       {"--script", Write("long.txt", "5 down " + std::string(10'000'000, 'k') + "\n")},
+       "unknown key 'kkkk"},
+      {"an argument with a bell", {"--fr\x07mes"}, "unknown argument '--fr\\x07mes'"},
+  };
+  for (const auto& c : cases) {
+    const auto run = Run(c.args);
+    EXPECT_EQ(run.status, 2) << c.what;
+    ASSERT_EQ(run.lines.size(), 1u) << c.what;
+    EXPECT_NE(run.lines[0].find(c.shown), std::string::npos) << c.what << ": " << run.lines[0];
+    EXPECT_TRUE(Printable(run.lines[0])) << c.what;
+    EXPECT_LT(run.lines[0].size(), 500u) << c.what;
+  }
+}

@@ -1,0 +1,20 @@
+// Runs a program as its own process, the way a player or a script would, and
+// tells what it left behind: its status, its stderr lines and its peak memory.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace badfiles {
+
+struct ToolRun {
+  int status = -1;                 // exit status, or 128 + signal
+  std::vector<std::string> lines;  // stderr, line by line
+  long peakKilobytes = 0;
+  bool timedOut = false;
+};
+
+// Runs `program` with `args`, stdout to /dev/null, killing it after `seconds`.
+ToolRun RunTool(const std::string& program, const std::vector<std::string>& args, int seconds = 30);
+
+}  // namespace badfiles

@@ -1,0 +1,21 @@
+// Any bytes as a replay script: parsed into actions in frame order, or refused with a message.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "replay/script.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+  std::string error;
+  const auto script = replay::ParseScript(in, error);
+  if (script) {
+    for (std::size_t i = 1; i < script->size(); ++i) {
+      if ((*script)[i - 1].frame > (*script)[i].frame) __builtin_trap();
+    }
+  } else if (error.empty()) {
+    __builtin_trap();  // a refusal always says why
+  }
+  return 0;
+}
