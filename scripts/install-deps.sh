@@ -18,7 +18,7 @@ case "${1:-}" in
     packages="$packages g++-mingw-w64-x86-64-posix libz-mingw-w64-dev zip" ;;
 esac
 if [ "${1:-}" = "--windows-tests" ]; then
-  packages="$packages googletest wine wine64 python3 xvfb xauth xdotool imagemagick"
+  packages="$packages googletest wine wine64 python3 nodejs xvfb xauth xdotool imagemagick"
 fi
 
 missing=""

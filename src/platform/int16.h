@@ -2,7 +2,6 @@
 // overflow run-time error instead of wrapping.
 #pragma once
 
-#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <type_traits>

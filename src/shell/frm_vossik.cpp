@@ -143,9 +143,20 @@ void ResetModule() {
   CurrentScreen = nullptr;
 }
 
+void ResetAllModules() {
+  DDraw::ResetModule();
+  DInput::ResetModule();
+  Cursor::ResetModule();
+  DSound::ResetModule();
+  EntryScreen::ResetModule();
+  InfoScreen::ResetModule();
+  GameScreen::ResetModule();
+  ResetModule();
+}
+
 int RunProgram(platform::Host& host) {
   platform::SetHost(&host);
-  ResetModule();
+  ResetAllModules();
   // Whatever way the run ends, the host is let go of.
   struct Release {
     ~Release() { platform::SetHost(nullptr); }

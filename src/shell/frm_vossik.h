@@ -18,6 +18,9 @@ void Form_Click();
 
 // Every module variable back to its value when the program starts.
 void ResetModule();
+// The same for every module of the game, as a fresh process finds them: a run
+// starts so, and tests that share one process start each case so.
+void ResetAllModules();
 
 // Starts the program on `host` and returns its exit status when it ends.
 int RunProgram(platform::Host& host);

@@ -100,9 +100,9 @@ std::string RunCommand(const std::string& command) {
   return out;
 }
 
-const std::vector<PictureSpec>& AllPictures() {
-  static const std::vector<PictureSpec> all = [] {
-    std::vector<PictureSpec> p;
+const std::vector<ExpectedPicture>& AllPictures() {
+  static const std::vector<ExpectedPicture> all = [] {
+    std::vector<ExpectedPicture> p;
     for (const auto& f : test_support::GamePictures()) {
       p.push_back({f.name, f.width, f.height, f.keyed()});
     }

@@ -40,13 +40,13 @@ Wave ReadWave(const std::string& name);
 std::string RunCommand(const std::string& command);
 
 // The game's pictures: file name, size, and whether it is drawn keyed.
-struct PictureSpec {
+struct ExpectedPicture {
   std::string name;
   int width;
   int height;
   bool keyed;
 };
-const std::vector<PictureSpec>& AllPictures();
+const std::vector<ExpectedPicture>& AllPictures();
 const std::vector<std::string>& AllSounds();
 
 }  // namespace asset_test

@@ -14,7 +14,7 @@ namespace {
 
 TEST(AssetFiles, TheDataFolderHoldsExactlyTheGamesPicturesAndSounds) {
   std::set<std::string> expected;
-  for (const PictureSpec& p : AllPictures()) expected.insert(p.name);
+  for (const ExpectedPicture& p : AllPictures()) expected.insert(p.name);
   for (const std::string& s : AllSounds()) expected.insert(s);
   ASSERT_EQ(expected.size(), 98u);
   std::set<std::string> found;
@@ -27,20 +27,20 @@ TEST(AssetFiles, TheDataFolderHoldsExactlyTheGamesPicturesAndSounds) {
 
 TEST(AssetFiles, PicturesAreEightBitUncompressedBottomUpBitmapsInThePlatformPalette) {
   const auto& palette = platform::PlatformPalette();
-  for (const PictureSpec& spec : AllPictures()) {
-    SCOPED_TRACE(spec.name);
-    const Bitmap b = ReadBitmap(spec.name);
-    EXPECT_EQ(b.width, spec.width);
-    EXPECT_EQ(b.height, spec.height) << "a positive height: rows stored bottom-up";
+  for (const ExpectedPicture& expected : AllPictures()) {
+    SCOPED_TRACE(expected.name);
+    const Bitmap b = ReadBitmap(expected.name);
+    EXPECT_EQ(b.width, expected.width);
+    EXPECT_EQ(b.height, expected.height) << "a positive height: rows stored bottom-up";
     EXPECT_EQ(b.infoSize, 40u);
     EXPECT_EQ(b.planes, 1);
     EXPECT_EQ(b.bits, 8);
     EXPECT_EQ(b.compression, 0u) << "BI_RGB";
     EXPECT_TRUE(b.colours == 0 || b.colours == 256) << b.colours;
-    const std::size_t stride = (static_cast<std::size_t>(spec.width) + 3) / 4 * 4;
+    const std::size_t stride = (static_cast<std::size_t>(expected.width) + 3) / 4 * 4;
     EXPECT_EQ(b.dataOffset, 14u + 40u + 1024u);
     EXPECT_EQ(b.fileSize, b.bytesOnDisk);
-    EXPECT_EQ(b.bytesOnDisk, b.dataOffset + stride * spec.height);
+    EXPECT_EQ(b.bytesOnDisk, b.dataOffset + stride * expected.height);
     EXPECT_TRUE(b.paddingZero);
     ASSERT_EQ(b.palette.size(), 1024u);
     for (int i = 0; i < 256; ++i) {
@@ -53,17 +53,17 @@ TEST(AssetFiles, PicturesAreEightBitUncompressedBottomUpBitmapsInThePlatformPale
 TEST(AssetFiles, ImageMagickReadsEveryPictureAtItsSizeWithAPalette) {
   if (std::string(VOSSIK_IDENTIFY).empty())
     GTEST_SKIP() << "ImageMagick's identify is not installed";
-  for (const PictureSpec& spec : AllPictures()) {
-    SCOPED_TRACE(spec.name);
+  for (const ExpectedPicture& expected : AllPictures()) {
+    SCOPED_TRACE(expected.name);
     const std::string out =
         RunCommand(std::string(VOSSIK_IDENTIFY) + " -format '%w %h %[colors] %r' '" +
-                   DataPath(spec.name) + "' 2>&1");
+                   DataPath(expected.name) + "' 2>&1");
     std::istringstream in(out);
     int w = 0, h = 0, colours = 0;
     std::string cls;
     in >> w >> h >> colours >> cls;
-    EXPECT_EQ(w, spec.width) << out;
-    EXPECT_EQ(h, spec.height) << out;
+    EXPECT_EQ(w, expected.width) << out;
+    EXPECT_EQ(h, expected.height) << out;
     EXPECT_LE(colours, 256) << out;
     EXPECT_EQ(cls, "PseudoClass") << "read as a palette picture: " << out;
   }

@@ -45,10 +45,10 @@ Box Feet(const Bitmap& b, int rows) {
 }
 
 TEST(Pictures, KeyedPicturesAreTransparentAlongTheirBorderAndShowSomething) {
-  for (const PictureSpec& spec : AllPictures()) {
-    if (!spec.keyed) continue;
-    SCOPED_TRACE(spec.name);
-    const Bitmap b = ReadBitmap(spec.name);
+  for (const ExpectedPicture& expected : AllPictures()) {
+    if (!expected.keyed) continue;
+    SCOPED_TRACE(expected.name);
+    const Bitmap b = ReadBitmap(expected.name);
     long border = 0;
     for (int x = 0; x < b.width; ++x) border += (b.At(x, 0) != 0) + (b.At(x, b.height - 1) != 0);
     for (int y = 0; y < b.height; ++y) border += (b.At(0, y) != 0) + (b.At(b.width - 1, y) != 0);

@@ -10,7 +10,7 @@
 namespace asset_test {
 namespace {
 
-struct SoundSpec {
+struct ExpectedSound {
   const char* name;
   double minSeconds, maxSeconds;
 };
@@ -18,7 +18,7 @@ struct SoundSpec {
 // The yap comes every 2.5 seconds and must stay short; a strike's two bites come one
 // frame (100 ms) apart, and the second restarts the sound, so a bite is over before
 // then; the jingle must end before the title screen's 7.2 seconds do.
-const SoundSpec kSounds[] = {
+const ExpectedSound kSounds[] = {
     {"boyshoot.wav", 0.1, 0.6},  {"click.wav", 0.01, 0.12}, {"dogyap.wav", 0.08, 0.4},
     {"doghit.wav", 0.05, 0.095}, {"dogdead.wav", 1.0, 3.5}, {"manhit.wav", 0.15, 0.8},
     {"intro.wav", 5.0, 7.0},     {"youwin.wav", 0.8, 4.0},  {"youlose.wav", 0.8, 4.0},
@@ -29,7 +29,7 @@ double Db(double v) {
 }
 
 TEST(Sounds, EachLastsAsLongAsItsMomentAllows) {
-  for (const SoundSpec& s : kSounds) {
+  for (const ExpectedSound& s : kSounds) {
     SCOPED_TRACE(s.name);
     const Wave w = ReadWave(s.name);
     EXPECT_GE(w.Seconds(), s.minSeconds);
@@ -44,7 +44,7 @@ int Peak(const Wave& w) {
 }
 
 TEST(Sounds, ClearlyAudibleAndNotJustASpike) {
-  for (const SoundSpec& s : kSounds) {
+  for (const ExpectedSound& s : kSounds) {
     SCOPED_TRACE(s.name);
     const Wave w = ReadWave(s.name);
     ASSERT_FALSE(w.samples.empty());
@@ -71,7 +71,7 @@ TEST(Sounds, AllOfPlaysSoundsAtOnceStayBelowFullScale) {
 }
 
 TEST(Sounds, StartAndEndAtRest) {
-  for (const SoundSpec& s : kSounds) {
+  for (const ExpectedSound& s : kSounds) {
     SCOPED_TRACE(s.name);
     const Wave w = ReadWave(s.name);
     ASSERT_GE(w.samples.size(), 4u);
@@ -94,7 +94,7 @@ TEST(Sounds, StartAndEndAtRest) {
 }
 
 TEST(Sounds, TheStereoChannelsAreBothUsed) {
-  for (const SoundSpec& s : kSounds) {
+  for (const ExpectedSound& s : kSounds) {
     SCOPED_TRACE(s.name);
     const Wave w = ReadWave(s.name);
     double left = 0, right = 0;

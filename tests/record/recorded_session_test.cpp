@@ -15,7 +15,6 @@
 #include "shell/record/record_session.h"
 #include "shell/record/recording_host.h"
 #include "support/fixture_data.h"
-#include "support/headless_game.h"
 
 namespace {
 
@@ -67,8 +66,6 @@ TEST(RecordedSessionTest, ClicksFromAnyPumpReplayToTheSameTrace) {
   const std::string data = test_support::MakeTempFolder("recorded-session");
   test_support::WriteFixtureData(data);
 
-  // Each run here starts as a fresh process does.
-  test_support::ResetGameModules();
   PlayerHost player;
   player.dataFolder = data;
   player.waitClicks = {{74, {640, 455}}, {90, {712, 525}}, {100, {95, 517}}};
@@ -100,7 +97,6 @@ TEST(RecordedSessionTest, ClicksFromAnyPumpReplayToTheSameTrace) {
   options.draws = true;
   options.dataFolder = data;
   std::ostringstream replayed;
-  test_support::ResetGameModules();
   EXPECT_EQ(replay::Replay(options, *parsed, &replayed, data), 0);
   EXPECT_EQ(FirstDifference(replayed.str(), live.str()), "");
   std::filesystem::remove_all(data);
@@ -122,7 +118,6 @@ std::string ReadFile(const std::string& path) {
 class ClosedSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test_support::ResetGameModules();
     folder = test_support::MakeTempFolder("closed-session");
     test_support::WriteFixtureData(folder + "/data");
     host.appFolder = folder;

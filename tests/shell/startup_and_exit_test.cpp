@@ -60,8 +60,10 @@ TEST_F(StartUpTest, DisplayFailureShutsDownOnlyWhatWasSetUp) {
   EXPECT_FALSE(host.keyboardOpen);
   EXPECT_FALSE(host.soundOpen);
   EXPECT_EQ(host.pointerCalls, (std::vector<bool>{true})) << "only the pointer is given back";
-  ASSERT_EQ(host.errorLines.size(), 1u);
-  EXPECT_NE(host.errorLines[0].find("display"), std::string::npos);
+  EXPECT_EQ(host.errorLines,
+            (std::vector<std::string>{"cannot set up the display: no display is available"}));
+  EXPECT_TRUE(host.messages.empty()) << "the way out is quiet, as from the screen loop";
+  EXPECT_FALSE(host.formShown);
 }
 
 TEST_F(StartUpTest, KeyboardFailureIsReportedAsARunTimeErrorWithoutShutdown) {

@@ -1,15 +1,13 @@
 #include "support/headless_game.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include "media/cursor.h"
 #include "media/ddraw.h"
 #include "media/dinput.h"
 #include "media/dsound.h"
 #include "platform/system.h"
-#include "screens/entry/entry_screen.h"
-#include "screens/game/game_screen.h"
-#include "screens/info/info_screen.h"
 #include "shell/frm_vossik.h"
 #include "support/fixture_data.h"
 
@@ -33,21 +31,10 @@ const std::string& SharedAppFolder() {
 
 }  // namespace
 
-void ResetGameModules() {
-  DDraw::ResetModule();
-  DInput::ResetModule();
-  Cursor::ResetModule();
-  DSound::ResetModule();
-  EntryScreen::ResetModule();
-  InfoScreen::ResetModule();
-  GameScreen::ResetModule();
-  FrmVossik::ResetModule();
-}
-
 void HeadlessGame::SetUp() {
   host.appFolder = SharedAppFolder();
   platform::SetHost(&host);
-  ResetGameModules();
+  FrmVossik::ResetAllModules();
 }
 
 void HeadlessGame::TearDown() {
@@ -76,7 +63,6 @@ std::optional<int> HeadlessGame::RunProgram(
     if (eachPass) eachPass(pass, screen);
     if (pass >= maxPasses) throw StopRun{};
   };
-  ResetGameModules();
   std::optional<int> status;
   try {
     status = FrmVossik::RunProgram(host);

@@ -12,9 +12,6 @@
 
 namespace test_support {
 
-// Puts every module of the game as a fresh process finds it: tests share one process.
-void ResetGameModules();
-
 // Thrown from a pass-end hook to stop a program run early.
 struct StopRun {};
 

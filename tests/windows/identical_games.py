@@ -1,23 +1,28 @@
 #!/usr/bin/env python3
 """The Windows replay tool under Wine plays the same game as the native one: for
-every fixed game script and for COUNT seeded random ones, both traces (with
---draws) must be byte-identical.
+every scripted game and for COUNT random ones from a fixed seed (the generator
+that the web build's comparison uses), both traces, with --draws, must be
+byte-identical.
 
 Usage: identical_games.py NATIVE_REPLAY WINE_RUN WINE_FOLDER WINDOWS_REPLAY DATA
-                          GAMES_FOLDER WORK_FOLDER SEED COUNT
+                          GAMES_FOLDER RANDOM_GAMES_JS WORK_FOLDER SEED COUNT
 """
 import concurrent.futures
 import pathlib
-import re
 import subprocess
 import sys
 
-HERE = pathlib.Path(__file__).resolve().parent
+FRAMES = "1500"
+RANDOM_LENGTH = 500  # frames of play in each random game
 
-
-def frames_of(script):
-    found = re.search(r"--frames (\d+)", script.read_text())
-    return found.group(1) if found else "1500"
+WRITE_RANDOM_GAMES = """
+const [generator, seed, count, length, folder] = process.argv.slice(1);
+const { randomGames } = require(generator);
+randomGames(Number(seed), Number(count), Number(length)).forEach((script, i) => {
+  const name = `random-${String(i).padStart(3, '0')}.txt`;
+  require('fs').writeFileSync(require('path').join(folder, name), script);
+});
+"""
 
 
 def run(command):
@@ -28,24 +33,29 @@ def run(command):
 def first_difference(a, b):
     for number, (x, y) in enumerate(zip(a.splitlines(), b.splitlines()), 1):
         if x != y:
-            return f"line {number}:\n  native:  {x[:300]}\n  windows: {y[:300]}"
+            at = next((i for i, (p, q) in enumerate(zip(x, y)) if p != q), min(len(x), len(y)))
+            start = max(0, at - 120)
+            return (f"line {number}, character {at + 1}:\n  native:  ...{x[start:at + 120]}\n"
+                    f"  windows: ...{y[start:at + 120]}")
     return f"one trace is longer ({len(a)} against {len(b)} bytes)"
 
 
 def main():
-    if len(sys.argv) != 10:
+    if len(sys.argv) != 11:
         sys.exit(__doc__)
-    native, wine_run, wine_folder, windows, data, games, work, seed, count = sys.argv[1:]
+    native, wine_run, wine_folder, windows, data, games, generator, work, seed, count = \
+        sys.argv[1:]
     work = pathlib.Path(work)
     random_folder = work / "random"
     random_folder.mkdir(parents=True, exist_ok=True)
-    subprocess.run([sys.executable, str(HERE / "random_games.py"), seed, count,
-                    str(random_folder)], check=True)
+    for old in random_folder.glob("*.txt"):
+        old.unlink()
+    subprocess.run(["node", "-e", WRITE_RANDOM_GAMES, str(pathlib.Path(generator).resolve()),
+                    seed, count, str(RANDOM_LENGTH), str(random_folder)], check=True)
     scripts = sorted(pathlib.Path(games).glob("*.txt")) + sorted(random_folder.glob("*.txt"))
 
     def compare(script):
-        frames = frames_of(script)
-        args = ["--script", str(script), "--frames", frames, "--draws", "--data", data]
+        args = ["--script", str(script), "--frames", FRAMES, "--draws", "--data", data]
         ours = work / f"{script.stem}.native.trace"
         theirs = work / f"{script.stem}.windows.trace"
         status, errors = run([native, *args, "--trace", str(ours)])
@@ -60,12 +70,15 @@ def main():
         if a != b:
             return f"{script.name}: traces differ at " + first_difference(
                 a.decode(errors="replace"), b.decode(errors="replace"))
-        return None
+        ours.unlink()  # only the traces that differ are kept, to be looked at
+        theirs.unlink()
+        return len(a.splitlines())
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-        failures = [f for f in pool.map(compare, scripts) if f]
-    passes = sum(len(p.read_bytes().splitlines()) for p in work.glob("*.native.trace"))
-    print(f"{len(scripts)} games, {passes} passes compared")
+        results = list(pool.map(compare, scripts))
+    failures = [r for r in results if isinstance(r, str)]
+    passes = sum(r for r in results if isinstance(r, int))
+    print(f"{len(scripts)} games, {passes} identical passes")
     for failure in failures:
         print("FAIL", failure)
     sys.exit(1 if failures else 0)

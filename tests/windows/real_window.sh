@@ -1,13 +1,17 @@
 #!/bin/sh
 # The real game under Wine on a virtual X display: it shows the title and the info
 # screen exactly as the native replay draws them, letterboxed; a click on the start
-# button through the letterbox starts play; Escape quits with status 0. Then, with
-# a picture missing from its data folder, it ends with status 1 and names the file.
+# button through the letterbox starts play; Up and Down aim; Escape quits with status 0. Alt+Enter
+# switches to an 800x600 window and back; closing the window quits with status 0; at
+# 200% scaling the window is twice the size, drawn crisp.
+# With a sound missing it shows the game's message box and ends with status 1; with a
+# picture missing it ends with status 1 and names the file.
 # Screenshots are kept in OUT for people to look at.
-# Usage: real_window.sh WINE_FOLDER GAME.exe NATIVE_REPLAY DATA OUT
+# FRAME_PERIOD.exe, when given, prints the frame period and the wait's CPU.
+# Usage: real_window.sh WINE_FOLDER GAME.exe NATIVE_REPLAY DATA OUT [FRAME_PERIOD.exe]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-wine_folder=$1 game=$2 replay=$3 data=$4 out=$5
+wine_folder=$1 game=$2 replay=$3 data=$4 out=$5 frame_period=${6:-}
 . "$here/wine_env.sh" "$wine_folder"
 work=$out/work
 rm -rf "$out"
@@ -19,8 +23,9 @@ fail() {
   exit 1
 }
 
-# A screen that is not 4:3, so that the game sits in a letterbox, at twice its size.
-screen_w=1920 screen_h=1200
+# A screen that is not 4:3, so that the game sits in a letterbox, at three times its
+# size; tall enough for a window at 200% scaling.
+screen_w=2600 screen_h=1800
 box_h=$screen_h box_w=$((screen_h * 800 / 600))
 box_x=$(((screen_w - box_w) / 2)) box_y=0
 scale=$((box_h / 600))
@@ -35,6 +40,18 @@ signatures "$work"/native-title/frame-000[0-6]?.png "$work"/native-title/frame-0
   > "$work/title.sig"
 info_sig=$(signatures "$work/native-title/frame-00073.png")
 signatures "$work"/native-play/frame-00[01][0-9][0-9].png | tail -n +76 > "$work/play.sig"
+# The boy's three aims (the arrows' scan codes carry the extended bit), in the
+# part of the screen that only the boy's picture covers.
+boy=155x203+600+260
+printf '74 click 640 455\n80 down up\n81 up up\n90 down down\n91 up down\n92 down down\n93 up down\n' \
+  > "$work/aim.txt"
+"$replay" --data "$data" --frames 95 --script "$work/aim.txt" --png "$work/native-aim" >/dev/null
+boy_sig() { convert "$1" -crop "$boy" +repage -format '%#' info:; }
+aim_middle=$(boy_sig "$work/native-aim/frame-00078.png")
+aim_high=$(boy_sig "$work/native-aim/frame-00085.png")
+aim_low=$(boy_sig "$work/native-aim/frame-00095.png")
+[ "$aim_middle" != "$aim_high" ] && [ "$aim_high" != "$aim_low" ] ||
+  fail "the native replay shows the same boy at two aims"
 
 # The screen's letterbox, brought back to the game's pixels.
 shot() {  # takes a screenshot into $work/shot.png and prints the game picture's signature
@@ -54,6 +71,7 @@ xvfb=$!
 game_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "${dpi_set:-}" ] && dpi 96
   kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -102,9 +120,30 @@ for _ in $(seq 40); do
 done
 [ -f "$out/play.png" ] || fail "the click on the start button did not start play"
 
-# Held for a few frames, as a player does: the game reads the keyboard once a frame.
 window=$(xdotool search --name '^Vossik$' | head -n 1)
 xdotool windowfocus "$window"
+press() {  # held for a few frames, as a player does: the game reads the keyboard once a frame
+  xdotool keydown "$1"
+  sleep 0.3
+  xdotool keyup "$1"
+}
+wait_for_boy() {  # signature, name: waits until the boy shows that aim
+  for _ in $(seq 20); do
+    import -window root "$work/shot.png"
+    sig=$(convert "$work/shot.png" -crop "${box_w}x${box_h}+${box_x}+${box_y}" +repage \
+      -sample 800x600 -crop "$boy" +repage -format '%#' info:)
+    [ "$sig" = "$1" ] && return 0
+    sleep 0.2
+  done
+  fail "the boy does not aim $2"
+}
+wait_for_boy "$aim_middle" "at the middle when play starts"
+press Up
+wait_for_boy "$aim_high" "high after Up"
+press Down
+sleep 0.2
+press Down
+wait_for_boy "$aim_low" "low after Down twice"
 xdotool keydown Escape
 sleep 0.5
 xdotool keyup Escape
@@ -117,7 +156,137 @@ status=0
 wait "$game_pid" || status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "the game quit on Escape with status $status"
-echo "title, info screen, start button and Escape: ok (screenshots in $out)"
+echo "title, info screen, start button, Up and Down, Escape: ok (screenshots in $out)"
+
+# Alt+Enter: the game in an 800x600 window, drawn pixel for pixel, and back to
+# full screen; Alt+F4 asks the window to close, which quits as Escape does.
+wine "$game" >"$work/game.log" 2>&1 &
+game_pid=$!
+window=""
+for _ in $(seq 50); do
+  window=$(xdotool search --name '^Vossik$' 2>/dev/null | head -n 1) || true
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || fail "the game's window did not appear again"
+geometry() { xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)='; }
+wait_for_size() {  # width height: waits until the window has that size
+  for _ in $(seq 30); do
+    eval "$(geometry)"
+    [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+wait_for_size "$screen_w" "$screen_h" || fail "the game's window does not cover the screen"
+xdotool windowfocus "$window"
+xdotool key alt+Return
+wait_for_size 800 600 || fail "Alt+Enter did not make an 800x600 window (${WIDTH}x${HEIGHT})"
+windowed=""
+for _ in $(seq 20); do
+  import -window root "$work/shot.png"
+  sig=$(convert "$work/shot.png" -crop "800x600+$X+$Y" +repage -format '%#' info:)
+  if grep -qx "$sig" "$work/title.sig" || [ "$sig" = "$info_sig" ]; then
+    windowed=1
+    cp "$work/shot.png" "$out/windowed.png"
+    break
+  fi
+  sleep 0.2
+done
+[ -n "$windowed" ] || fail "the 800x600 window does not show the game pixel for pixel"
+xdotool key alt+Return
+wait_for_size "$screen_w" "$screen_h" || fail "a second Alt+Enter did not go back to full screen"
+xdotool key alt+F4
+for _ in $(seq 50); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not quit when its window was closed"
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "closing the window ended the game with status $status"
+echo "Alt+Enter to an 800x600 window and back, Alt+F4 quits: ok"
+
+# At 200% scaling the 800x600 window grows with the scale, to 1600x1200, and the
+# game is drawn in it at exactly twice its size. (Wine does not stretch programs
+# that are not DPI aware, so this cannot show that Windows would not.)
+dpi() { wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
+dpi 192
+dpi_set=1
+wine "$game" --window >"$work/game.log" 2>&1 &
+game_pid=$!
+window=""
+for _ in $(seq 50); do
+  window=$(xdotool search --name '^Vossik$' 2>/dev/null | head -n 1) || true
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || fail "the game's window did not appear at 200% scaling"
+wait_for_size 1600 1200 || fail "at 200% scaling the window is ${WIDTH}x${HEIGHT}, not 1600x1200"
+scaled=""
+for _ in $(seq 20); do
+  import -window root "$work/shot.png"
+  sig=$(convert "$work/shot.png" -crop "1600x1200+$X+$Y" +repage -sample 800x600 -format '%#' info:)
+  if grep -qx "$sig" "$work/title.sig" || [ "$sig" = "$info_sig" ]; then
+    scaled=1
+    cp "$work/shot.png" "$out/scaled-200.png"
+    break
+  fi
+  sleep 0.2
+done
+[ -n "$scaled" ] || fail "at 200% scaling the window does not show the game at exactly twice its size"
+xdotool windowfocus "$window"
+xdotool key alt+F4
+for _ in $(seq 50); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not quit when its window was closed"
+wait "$game_pid" || true
+game_pid=""
+dpi 96
+dpi_set=""
+echo "200% scaling: a 1600x1200 window, drawn at twice the size: ok"
+
+if [ -n "$frame_period" ]; then
+  wine "$frame_period" || fail "the frame period could not be measured"
+fi
+
+# A missing sound: the game's message box, with the cause under it; OK ends the
+# game with status 1.
+mkdir -p "$work/no-sound"
+cp "$game" "$work/no-sound/"
+cp -r "$data" "$work/no-sound/data"
+rm "$work/no-sound/data/intro.wav"
+wine "$work/no-sound/$(basename "$game")" >"$work/no-sound.log" 2>&1 &
+game_pid=$!
+box=""
+for _ in $(seq 50); do
+  box=$(xdotool search --onlyvisible --name '^Vossik$' 2>/dev/null | head -n 1) || true
+  [ -n "$box" ] && break
+  kill -0 "$game_pid" 2>/dev/null || fail "with intro.wav missing the game ended without a message"
+  sleep 0.2
+done
+[ -n "$box" ] || fail "with intro.wav missing no message box showed"
+sleep 0.5
+import -window root "$out/sound-message.png"
+grep -q '^vossik: Unable to initialize DirectSound\.' "$work/no-sound.log" ||
+  fail "the message is not the game's: $(cat "$work/no-sound.log")"
+grep -q 'intro\.wav: no such file' "$work/no-sound.log" ||
+  fail "the missing sound was not named: $(cat "$work/no-sound.log")"
+xdotool windowfocus "$box"
+xdotool key Return
+for _ in $(seq 50); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$game_pid" 2>/dev/null && fail "OK on the message box did not end the game"
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" -eq 1 ] || fail "after the sound message the game ended with status $status"
+echo "missing sound: the message box, then status 1"
 
 # A missing picture: status 1, and the one line that says which and why.
 mkdir -p "$work/missing"
@@ -130,3 +299,4 @@ wine "$work/missing/$(basename "$game")" >"$work/missing.log" 2>&1 || status=$?
 grep -q 'title1\.bmp: no such file' "$work/missing.log" ||
   fail "the missing picture was not named: $(cat "$work/missing.log")"
 echo "missing picture: status 1, $(grep 'title1' "$work/missing.log")"
+rm -rf "$work"/native-* "$work/missing" "$work/no-sound"  # kept only when a check fails

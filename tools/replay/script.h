@@ -1,6 +1,6 @@
 // Replay scripts: one input action per line, "FRAME ACTION ARGS".
 //
-// Keys read from frame FRAME on. A click or move on frame N arrives in the pump at
+// A key action holds from frame FRAME on. A click or move on frame N arrives in the pump at
 // the end of frame N-1, so frame N's steps are the first to see it; none can come
 // on frame 1. The title runs frames 1 to 72 and hands over inside frame 72, so a
 // click on frame 73 lands before the info screen's set-up, which forgets it: the

@@ -82,6 +82,7 @@ class Win32Host : public Host {
   bool HandleKey(UINT message, WPARAM wParam, LPARAM lParam);
   // win32_video.cpp
   void PaintFrame(HDC dc);
+  void PaintSmooth(HDC dc, const Box& box, int factor);
   void Repaint();
   Box Letterbox() const;  // where the game sits in the client area
   // win32_sound.cpp
@@ -97,6 +98,7 @@ class Win32Host : public Host {
   HWND window_ = nullptr;
   bool fullscreen_ = true;
   std::exception_ptr pendingError_;
+  std::string lastError_;  // the last line reported, shown with a message box
   bool timerPeriodSet_ = false;
 
   // Display: the last frame's indices, shown through a 256-colour DIB.
@@ -113,6 +115,8 @@ class Win32Host : public Host {
   HBITMAP upscaled_ = nullptr;
   HGDIOBJ upscaledOld_ = nullptr;
   int32_t upscale_ = 0;
+  bool smoothScaling_ = true;
+  int slowSmoothFrames_ = 0;
 
   // Input
   KeyLatch keys_;

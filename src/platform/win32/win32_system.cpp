@@ -70,12 +70,15 @@ void Win32Host::ShowMessage(const std::string& text) {
   std::fflush(stderr);
   // The game's window goes first, so that the box is not hidden behind it.
   if (window_ != nullptr) ShowWindow(window_, SW_HIDE);
-  MessageBoxW(nullptr, Wide(text).c_str(), L"Vossik", MB_OK | MB_SETFOREGROUND);
+  // A game started from Explorer has no terminal: the box also says what went wrong.
+  const std::string shown = lastError_.empty() ? text : text + "\n\n" + lastError_;
+  MessageBoxW(nullptr, Wide(shown).c_str(), L"Vossik", MB_OK | MB_SETFOREGROUND);
 }
 
 void Win32Host::ReportError(const std::string& line) {
   std::fprintf(stderr, "vossik: %s\n", line.c_str());
   std::fflush(stderr);
+  lastError_ = line;
 }
 
 uint32_t Win32Host::Ticks() {

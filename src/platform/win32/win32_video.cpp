@@ -1,5 +1,8 @@
 // The display: the 8-bit back buffer as a 256-colour DIB in the game's palette,
-// letterboxed in the window. Crisp at whole multiples, smooth in between.
+// letterboxed in the window. Crisp at whole multiples, smooth in between where
+// the machine draws that fast enough.
+#include <chrono>
+
 #include "platform/palette.h"
 #include "platform/runtime_error.h"
 #include "platform/win32/win32_host.h"
@@ -8,6 +11,7 @@ namespace platform {
 namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
+constexpr int kSlowSmoothMs = 10;
 
 void FillBlack(HDC dc, LONG left, LONG top, LONG right, LONG bottom) {
   if (right <= left || bottom <= top) return;
@@ -76,12 +80,25 @@ void Win32Host::PaintFrame(HDC dc) {
   }
   const auto* info = reinterpret_cast<const BITMAPINFO*>(&dib_);
   const int factor = WholeScale(box);
-  if (box.width == kWidth * factor && box.height == kHeight * factor) {
+  const bool whole = box.width == kWidth * factor && box.height == kHeight * factor;
+  if (whole || !smoothScaling_) {
     SetStretchBltMode(dc, COLORONCOLOR);
     StretchDIBits(dc, box.x, box.y, box.width, box.height, 0, 0, kWidth, kHeight, frame_.data(),
                   info, DIB_RGB_COLORS, SRCCOPY);
     return;
   }
+  const auto begin = std::chrono::steady_clock::now();
+  PaintSmooth(dc, box, factor);
+  GdiFlush();
+  // Where GDI's smooth stretch takes a good part of a frame (Wine's takes about a
+  // third), it would slow the game down: the picture is then scaled crisp instead.
+  const auto took = std::chrono::steady_clock::now() - begin;
+  slowSmoothFrames_ = took > std::chrono::milliseconds(kSlowSmoothMs) ? slowSmoothFrames_ + 1 : 0;
+  if (slowSmoothFrames_ >= 3) smoothScaling_ = false;
+}
+
+void Win32Host::PaintSmooth(HDC dc, const Box& box, int factor) {
+  const auto* info = reinterpret_cast<const BITMAPINFO*>(&dib_);
   if (factor == 1) {
     // No whole multiple fits: the smooth scaling is all there is to do.
     SetStretchBltMode(dc, HALFTONE);

@@ -85,7 +85,6 @@ void Win32Host::CreateForm(const WindowEvents& events) {
   windowClass.lpfnWndProc = &Win32Host::WindowProc;
   windowClass.hInstance = instance;
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
   windowClass.lpszClassName = kClassName;
   if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
     RaiseCallFailed("cannot register the window class");
@@ -121,12 +120,16 @@ void Win32Host::FitWindow() {
   SetWindowLongPtrW(window_, GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle));
   RECT outer = monitor.rcMonitor;
   if (!fullscreen_) {
-    // The game's 800x600 at the monitor's scale, centred on its work area.
+    // The game's 800x600 at the monitor's scale, centred on its work area; smaller
+    // where that does not fit (a small screen at a large scale).
     const UINT dpi = DpiOf(window_);
-    const RECT client{0, 0, MulDiv(kWidth, static_cast<int>(dpi), 96),
-                      MulDiv(kHeight, static_cast<int>(dpi), 96)};
-    outer = OuterRect(client, style, exStyle, dpi);
     const RECT& work = monitor.rcWork;
+    const RECT frame = OuterRect({0, 0, 0, 0}, style, exStyle, dpi);
+    const Box room = FitLetterbox(work.right - work.left - (frame.right - frame.left),
+                                  work.bottom - work.top - (frame.bottom - frame.top));
+    const int width = std::min(MulDiv(kWidth, static_cast<int>(dpi), 96), room.width);
+    const RECT client{0, 0, width, width * kHeight / kWidth};
+    outer = OuterRect(client, style, exStyle, dpi);
     const LONG w = outer.right - outer.left, h = outer.bottom - outer.top;
     outer.left = work.left + std::max<LONG>(0, (work.right - work.left - w) / 2);
     outer.top = work.top + std::max<LONG>(0, (work.bottom - work.top - h) / 2);

@@ -21,7 +21,8 @@ void CountUpTo(Int16& counter, Int16 most) {
   if (counter < most) counter += 1;
 }
 
-// Steps 2 to 8 of an update: the man, the dog, and the end of the game.
+// An update's walk and strike, the dog's frames, yaps and bites, and the test for a
+// lost or won game; the rocks move after it.
 void UpdateManAndDog() {
   // Strike animation: a new frame every second update once he is close enough.
   if (Counters.ManAnimTick >= 1 && ManX >= 250) {
@@ -84,7 +85,11 @@ void UpdateManAndDog() {
 }
 
 // The man is hit by a rock at or left of his hit line, 181.2 pixels into his picture,
-// within his height. The line is worked out in single precision.
+// within his height. The line is ManX as a float plus the double 181.2, summed in
+// double and then rounded to float; the rock's X as a float is compared with it.
+// That is the whole-number test X <= ManX + 181: every sum lies within 2^16 of zero,
+// where floats are at most 2^-8 apart, so the rounding moves the line by under 0.002
+// and never onto or past a whole number, the nearest of which is always 0.2 away.
 bool RockHitsMan(const Rock& rock) {
   const float hitLine = static_cast<float>(static_cast<float>(ManX.value()) + 1812.0 / 10);
   return static_cast<float>(rock.X.value()) <= hitLine && rock.Y >= 125 && rock.Y <= 453;
