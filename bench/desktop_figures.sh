@@ -1,6 +1,7 @@
 #!/bin/sh
 # Whole-process figures of the real game under Xvfb at several screen sizes:
-# the game's own --stats line, and its CPU share while playing (from /proc).
+# the game's own --stats line, and its CPU share on the title and while playing
+# (from /proc; the threads that ended before a reading are not counted).
 # Usage: bench/desktop_figures.sh path/to/vossik [seconds of play] [WxH ...]
 # Without sizes: 800x600 1280x1024 1920x1080 2560x1440 3840x2160.
 set -eu
@@ -21,9 +22,12 @@ for size in $sizes; do
     x=$(( (W - fw) / 2 + 640 * fw / 800 )); y=$(( (H - fh) / 2 + 455 * fh / 600 ))
     out=$(mktemp)
     "$game" --stats >"$out" 2>&1 & pid=$!
-    cpu() { awk "{print \$14 + \$15}" /proc/$pid/stat; }
-    sleep 8
-    title=$(cpu)
+    # CPU nanoseconds of all threads of the game: finer than the 10 ms ticks of its stat file.
+    cpu() { cat /proc/$pid/task/*/schedstat | awk "{t += \$1} END {print t}"; }
+    # The title, once started: from 1 s to 7 s after the start.
+    sleep 1
+    title0=$(cpu); sleep 6; title1=$(cpu)
+    sleep 1
     for _ in 1 2 3; do xdotool mousemove $x $y click 1; sleep 0.4; done
     sleep 1
     start=$(cpu); t0=$(date +%s.%N)
@@ -34,10 +38,10 @@ for size in $sizes; do
       xdotool key Up; sleep 0.5; xdotool key Down; sleep 0.5
     done
     stop=$(cpu); t1=$(date +%s.%N)
-    xdotool key Escape
+    xdotool keydown Escape; sleep 0.5; xdotool keyup Escape  # held: a host without the latch needs it
     wait $pid || true
-    hz=$(getconf CLK_TCK)
-    echo "cpu on the title: $(echo "scale=2; 100 * $title / $hz / 8" | bc) % of one core"
+    hz=1000000000
+    echo "cpu on the title: $(echo "scale=2; 100 * ($title1 - $title0) / $hz / 6" | bc) % of one core"
     echo "cpu in play: $(echo "scale=2; 100 * ($stop - $start) / $hz / ($t1 - $t0)" | bc) % of one core"
     cat "$out"; rm -f "$out"
   ' "$game" "$size" "$play"

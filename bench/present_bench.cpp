@@ -34,7 +34,8 @@ platform::Surface Figure(int32_t w, int32_t h, uint8_t shade) {
 platform::Surface PlayFrame(int step) {
   platform::Surface frame(800, 600);
   for (int32_t y = 0; y < 600; ++y) {
-    for (int32_t x = 0; x < 800; ++x) frame.Row(y)[x] = static_cast<uint8_t>(1 + (x / 8 + y / 8) % 60);
+    for (int32_t x = 0; x < 800; ++x)
+      frame.Row(y)[x] = static_cast<uint8_t>(1 + (x / 8 + y / 8) % 60);
   }
   const auto man = Figure(302, 328, static_cast<uint8_t>(100 + step % 2 * 40));
   const auto boy = Figure(195, 203, static_cast<uint8_t>(60 + step % 2 * 30));

@@ -5,9 +5,9 @@ set -eu
 
 packages="build-essential cmake pkg-config zlib1g-dev libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfreetype-dev libgif-dev fonts-comic-neue"
 if [ "${1:-}" = "--tests" ]; then
-  packages="$packages libgtest-dev libbenchmark-dev nlohmann-json3-dev xvfb xauth xdotool imagemagick sox"
+  packages="$packages libgtest-dev libbenchmark-dev nlohmann-json3-dev xvfb xauth xdotool x11-utils openbox imagemagick sox"
   # The message box test, the fuzzers (clang with libFuzzer) and the sanitizer build.
-  packages="$packages x11-utils bsdutils clang libclang-rt-14-dev"
+  packages="$packages bsdutils clang libclang-rt-14-dev"
   # The web build and its tests: emscripten, node, and Chromium driven by playwright-core.
   packages="$packages emscripten nodejs chromium"
   command -v npm >/dev/null 2>&1 || packages="$packages npm"

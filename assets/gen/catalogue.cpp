@@ -32,6 +32,7 @@ std::vector<PictureJob> AllPictures() {
   AddPanelPictures(jobs);
   AddTitlePictures(jobs);
   AddInfoPictures(jobs);
+  AddIconPicture(jobs);
   return jobs;
 }
 

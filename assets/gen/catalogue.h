@@ -43,6 +43,7 @@ void AddPlayScenePictures(std::vector<PictureJob>& jobs);
 void AddPanelPictures(std::vector<PictureJob>& jobs);
 void AddTitlePictures(std::vector<PictureJob>& jobs);
 void AddInfoPictures(std::vector<PictureJob>& jobs);
+void AddIconPicture(std::vector<PictureJob>& jobs);  // the window's, not the game's
 
 void AddSounds(std::vector<SoundJob>& jobs);
 

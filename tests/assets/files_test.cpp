@@ -17,6 +17,7 @@ TEST(AssetFiles, TheDataFolderHoldsExactlyTheGamesPicturesAndSounds) {
   for (const ExpectedPicture& p : AllPictures()) expected.insert(p.name);
   for (const std::string& s : AllSounds()) expected.insert(s);
   ASSERT_EQ(expected.size(), 98u);
+  expected.insert("icon.bmp");  // the window's icon, which the game itself never loads
   std::set<std::string> found;
   for (const auto& f : std::filesystem::directory_iterator(VOSSIK_DATA_DIR)) {
     const std::string name = f.path().filename().string();

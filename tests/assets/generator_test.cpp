@@ -35,7 +35,7 @@ TEST(Generator, AFreshRunWritesTheSameBytes) {
     EXPECT_EQ(Contents(f.path()), Contents(DataPath(f.path().filename().string())));
     ++compared;
   }
-  EXPECT_EQ(compared, 98);
+  EXPECT_EQ(compared, 99);  // the game's 98 and the window's icon
   std::filesystem::remove_all(folder);
 }
 

@@ -191,6 +191,8 @@ const std::vector<Spoil>& SoundSpoils() {
 std::vector<std::string> DataFiles(const std::string& extension) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(VOSSIK_DATA_DIR)) {
+    // The window's icon is the desktop host's own: the game plays on without it.
+    if (entry.path().filename() == "icon.bmp") continue;
     if (entry.path().extension() == extension) names.push_back(entry.path().filename());
   }
   std::sort(names.begin(), names.end());

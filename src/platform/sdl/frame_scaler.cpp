@@ -69,16 +69,19 @@ void FrameScaler::SetTarget(const PixelTarget& target) {
                ? fit_.width / kWidth
                : 0;
   // The widest a game pixel gets, for the uneven factors.
-  most_ = (fit_.width + kWidth - 1) / kWidth;
+  // Only where every game pixel covers at least one: below the game's size some
+  // cover none, and the extra copies would run past the span.
+  most_ = fit_.width >= kWidth ? (fit_.width + kWidth - 1) / kWidth : 0;
   colStart_.resize(kWidth + 1);
   rowStart_.resize(kHeight + 1);
-  // Nearest neighbour: game pixel x covers the target columns whose centres map into it.
-  for (int32_t x = 0; x <= kWidth; ++x) {
-    colStart_[x] = fit_.x + static_cast<int32_t>(int64_t{x} * fit_.width / kWidth);
-  }
-  for (int32_t y = 0; y <= kHeight; ++y) {
-    rowStart_[y] = fit_.y + static_cast<int32_t>(int64_t{y} * fit_.height / kHeight);
-  }
+  // Nearest neighbour, by the rule the pointer maps back with: target column o of
+  // the box shows game column floor(o * 800 / width), so game column x starts at
+  // the first o where that reaches x.
+  auto start = [](int32_t i, int32_t size, int32_t game) {
+    return static_cast<int32_t>((int64_t{i} * size + game - 1) / game);
+  };
+  for (int32_t x = 0; x <= kWidth; ++x) colStart_[x] = fit_.x + start(x, fit_.width, kWidth);
+  for (int32_t y = 0; y <= kHeight; ++y) rowStart_[y] = fit_.y + start(y, fit_.height, kHeight);
   redrawAll_ = true;
 }
 
@@ -129,8 +132,20 @@ const std::vector<Box>& FrameScaler::Repaint() {
 }
 
 void FrameScaler::ShowAll(const uint8_t* indices) {
+  // The bars only: the box is all drawn over, and at 4K a needless fill of the
+  // rest is 25 MB more to write before the first frame.
+  const int32_t boxTop = std::clamp(fit_.y, 0, target_.height);
+  const int32_t boxBottom = std::clamp(fit_.y + fit_.height, boxTop, target_.height);
+  const int32_t boxLeft = std::clamp(fit_.x, 0, target_.width);
+  const int32_t boxRight = std::clamp(fit_.x + fit_.width, boxLeft, target_.width);
   for (int32_t y = 0; y < target_.height; ++y) {
-    std::fill_n(TargetRow(target_, y), target_.width, black_);
+    uint32_t* row = TargetRow(target_, y);
+    if (y < boxTop || y >= boxBottom) {
+      std::fill_n(row, target_.width, black_);
+    } else {
+      std::fill(row, row + boxLeft, black_);
+      std::fill(row + boxRight, row + target_.width, black_);
+    }
   }
   for (int32_t y = 0; y < kHeight; ++y)
     DrawSpan(indices + static_cast<std::size_t>(y) * kWidth, y, 0, kWidth);

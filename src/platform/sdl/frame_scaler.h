@@ -40,6 +40,7 @@ class FrameScaler {
   const std::vector<Box>& Repaint();
 
   const Box& Fit() const { return fit_; }
+  const PixelTarget& Target() const { return target_; }
   // The palette indices of the frame shown last; empty before the first.
   const std::vector<uint8_t>& Shown() const { return shown_; }
 

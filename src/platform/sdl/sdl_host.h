@@ -14,6 +14,7 @@
 #include "platform/sdl/frame_scaler.h"
 #include "platform/sdl/frame_stats.h"
 #include "platform/sdl/sdl_controller.h"
+#include "platform/sdl/sdl_x11.h"
 
 namespace platform {
 
@@ -62,6 +63,7 @@ class SdlHost : public Host {
   // sdl_system.cpp
   void HandleEvent(const SDL_Event& event);
   bool HandleScreenshotKey(const SDL_Event& event);  // sdl_screenshot.cpp
+  void LoadIcon();
   void MakeWindow(bool fullscreen);
   void ToggleFullscreen();
   void ReplaceWindow(bool fullscreen);
@@ -87,7 +89,9 @@ class SdlHost : public Host {
 
   // The display
   bool displayOpen_ = false;
-  SDL_Surface* windowSurface_ = nullptr;  // what the scaler draws into (or its stand-in)
+  X11Frame x11Frame_;  // where there is one: what the scaler draws into
+  bool tryX11_ = true;
+  SDL_Surface* windowSurface_ = nullptr;  // elsewhere: what the scaler draws into (or its stand-in)
   SDL_Surface* standIn_ = nullptr;        // 32-bit copy for windows of another pixel depth
   FrameScaler scaler_;
   bool hasFrame_ = false;

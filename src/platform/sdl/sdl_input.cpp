@@ -107,12 +107,13 @@ void SdlHost::ShowPointer(bool show) {
 Point SdlHost::PointerPosition() {
   int wx = 0, wy = 0;
   SDL_GetMouseState(&wx, &wy);
-  if (window_ == nullptr || windowSurface_ == nullptr) return {wx, wy};
+  const PixelTarget& shown = scaler_.Target();
+  if (window_ == nullptr || shown.pixels == nullptr) return {wx, wy};
   // Window coordinates to the window's pixels (they differ on high-DPI screens) to game pixels.
   int winW = 1, winH = 1;
   SDL_GetWindowSize(window_, &winW, &winH);
-  const double px = static_cast<double>(wx) * windowSurface_->w / std::max(winW, 1);
-  const double py = static_cast<double>(wy) * windowSurface_->h / std::max(winH, 1);
+  const double px = static_cast<double>(wx) * shown.width / std::max(winW, 1);
+  const double py = static_cast<double>(wy) * shown.height / std::max(winH, 1);
   return ToGamePixels(px, py, scaler_.Fit());
 }
 

@@ -1,4 +1,6 @@
 // The window, its events, the clock and the system services.
+#include "platform/bitmap_file.h"
+#include "platform/palette.h"
 #include "platform/runtime_error.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_x11.h"
@@ -20,11 +22,33 @@ void SdlHost::CreateForm(const WindowEvents& events) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     RaiseCallFailed(std::string("cannot start the video system: ") + SDL_GetError());
   }
-  icon_ = SDL_LoadBMP((DataFolder() + "/icon.bmp").c_str());  // a window without one is no fault
-  if (icon_ != nullptr) SDL_SetColorKey(icon_, SDL_TRUE, 0);
+  LoadIcon();
   SDL_AddEventWatch(&SdlHost::WatchEvent, this);
   MakeWindow(!settings_.windowed);
   WatchX11(window_);
+}
+
+// The window's icon, read by the game's own loader (so a bad file can neither
+// hang nor crash the start); a window without one is no fault.
+void SdlHost::LoadIcon() {
+  constexpr int kIconSize = 64;
+  SurfaceRef picture;
+  try {
+    picture = LoadBitmapFile(DataFolder() + "/icon.bmp", kIconSize, kIconSize);
+  } catch (const RuntimeError&) {
+    return;
+  }
+  icon_ = SDL_CreateRGBSurfaceWithFormat(0, kIconSize, kIconSize, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (icon_ == nullptr) return;
+  const auto& palette = PlatformPalette();
+  for (int y = 0; y < kIconSize; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(icon_->pixels) + y * icon_->pitch);
+    for (int x = 0; x < kIconSize; ++x) {
+      const uint8_t index = picture->Row(y)[x];
+      const Rgb c = palette[index];
+      row[x] = index == 0 ? 0u : (0xFF000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b);
+    }
+  }
 }
 
 // Full screen is a borderless window over the whole desktop, made at the

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-#if defined(SDL_VIDEO_DRIVER_X11)
+#if defined(VOSSIK_X11)
 namespace {
 
 using XErrorHandlerFn = int (*)(Display*, XErrorEvent*);
