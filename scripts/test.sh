@@ -26,6 +26,12 @@ ASAN_OPTIONS=exitcode=99:detect_leaks=1:fast_unwind_on_malloc=0 \
 
 VOSSIK_DATA_DIR="$root/build-tests/bin/data" "$root/scripts/fuzz.sh" 10
 
+# The replay tool and the headless host build and run with no SDL at all.
+cmake -S "$root" -B "$root/build-nosdl" -DVOSSIK_SDL_HOST=OFF -DVOSSIK_BUILD_TESTS=OFF \
+  -DVOSSIK_BUILD_BENCH=OFF >/dev/null
+cmake --build "$root/build-nosdl" -j"$(nproc)" --target vossik-replay
+"$root/build-nosdl/bin/vossik-replay" --frames 100 >/dev/null
+
 # The Windows build, cross-compiled, and its tests under Wine (reusing the data and
 # the replay tool built above).
 VOSSIK_NATIVE_BUILD="$root/build-tests" "$root/scripts/windows.sh" --tests
