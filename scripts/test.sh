@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds Vossik with its tests (installing what is missing) and runs them all:
-# the suite itself, the suite again under AddressSanitizer and UBSan, and each
-# fuzzer for ten seconds.
+# the suite itself (with the real-window and web tests), the suite again under
+# AddressSanitizer and UBSan, each fuzzer for ten seconds, the replay tool built
+# without SDL, and the Windows build's tests under Wine.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" --tests
@@ -14,9 +15,12 @@ ctest --output-on-failure -j"$(nproc)"
 # test can take for the game's own status 1. Leaks of third-party libraries are
 # named in tests/lsan.supp; their stacks need the slow unwinder to be seen whole.
 # The web tests are left out: they build and run emscripten's code, not this build's.
+# GCC's uninitialized-use analysis misfires on std::regex and std::function once the
+# sanitizers instrument them, so that one warning is off in this build only.
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+warnings="-Wno-maybe-uninitialized"
 cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOSSIK_BUILD_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize" >/dev/null
+  -DCMAKE_CXX_FLAGS="$sanitize $warnings" -DCMAKE_EXE_LINKER_FLAGS="$sanitize" >/dev/null
 cmake --build "$root/build-asan" -j"$(nproc)"
 cd "$root/build-asan"
 ASAN_OPTIONS=exitcode=99:detect_leaks=1:fast_unwind_on_malloc=0 \
