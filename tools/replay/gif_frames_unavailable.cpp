@@ -4,7 +4,11 @@
 
 namespace replay {
 
-GifFrames::~GifFrames() = default;
+// Nothing is opened in this build: the handles stay empty and are let go as in the giflib one.
+GifFrames::~GifFrames() {
+  if (out_ != nullptr) std::fclose(out_);
+  file_ = nullptr;
+}
 
 bool GifFrames::Failed(const char* what, std::string& error) {
   error = "cannot write the GIF " + path_ + ": " + what;

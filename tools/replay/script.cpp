@@ -36,7 +36,11 @@ std::optional<int> KeyCode(const std::string& name) {
 
 // A word of the script as a refusal quotes it: enough to find it, never a whole page.
 std::string Quoted(const std::string& word) {
-  return "'" + Printable(word, 40) + "'";
+  // Built by appending: GCC 12 misreads "'" + std::string&& as an overlapping copy.
+  std::string quoted(1, '\'');
+  quoted += Printable(word, 40);
+  quoted += '\'';
+  return quoted;
 }
 
 // Bytes in a well-formed UTF-8 sequence at `at` that is no control character, or 0.
