@@ -122,6 +122,19 @@ done
 
 window=$(xdotool search --name '^Vossik$' | head -n 1)
 xdotool windowfocus "$window"
+# Waits up to 10 s for the game to end. WANT is the status it must end with, or
+# "any"; the two texts say what failed: it did not end, it ended with another status.
+expect_end() {  # expect_end WANT NOT_ENDED WRONG_STATUS
+  for _ in $(seq 50); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill -0 "$game_pid" 2>/dev/null && fail "$2"
+  status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$1" = any ] || [ "$status" -eq "$1" ] || fail "$3 with status $status"
+}
 press() {  # held for a few frames, as a player does: the game reads the keyboard once a frame
   xdotool keydown "$1"
   sleep 0.3
@@ -147,15 +160,7 @@ wait_for_boy "$aim_low" "low after Down twice"
 xdotool keydown Escape
 sleep 0.5
 xdotool keyup Escape
-for _ in $(seq 50); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.2
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not quit on Escape"
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "the game quit on Escape with status $status"
+expect_end 0 "the game did not quit on Escape" "the game quit on Escape"
 echo "title, info screen, start button, Up and Down, Escape: ok (screenshots in $out)"
 
 # Alt+Enter: the game in an 800x600 window, drawn pixel for pixel, and back to
@@ -197,15 +202,7 @@ done
 xdotool key alt+Return
 wait_for_size "$screen_w" "$screen_h" || fail "a second Alt+Enter did not go back to full screen"
 xdotool key alt+F4
-for _ in $(seq 50); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.2
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not quit when its window was closed"
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "closing the window ended the game with status $status"
+expect_end 0 "the game did not quit when its window was closed" "closing the window ended the game"
 echo "Alt+Enter to an 800x600 window and back, Alt+F4 quits: ok"
 
 # At 200% scaling the 800x600 window grows with the scale, to 1600x1200, and the
@@ -238,13 +235,7 @@ done
 [ -n "$scaled" ] || fail "at 200% scaling the window does not show the game at exactly twice its size"
 xdotool windowfocus "$window"
 xdotool key alt+F4
-for _ in $(seq 50); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.2
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not quit when its window was closed"
-wait "$game_pid" || true
-game_pid=""
+expect_end any "the game did not quit when its window was closed" ""
 dpi 96
 dpi_set=""
 echo "200% scaling: a 1600x1200 window, drawn at twice the size: ok"
@@ -277,15 +268,7 @@ grep -q 'intro\.wav: no such file' "$work/no-sound.log" ||
   fail "the missing sound was not named: $(cat "$work/no-sound.log")"
 xdotool windowfocus "$box"
 xdotool key Return
-for _ in $(seq 50); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.2
-done
-kill -0 "$game_pid" 2>/dev/null && fail "OK on the message box did not end the game"
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" -eq 1 ] || fail "after the sound message the game ended with status $status"
+expect_end 1 "OK on the message box did not end the game" "after the sound message the game ended"
 echo "missing sound: the message box, then status 1"
 
 # A missing picture: status 1, and the one line that says which and why.
@@ -295,7 +278,7 @@ cp -r "$data" "$work/missing/data"
 rm "$work/missing/data/title1.bmp"
 status=0
 wine "$work/missing/$(basename "$game")" >"$work/missing.log" 2>&1 || status=$?
-[ "$status" -eq 1 ] || fail "with title1.bmp missing the game ended with status $status"
+[ "$status" -eq 1 ] || fail "with title1.bmp missing the game ended"
 grep -q 'title1\.bmp: no such file' "$work/missing.log" ||
   fail "the missing picture was not named: $(cat "$work/missing.log")"
 echo "missing picture: status 1, $(grep 'title1' "$work/missing.log")"
