@@ -12,6 +12,9 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
   if [ "$wm" = openbox ]; then
     openbox >/dev/null 2>&1 & wmpid=$!
     for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+    # openbox announces itself a moment before it manages windows: one mapped in
+    # that moment can stay unmapped, which no player starting the game meets.
+    sleep 1
   fi
   out=$(mktemp); err=$(mktemp)
   "$game" --stats >"$out" 2>"$err" & pid=$!
