@@ -3,6 +3,7 @@
 // through the palette and scaling it into a window-sized buffer.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/sdl/frame_scaler.h"
@@ -79,6 +80,36 @@ void BM_ShowPlayFrame(benchmark::State& state) {
   state.SetLabel(std::to_string(size.width) + "x" + std::to_string(size.height));
 }
 BENCHMARK(BM_ShowPlayFrame)->DenseRange(0, 4);
+
+// Figures of one colour each that slid a few pixels, as the title's shovels do:
+// only their outlines changed, inside strips that are mostly still.
+platform::Surface SlidFrame(int step) {
+  platform::Surface frame(800, 600);
+  std::fill(frame.pixels.begin(), frame.pixels.end(), uint8_t{7});
+  for (int32_t i = 0; i < 8; ++i) {
+    const int32_t left = 40 + i * 95 + step * 3, top = 60 + i * 50;
+    for (int32_t y = top; y < top + 60; ++y) {
+      for (int32_t x = left; x < left + 50; ++x) frame.Row(y)[x] = static_cast<uint8_t>(100 + i);
+    }
+  }
+  return frame;
+}
+
+void BM_ShowSlidFigures(benchmark::State& state) {
+  const Size size = kSizes[state.range(0)];
+  Window window(size);
+  platform::FrameScaler scaler;
+  scaler.SetColours(Colours(), 0);
+  scaler.SetTarget(window.target);
+  const platform::Surface frames[2] = {SlidFrame(0), SlidFrame(1)};
+  scaler.Show(frames[1]);
+  int i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(scaler.Show(frames[i ^= 1]).data());
+  }
+  state.SetLabel(std::to_string(size.width) + "x" + std::to_string(size.height));
+}
+BENCHMARK(BM_ShowSlidFigures)->DenseRange(0, 4);
 
 // A frame that changed everywhere, as the first one and a switch of screens.
 void BM_ShowWholeFrame(benchmark::State& state) {

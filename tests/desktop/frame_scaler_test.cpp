@@ -109,6 +109,10 @@ TEST(FrameScalerTest, ALaterFrameTouchesOnlyWhatChangedAndReportsIt) {
       }
     }
     frame.Row(300)[405] = 0;
+    // An outline that slid: single pixels and short runs apart by more and less
+    // than the distance at which spans are joined, within one strip and across two.
+    for (const int32_t x : {200, 202, 203, 210, 223, 224, 225, 226, 230, 255, 256, 258})
+      frame.Row(400)[x] = static_cast<uint8_t>(frame.Row(400)[x] + 1);
     // A pixel of the bar right beside the change, marked: the bars are drawn once.
     const Box fit = screen.scaler.Fit();
     std::size_t bar = 0;

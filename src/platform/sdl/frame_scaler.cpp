@@ -107,9 +107,7 @@ const std::vector<Box>& FrameScaler::Show(const Surface& frame) {
           rowMask |= 1u << s;
         }
       }
-      ForEachRun(rowMask, [&](int32_t first, int32_t last) {
-        DrawSpan(row, y, first * kStripWidth, last * kStripWidth);
-      });
+      DrawChanged(row, old, y, rowMask);
       std::memcpy(old, row, kWidth);
       bandMask |= rowMask;
     }
@@ -152,6 +150,28 @@ void FrameScaler::ShowAll(const uint8_t* indices) {
   shown_.assign(indices, indices + static_cast<std::size_t>(kWidth) * kHeight);
   redrawAll_ = false;
   changed_.push_back({0, 0, target_.width, target_.height});
+}
+
+// The changed strips of a row, each narrowed to its first and last changed
+// pixel: at 4K a game pixel is thirteen of the target's, and a figure that slid
+// changes only its outline. Changes a few pixels apart are drawn as one span.
+void FrameScaler::DrawChanged(const uint8_t* row, const uint8_t* old, int32_t y,
+                              uint32_t stripMask) {
+  int32_t spanStart = 0, spanEnd = -1;
+  for (int32_t s = 0; s < kStrips; ++s) {
+    if (((stripMask >> s) & 1u) == 0) continue;
+    int32_t first = s * kStripWidth, last = first + kStripWidth;
+    while (row[first] == old[first]) ++first;  // a marked strip differs somewhere
+    while (row[last - 1] == old[last - 1]) --last;
+    if (spanEnd >= 0 && first - spanEnd < kJoinGap) {
+      spanEnd = last;
+      continue;
+    }
+    if (spanEnd >= 0) DrawSpan(row, y, spanStart, spanEnd);
+    spanStart = first;
+    spanEnd = last;
+  }
+  if (spanEnd >= 0) DrawSpan(row, y, spanStart, spanEnd);
 }
 
 // Game pixels x0..x1 of row y into the target: the first target row by lookup,

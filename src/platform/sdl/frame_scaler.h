@@ -27,6 +27,8 @@ class FrameScaler {
   static constexpr int32_t kStripWidth = 32;
   // Changed strips are reported as rectangles over this many game rows.
   static constexpr int32_t kBandHeight = 16;
+  // Changes on a row closer than this are drawn as one span.
+  static constexpr int32_t kJoinGap = 8;
 
   // The pixel value of every palette index, and of the bars. Redraws everything next.
   void SetColours(const std::array<uint32_t, 256>& colours, uint32_t black);
@@ -46,6 +48,7 @@ class FrameScaler {
 
  private:
   void ShowAll(const uint8_t* indices);
+  void DrawChanged(const uint8_t* row, const uint8_t* old, int32_t y, uint32_t stripMask);
   void DrawSpan(const uint8_t* row, int32_t y, int32_t x0, int32_t x1);
 
   PixelTarget target_;
