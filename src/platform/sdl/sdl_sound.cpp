@@ -47,8 +47,9 @@ void SdlHost::OpenSound() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     RaiseCallFailed(std::string("cannot start the audio system: ") + SDL_GetError());
   }
-  // A small buffer keeps the throw and the thud on the frame they belong to.
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 512) != 0) {
+  // 23 ms of buffer keeps the throw and the thud well inside the 100 ms frame they
+  // belong to, and wakes the mixer half as often as 12 ms would.
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 1024) != 0) {
     RaiseCallFailed(std::string("cannot open the sound device: ") + Mix_GetError());
   }
   int frequency = 0, channels = 0;
