@@ -64,20 +64,25 @@ std::array<uint32_t, 256> Colours() {
   return colours;
 }
 
-// A frame of play after the one before: only the figures changed.
-void BM_ShowPlayFrame(benchmark::State& state) {
+// Shows `a` and `b` in turn, each after the other, at the benchmark's screen size.
+void ShowInTurn(benchmark::State& state, const platform::Surface& a, const platform::Surface& b) {
   const Size size = kSizes[state.range(0)];
   Window window(size);
   platform::FrameScaler scaler;
   scaler.SetColours(Colours(), 0);
   scaler.SetTarget(window.target);
-  const platform::Surface frames[2] = {PlayFrame(0), PlayFrame(1)};
-  scaler.Show(frames[1]);
+  const platform::Surface* frames[2] = {&a, &b};
+  scaler.Show(b);
   int i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(scaler.Show(frames[i ^= 1]).data());
+    benchmark::DoNotOptimize(scaler.Show(*frames[i ^= 1]).data());
   }
   state.SetLabel(std::to_string(size.width) + "x" + std::to_string(size.height));
+}
+
+// A frame of play after the one before: only the figures changed.
+void BM_ShowPlayFrame(benchmark::State& state) {
+  ShowInTurn(state, PlayFrame(0), PlayFrame(1));
 }
 BENCHMARK(BM_ShowPlayFrame)->DenseRange(0, 4);
 
@@ -96,18 +101,7 @@ platform::Surface SlidFrame(int step) {
 }
 
 void BM_ShowSlidFigures(benchmark::State& state) {
-  const Size size = kSizes[state.range(0)];
-  Window window(size);
-  platform::FrameScaler scaler;
-  scaler.SetColours(Colours(), 0);
-  scaler.SetTarget(window.target);
-  const platform::Surface frames[2] = {SlidFrame(0), SlidFrame(1)};
-  scaler.Show(frames[1]);
-  int i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(scaler.Show(frames[i ^= 1]).data());
-  }
-  state.SetLabel(std::to_string(size.width) + "x" + std::to_string(size.height));
+  ShowInTurn(state, SlidFrame(0), SlidFrame(1));
 }
 BENCHMARK(BM_ShowSlidFigures)->DenseRange(0, 4);
 
