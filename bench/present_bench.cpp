@@ -107,18 +107,10 @@ BENCHMARK(BM_ShowSlidFigures)->DenseRange(0, 4);
 
 // A frame that changed everywhere, as the first one and a switch of screens.
 void BM_ShowWholeFrame(benchmark::State& state) {
-  const Size size = kSizes[state.range(0)];
-  Window window(size);
-  platform::FrameScaler scaler;
-  scaler.SetColours(Colours(), 0);
-  scaler.SetTarget(window.target);
-  platform::Surface frames[2] = {PlayFrame(0), PlayFrame(0)};
-  for (auto& p : frames[1].pixels) p = static_cast<uint8_t>(p + 1);
-  int i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(scaler.Show(frames[i ^= 1]).data());
-  }
-  state.SetLabel(std::to_string(size.width) + "x" + std::to_string(size.height));
+  const platform::Surface before = PlayFrame(0);
+  platform::Surface after = before;
+  for (auto& p : after.pixels) p = static_cast<uint8_t>(p + 1);
+  ShowInTurn(state, before, after);
 }
 BENCHMARK(BM_ShowWholeFrame)->DenseRange(0, 4);
 
