@@ -140,21 +140,28 @@ press() {  # held for a few frames, as a player does: the game reads the keyboar
   sleep 0.3
   xdotool keyup "$1"
 }
+# The boy's part of the screen alone: a whole screenshot takes long enough on a busy
+# machine that the untouched game (5.5 s of play) can end before the aims are seen.
+boy_size=${boy%%+*} boy_at=${boy#*+}
+boy_on_screen="$((${boy_size%x*} * scale))x$((${boy_size#*x} * scale))+$((box_x + ${boy_at%+*} * scale))+$((box_y + ${boy_at#*+} * scale))"
 wait_for_boy() {  # signature, name: waits until the boy shows that aim
-  for _ in $(seq 20); do
-    import -window root "$work/shot.png"
-    sig=$(convert "$work/shot.png" -crop "${box_w}x${box_h}+${box_x}+${box_y}" +repage \
-      -sample 800x600 -crop "$boy" +repage -format '%#' info:)
+  for _ in $(seq 40); do
+    import -window root -crop "$boy_on_screen" +repage "$work/boy.png"
+    sig=$(convert "$work/boy.png" -sample "$boy_size" -format '%#' info:)
     [ "$sig" = "$1" ] && return 0
-    sleep 0.2
+    sleep 0.1
   done
-  fail "the boy does not aim $2"
+  cp "$work/boy.png" "$out/boy-not-aiming.png"
+  fail "the boy does not aim $2 (what the screen showed: $out/boy-not-aiming.png)"
 }
 wait_for_boy "$aim_middle" "at the middle when play starts"
 press Up
 wait_for_boy "$aim_high" "high after Up"
+# Each press is seen, and its release too, before the next: a busy machine can stretch
+# a frame past a short gap between two presses, and the game would see one long one.
 press Down
-sleep 0.2
+wait_for_boy "$aim_middle" "at the middle after Down"
+sleep 0.3
 press Down
 wait_for_boy "$aim_low" "low after Down twice"
 xdotool keydown Escape
