@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
     std::fputs(shell::HelpText().c_str(), stdout);
     return 0;
   }
+  if (parsed.options.version) {
+    std::fputs(shell::VersionText().c_str(), stdout);
+    return 0;
+  }
   platform::GameHostSettings settings;
   settings.windowed = parsed.options.window;
   settings.stats = parsed.options.stats;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "version.h"
+
 namespace shell {
 namespace {
 
@@ -18,6 +20,8 @@ const std::vector<OptionEntry>& Table() {
   static const std::vector<OptionEntry> table = {
       {"--help", nullptr, "list these options and quit",
        [](Options& o, const std::string&) { o.help = true; }},
+      {"--version", nullptr, "print the version and quit",
+       [](Options& o, const std::string&) { o.version = true; }},
       {"--window", nullptr, "start in an 800x600 window (Alt+Enter switches)",
        [](Options& o, const std::string&) { o.window = true; }},
       {"--stats", nullptr, "print frame pace, showing cost, CPU and start-up time at the end",
@@ -68,5 +72,7 @@ std::string HelpText() {
   }
   return text;
 }
+
+std::string VersionText() { return std::string("vossik ") + VOSSIK_VERSION + "\n"; }
 
 }  // namespace shell

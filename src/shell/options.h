@@ -11,6 +11,7 @@ namespace shell {
 
 struct Options {
   bool help = false;             // list the options and quit
+  bool version = false;          // print the version and quit
   bool stats = false;            // print the frame and start-up figures when the game ends
   bool window = false;           // start in the 800x600 window instead of full screen
   record::SessionFiles session;  // --record, --trace, --draws
@@ -25,5 +26,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments);
 
 // The --help text: a usage line and one line per option.
 std::string HelpText();
+
+// The --version line: "vossik 1.1.0".
+std::string VersionText();
 
 }  // namespace shell

@@ -31,6 +31,12 @@ TEST(OptionsTest, TheCommandLineAsTheGameUnderstandsIt) {
   }
 }
 
+TEST(OptionsTest, VersionIsTheProjectsNumber) {
+  EXPECT_TRUE(ParseOptions({"--version"}).options.version);
+  EXPECT_FALSE(ParseOptions({}).options.version);
+  EXPECT_EQ(shell::VersionText(), std::string("vossik ") + VOSSIK_TEST_PROJECT_VERSION + "\n");
+}
+
 TEST(OptionsTest, HelpListsEveryOptionOnItsOwnLine) {
   const std::string help = shell::HelpText();
   EXPECT_EQ(help.rfind("usage: vossik", 0), 0u);
