@@ -2,6 +2,7 @@
 // the data folder.
 //
 //   vossik_assetgen DATA_FOLDER [--fonts FOLDER] [--stamp FILE] [--only NAME]
+//   vossik_assetgen --icons FOLDER [--stamp FILE]
 //
 // The same source always writes the same bytes.
 #include <algorithm>
@@ -17,6 +18,7 @@
 
 #include "bmp_file.h"
 #include "catalogue.h"
+#include "icon.h"
 #include "lettering.h"
 #include "wav_file.h"
 
@@ -26,6 +28,7 @@ struct Options {
   std::string out;
   std::string stamp;
   std::string only;
+  std::string icons;  // write the icon files there instead of the data
 };
 
 Options Parse(int argc, char** argv) {
@@ -36,6 +39,8 @@ Options Parse(int argc, char** argv) {
       art::SetFontFolder(argv[++i]);
     } else if (a == "--stamp" && i + 1 < argc) {
       o.stamp = argv[++i];
+    } else if (a == "--icons" && i + 1 < argc) {
+      o.icons = argv[++i];
     } else if (a == "--only" && i + 1 < argc) {
       o.only = argv[++i];
     } else if (o.out.empty()) {
@@ -44,9 +49,10 @@ Options Parse(int argc, char** argv) {
       throw std::runtime_error("unexpected argument " + a);
     }
   }
-  if (o.out.empty()) {
+  if (o.out.empty() == o.icons.empty()) {
     throw std::runtime_error(
-        "usage: vossik_assetgen DATA_FOLDER [--fonts FOLDER] [--stamp FILE] [--only NAME]");
+        "usage: vossik_assetgen DATA_FOLDER [--fonts FOLDER] [--stamp FILE] [--only NAME]\n"
+        "       vossik_assetgen --icons FOLDER [--stamp FILE]");
   }
   return o;
 }
@@ -88,6 +94,12 @@ int main(int argc, char** argv) {
   try {
     const auto start = std::chrono::steady_clock::now();
     const Options o = Parse(argc, argv);
+    if (!o.icons.empty()) {
+      std::filesystem::create_directories(o.icons);
+      art::WriteIconFiles(o.icons);
+      if (!o.stamp.empty()) std::ofstream(o.stamp) << art::IconSizes().size() << " icons\n";
+      return 0;
+    }
     std::filesystem::create_directories(o.out);
     std::vector<art::PictureJob> pictures = art::AllPictures();
     std::vector<art::SoundJob> sounds = art::AllSounds();

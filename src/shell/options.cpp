@@ -73,6 +73,8 @@ std::string HelpText() {
   return text;
 }
 
-std::string VersionText() { return std::string("vossik ") + VOSSIK_VERSION + "\n"; }
+std::string VersionText() {
+  return std::string("vossik ") + VOSSIK_VERSION + "\n";
+}
 
 }  // namespace shell
