@@ -1,14 +1,18 @@
 #!/bin/sh
-# Builds Vossik for the web into build-web/ (vossik.html with its .js, .wasm and
-# .data, and vossik-replay.js for node) and serves it at http://localhost:8000/.
-# Usage: scripts/web.sh [--build] [--out DIR] [--data DIR] [--port N]
-#   --build     only build, do not serve
-#   --out DIR   build into DIR instead of build-web/
-#   --data DIR  pack this data folder (a native build's bin/data) instead of making one
+# Builds Vossik for the web into build-web/ and serves the page at
+# http://localhost:8000/. The page's files alone are in build-web/site/ (what
+# any static host serves) and zipped in build-web/vossik-web.zip;
+# build-web/vossik-replay.js is the replay tool for node.
+# Usage: scripts/web.sh [--build] [--out DIR] [--data DIR] [--icons DIR] [--port N]
+#   --build      only build, do not serve
+#   --out DIR    build into DIR instead of build-web/
+#   --data DIR   pack this data folder (a native build's bin/data) instead of making one
+#   --icons DIR  the icons (a native build's icons/); by default beside that build's bin/
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 out="$root/build-web"
 data=""
+icons=""
 serve=1
 port=8000
 while [ $# -gt 0 ]; do
@@ -16,8 +20,9 @@ while [ $# -gt 0 ]; do
     --build) serve=0 ;;
     --out) out="$2"; shift ;;
     --data) data="$2"; shift ;;
+    --icons) icons="$2"; shift ;;
     --port) port="$2"; shift ;;
-    *) echo "usage: $0 [--build] [--out DIR] [--data DIR] [--port N]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--build] [--out DIR] [--data DIR] [--icons DIR] [--port N]" >&2; exit 2 ;;
   esac
   shift
 done
@@ -30,16 +35,19 @@ if [ -z "$data" ]; then
   # The art generator runs natively; the web build packs what it makes.
   cmake -S "$root" -B "$out/native" -DCMAKE_BUILD_TYPE=Release \
     -DVOSSIK_BUILD_TESTS=OFF -DVOSSIK_BUILD_BENCH=OFF >/dev/null
-  cmake --build "$out/native" --target vossik_data -j"$jobs"
+  cmake --build "$out/native" --target vossik_data vossik_icons -j"$jobs"
   data="$out/native/bin/data"
 fi
 data=$(cd "$data" && pwd)
+# A native build keeps its data in bin/data and its icons in icons/.
+[ -n "$icons" ] || icons="$data/../../icons"
+icons=$(cd "$icons" && pwd)
 
-emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DVOSSIK_DATA_DIR="$data" >/dev/null
+emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DVOSSIK_DATA_DIR="$data" \
+  -DVOSSIK_ICON_DIR="$icons" >/dev/null
 cmake --build "$out" -j"$jobs"
-ln -sf vossik.html "$out/index.html"
+echo "The page: $out/site/ (zipped: $out/vossik-web.zip)"
 
 [ "$serve" -eq 1 ] || exit 0
 echo "Vossik is at http://localhost:$port/ (Ctrl+C stops the server)"
-cd "$out"
-exec python3 -m http.server "$port" --bind 127.0.0.1
+exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$out/site"

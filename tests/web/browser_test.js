@@ -3,7 +3,7 @@
 // button where the letterbox puts it, a throw, the canvas's pixels, full screen,
 // Escape), one by touch on a high-density screen, and one on a browser whose
 // canvas cannot draw (the error shown, the run ended).
-// Usage: node browser_test.js --site BUILD_WEB_DIR [--shots DIR] [--chromium PATH]
+// Usage: node browser_test.js --site SITE_DIR --data DATA_DIR [--shots DIR] [--chromium PATH]
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -18,6 +18,7 @@ function option(name, fallback) {
 }
 const site = path.resolve(option('--site'));
 const shots = path.resolve(option('--shots', site));
+const dataDir = path.resolve(option('--data'));
 const chromiumPath = option('--chromium', '/usr/bin/chromium');
 const { chromium } = require('playwright-core');
 
@@ -93,7 +94,7 @@ async function openPage(browser, server, contextOptions, name) {
 }
 
 async function startGame(page, server, name) {
-  await page.goto(server.url + 'vossik.html');
+  await page.goto(server.url);
   await page.locator('#play').waitFor({ state: 'visible', timeout: 30000 });
   if (name) await page.screenshot({ path: path.join(shots, `web-${name}.png`) });
   await page.click('#play');
@@ -170,7 +171,7 @@ async function playWithMouseAndKeys(browser, server) {
 
   // Where nothing moves, the canvas holds the play background's own colours.
   const frame = await canvasFrame(page);
-  const background = readBmp(path.join(site, 'data', 'background_game.bmp'));
+  const background = readBmp(path.join(dataDir, 'background_game.bmp'));
   let same = 0;
   let samples = 0;
   for (let y = 10; y < 200; y += 7) {
@@ -182,12 +183,13 @@ async function playWithMouseAndKeys(browser, server) {
   assert.ok(same >= samples * 0.9,
             `the upper play screen is the play background (${same} of ${samples} points)`);
 
-  // A page of twice the game's size holds it at exactly 2x, pixelated.
-  await page.setViewportSize({ width: 1600, height: 1200 });
+  // A page of twice the game's size (and the toolbar's strip above) holds it at exactly 2x,
+  // pixelated.
+  await page.setViewportSize({ width: 1600, height: 1248 });
   await page.waitForTimeout(250);
   const doubled = await canvasPlace(page);
   assert.deepEqual([doubled.left, doubled.top, doubled.width, doubled.storeWidth, doubled.whole,
-                    doubled.rendering], [0, 0, 1600, 1600, true, 'pixelated']);
+                    doubled.rendering], [0, 48, 1600, 1600, true, 'pixelated']);
   await page.setViewportSize({ width: 1280, height: 720 });
 
   // Alt+Enter and the page's button each toggle the browser's full screen.

@@ -10,6 +10,10 @@ const kTypes = {
   '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
+  '.gz': 'application/gzip',  // as bytes: no Content-Encoding, the page inflates it
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
+  '.ico': 'image/vnd.microsoft.icon',
 };
 
 function serveFolder(folder) {

@@ -36,7 +36,15 @@ class WebHost : public Host {
   void ShowMessage(const std::string& text) override;
   void ReportError(const std::string& line) override;
   uint32_t Ticks() override;
+  // Which of the game's prompts a pass drew, for the page's touch controls.
+  void NoteDraw(const Surface& picture, bool fast, const Rect& destination,
+                const Rect& source) override;
   void NotePassEnd(const char* screen) override;
+
+  // The page's own controls and the gamepad press the same keys as the keyboard.
+  void PressKey(uint8_t code) { keys_.Press(code); }
+  void ReleaseKey(uint8_t code) { keys_.Release(code); }
+  void ReleaseAllKeys() { keys_.ReleaseAll(); }
 
   // web_video.cpp
   void OpenDisplay() override;
@@ -65,6 +73,7 @@ class WebHost : public Host {
   void ListenToInput();
   void StopListening();
   void MovePointer(double cssX, double cssY);
+  void QueueClick();  // at the pointer, drawn to a round button it only just missed
   static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* host);
   static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* host);
   static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* host);
@@ -85,6 +94,7 @@ class WebHost : public Host {
   bool listening_ = false;
   bool displayOpen_ = false;
   bool hasFrame_ = false;
+  const char* prompt_ = "";                    // "pause", "end" or "" as the pass being drawn shows
   std::vector<uint8_t> lastFrame_;             // the indices last shown
   std::vector<uint32_t> rgba_;                 // the frame as the canvas takes it
   std::map<int32_t, std::string> soundNames_;  // buffer id to file name, for the page

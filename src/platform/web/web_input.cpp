@@ -2,10 +2,12 @@
 // tap between two frames is seen; mouse and touch mapped through the letterbox.
 #include <emscripten.h>
 
+#include <cmath>
 #include <string_view>
 
 #include "platform/key_table.h"
 #include "platform/web/web_host.h"
+#include "screens/layout.h"
 
 namespace platform {
 namespace {
@@ -14,6 +16,10 @@ constexpr const char* kStage = "#stage";  // the element the game fills, bars in
 const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
 
 EM_JS(void, PageToggleFullscreen, (), { VossikPage.toggleFullscreen(); });
+// The page's touch controls press these keys.
+EM_JS(void, PageSetControlKeys, (int up, int down, int space, int yes, int no, int playOn), {
+  VossikPage.setControlKeys({up, down, space, yes, no, playOn});
+});
 EM_JS(void, PageShowPointer, (int show),
       { document.getElementById("stage").style.cursor = show ? "" : "none"; });
 
@@ -23,10 +29,41 @@ bool KeepFromBrowser(std::string_view code) {
          code == "ArrowRight" || code == "F1";
 }
 
+// A round button smaller than this across, in CSS pixels, is hard to hit with a
+// finger; taps that land this close to its centre are taken as on it.
+constexpr double kSmallestTarget = 24;
+
+constexpr Layout::Circle kRoundButtons[] = {Layout::kExitButton, Layout::kMenuButton,
+                                            Layout::kPauseButton, Layout::kStartButton};
+
+// The point a click is taken at: where it is, unless it missed a small round
+// button by less than the widened reach, when it is that button's centre.
+Point ClickTarget(Point at, double cssPerGamePixel) {
+  const double reach = kSmallestTarget / 2 / cssPerGamePixel;  // in game pixels
+  const Layout::Circle* nearest = nullptr;
+  double nearestDistance = 0;
+  for (const Layout::Circle& button : kRoundButtons) {
+    const double distance = std::hypot(at.x - button.x, at.y - button.y);
+    if (distance < button.radius) return at;  // a hit as it stands
+    if (2 * button.radius * cssPerGamePixel >= kSmallestTarget || distance >= reach) continue;
+    if (!nearest || distance < nearestDistance) {
+      nearest = &button;
+      nearestDistance = distance;
+    }
+  }
+  return nearest ? Point{nearest->x, nearest->y} : at;
+}
+
 }  // namespace
+
+void WebHost::QueueClick() {
+  const double cssPerGamePixel = box_.width / pixelRatio_ / Box{}.width;
+  clicks_.push_back({ClickTarget(pointer_, cssPerGamePixel)});
+}
 
 void WebHost::ListenToInput() {
   if (listening_) return;
+  PageSetControlKeys(kKeyUp, kKeyDown, kKeySpace, kKeyY, kKeyN, kKeyF1);
   emscripten_set_keydown_callback(kWindow, this, true, OnKey);
   emscripten_set_keyup_callback(kWindow, this, true, OnKey);
   emscripten_set_blur_callback(kWindow, this, true, OnBlur);
@@ -83,8 +120,7 @@ void WebHost::MovePointer(double cssX, double cssY) {
 EM_BOOL WebHost::OnMouse(int type, const EmscriptenMouseEvent* event, void* host) {
   auto& self = *static_cast<WebHost*>(host);
   self.MovePointer(event->targetX, event->targetY);
-  if (type == EMSCRIPTEN_EVENT_MOUSEUP && event->button == 0)
-    self.clicks_.push_back({self.pointer_});
+  if (type == EMSCRIPTEN_EVENT_MOUSEUP && event->button == 0) self.QueueClick();
   return false;
 }
 
@@ -95,7 +131,7 @@ EM_BOOL WebHost::OnTouch(int type, const EmscriptenTouchEvent* event, void* host
     if (!touch.isChanged) continue;
     self.MovePointer(touch.targetX, touch.targetY);
     // A finger lifted is a click where it was, as a mouse button let go.
-    if (type == EMSCRIPTEN_EVENT_TOUCHEND) self.clicks_.push_back({self.pointer_});
+    if (type == EMSCRIPTEN_EVENT_TOUCHEND) self.QueueClick();
     break;
   }
   // Handled here: no scrolling, zooming or emulated mouse clicks on top.

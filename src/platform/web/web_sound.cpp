@@ -3,6 +3,9 @@
 // before, so playing a sounding buffer again starts it over.
 #include <emscripten.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/runtime_error.h"
 #include "platform/wav_file.h"
 #include "platform/web/web_host.h"
@@ -17,29 +20,23 @@ EM_JS(int, AudioReady, (), {
   return 1;
 });
 
-// Interleaved PCM as stored in the file (8-bit unsigned or 16-bit signed
-// little-endian) to one AudioBuffer; 0 when the browser refuses it.
-EM_JS(int, AudioMakeBuffer,
-      (int id, const uint8_t* samples, int frames, int channels, int bits, int rate), {
-        const audio = VossikPage.audio();
-        let buffer;
-        try {
-          buffer = audio.createBuffer(channels, Math.max(frames, 1), rate);
-        } catch (e) {
-          return 0;
-        }
-        const bytes = bits / 8;
-        for (let c = 0; c < channels; ++c) {
-          const out = buffer.getChannelData(c);
-          for (let i = 0; i < frames; ++i) {
-            const at = samples + (i * channels + c) * bytes;
-            out[i] =
-                bytes == 1 ? (HEAPU8[at] - 128) / 128 : ((HEAP8[at + 1] << 8) | HEAPU8[at]) / 32768;
-          }
-        }
-        Module.vossikSounds.set(id, {buffer, source : null});
-        return 1;
-      });
+// One AudioBuffer from planar float samples (channel after channel); 0 when
+// the browser refuses it.
+EM_JS(int, AudioMakeBuffer, (int id, const float* planar, int frames, int channels, int rate), {
+  const audio = VossikPage.audio();
+  let buffer;
+  try {
+    buffer = audio.createBuffer(channels, Math.max(frames, 1), rate);
+  } catch (e) {
+    return 0;
+  }
+  for (let c = 0; c < channels; ++c) {
+    const from = (planar >> 2) + c * frames;
+    buffer.copyToChannel(HEAPF32.subarray(from, from + frames), c);
+  }
+  Module.vossikSounds.set(id, {buffer, source : null});
+  return 1;
+});
 
 EM_JS(int, AudioPlay, (int id, int looping), {
   const audio = VossikPage.audio();
@@ -55,7 +52,7 @@ EM_JS(int, AudioPlay, (int id, int looping), {
   const source = audio.createBufferSource();
   source.buffer = sound.buffer;
   source.loop = looping != 0;
-  source.connect(audio.destination);
+  source.connect(VossikPage.output());  // through the page's mute
   source.start();
   sound.source = source;
   return 1;
@@ -77,6 +74,23 @@ EM_JS(void, AudioRelease, (int id), {
 
 EM_JS(void, PageNoteSound, (const char* name), { VossikPage.noteSound(UTF8ToString(name)); });
 
+// Interleaved PCM as stored in the file (8-bit unsigned or 16-bit signed
+// little-endian) to floats of -1..1, one channel after the other.
+std::vector<float> PlanarSamples(const WavSound& wav) {
+  const std::size_t frames = wav.Frames();
+  const int channels = wav.channels;
+  const int bytes = wav.bitsPerSample / 8;
+  std::vector<float> out(frames * channels);
+  for (std::size_t i = 0; i < frames; ++i) {
+    for (int c = 0; c < channels; ++c) {
+      const uint8_t* at = wav.samples.data() + (i * channels + c) * bytes;
+      out[c * frames + i] =
+          bytes == 1 ? (at[0] - 128) / 128.0f : static_cast<int16_t>(at[0] | at[1] << 8) / 32768.0f;
+    }
+  }
+  return out;
+}
+
 std::string BaseName(const std::string& path) {
   const auto slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -94,8 +108,9 @@ int32_t WebHost::LoadSound(const std::string& path) {
   // Decoded once, by the game's own loader, so a bad file fails here as on every host.
   const WavSound wav = LoadWavFile(path);
   const int32_t id = nextBuffer_++;
-  if (AudioMakeBuffer(id, wav.samples.data(), static_cast<int>(wav.Frames()), wav.channels,
-                      wav.bitsPerSample, wav.rate) == 0) {
+  const std::vector<float> planar = PlanarSamples(wav);
+  if (AudioMakeBuffer(id, planar.data(), static_cast<int>(wav.Frames()), wav.channels, wav.rate) ==
+      0) {
     RaiseFileError(path, "the browser cannot play this sound");
   }
   soundNames_[id] = BaseName(path);

@@ -14,17 +14,38 @@ namespace {
 EM_JS(void, PageShowGame, (), { VossikPage.showGame(); });
 EM_JS(void, PageShowMessage, (const char* text), { VossikPage.showMessage(UTF8ToString(text)); });
 EM_JS(void, PageReportError, (const char* line), { VossikPage.reportError(UTF8ToString(line)); });
-EM_JS(void, PageNotePass, (const char* screen), { VossikPage.notePass(UTF8ToString(screen)); });
+EM_JS(void, PageNotePass, (const char* screen, const char* prompt),
+      { VossikPage.notePass(UTF8ToString(screen), UTF8ToString(prompt)); });
+EM_JS(int, PageHidden, (), { return document.hidden ? 1 : 0; });
+
+// The one host on the page, for the page's controls to reach.
+WebHost* pageHost = nullptr;
 
 }  // namespace
+
+// Called by the page's touch controls and gamepad reader with a keyboard code.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void vossik_press_key(int code) {
+  if (pageHost && code > 0 && code < 256) pageHost->PressKey(static_cast<uint8_t>(code));
+}
+EMSCRIPTEN_KEEPALIVE void vossik_release_key(int code) {
+  if (pageHost && code > 0 && code < 256) pageHost->ReleaseKey(static_cast<uint8_t>(code));
+}
+EMSCRIPTEN_KEEPALIVE void vossik_release_all_keys() {
+  if (pageHost) pageHost->ReleaseAllKeys();
+}
+}
 
 std::unique_ptr<Host> CreateGameHost(const GameHostSettings& /*settings*/) {
   return std::make_unique<WebHost>();
 }
 
-WebHost::WebHost() = default;
+WebHost::WebHost() {
+  pageHost = this;
+}
 
 WebHost::~WebHost() {
+  if (pageHost == this) pageHost = nullptr;
   StopListening();
   while (!soundNames_.empty()) ReleaseSound(soundNames_.begin()->first);
 }
@@ -41,6 +62,9 @@ void WebHost::ShowForm() {
 }
 
 void WebHost::PumpMessages(PumpPoint /*point*/) {
+  // While the page is hidden the game holds where it is: no frame passes, and it
+  // goes on from the same frame when the player comes back.
+  while (PageHidden() != 0) emscripten_sleep(100);
   // The browser has run its event handlers while the game slept; they only
   // queued what came in, and the game sees it here, as from a message queue.
   while (!clicks_.empty()) {
@@ -69,8 +93,16 @@ uint32_t WebHost::Ticks() {
   return static_cast<uint32_t>(static_cast<uint64_t>(emscripten_get_now()));
 }
 
+void WebHost::NoteDraw(const Surface& picture, bool /*fast*/, const Rect& /*destination*/,
+                       const Rect& /*source*/) {
+  // The pause sign and the end panels are the times the game waits for F1 or Y / N.
+  if (picture.name == "pause.bmp") prompt_ = "pause";
+  if (picture.name == "youwin.bmp" || picture.name == "youlose.bmp") prompt_ = "end";
+}
+
 void WebHost::NotePassEnd(const char* screen) {
-  PageNotePass(screen);
+  PageNotePass(screen, prompt_);
+  prompt_ = "";
 }
 
 }  // namespace platform

@@ -88,8 +88,8 @@ const std::array<uint32_t, 256>& CanvasColours() {
 void WebHost::OpenDisplay() {
   if (CanvasOpen(kWidth, kHeight) == 0) RaiseCallFailed("this browser cannot draw on a canvas");
   displayOpen_ = true;
+  // The canvas starts black (it has no alpha); the first frame is the first drawn.
   rgba_.assign(static_cast<std::size_t>(kWidth) * kHeight, CanvasColours()[0]);
-  CanvasShow(rgba_.data(), kWidth, kHeight);
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, OnResize);
   emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, true,
                                            OnFullscreenChange);
