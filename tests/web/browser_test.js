@@ -11,36 +11,16 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { serveFolder } = require('./static_server');
 const { readBmp } = require('./bmp');
+const { option, launch, waitFor, pagePoint, openPage } = require('./page_tools');
 
-function option(name, fallback) {
-  const i = process.argv.indexOf(name);
-  return i > 0 ? process.argv[i + 1] : fallback;
-}
 const site = path.resolve(option('--site'));
 const shots = path.resolve(option('--shots', site));
 const dataDir = path.resolve(option('--data'));
-const chromiumPath = option('--chromium', '/usr/bin/chromium');
-const { chromium } = require('playwright-core');
 
 const kWidth = 800;
 const kHeight = 600;
 const kStartButton = { x: 640, y: 455 };  // the info screen's start button, game pixels
 const kExitButton = { x: 95, y: 517 };    // play's exit button
-
-async function waitFor(page, what, predicate, arg, timeout = 30000) {
-  try {
-    await page.waitForFunction(predicate, arg, { timeout, polling: 50 });
-  } catch (error) {
-    const state = await page.evaluate(() => ({ ...window.vossikTest, passTimes: undefined }));
-    throw new Error(`waiting for ${what}: ${error.message}\npage state: ${JSON.stringify(state)}`);
-  }
-}
-
-// Where a game pixel is on the page, from where the canvas actually is.
-async function pagePoint(page, x, y) {
-  const box = await page.locator('#screen').boundingBox();
-  return { x: box.x + (x + 0.5) * box.width / kWidth, y: box.y + (y + 0.5) * box.height / kHeight };
-}
 
 // The frame as the canvas holds it, scaled back to game pixels.
 async function canvasFrame(page) {
@@ -72,25 +52,6 @@ async function canvasPlace(page) {
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
-}
-
-// A page with every console error, failed load and load from elsewhere noted.
-async function openPage(browser, server, contextOptions, name) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 },
-                                             ...contextOptions });
-  const page = await context.newPage();
-  const problems = [];
-  page.on('console', (message) => {
-    if (message.type() === 'error') problems.push(`${name}: console error: ${message.text()}`);
-  });
-  page.on('pageerror', (error) => problems.push(`${name}: page error: ${error.message}`));
-  page.on('response', (response) => {
-    if (response.status() >= 400) problems.push(`${name}: ${response.status()} ${response.url()}`);
-  });
-  page.on('request', (request) => {
-    if (!request.url().startsWith(server.url)) problems.push(`${name}: loads ${request.url()}`);
-  });
-  return { page, problems, context };
 }
 
 async function startGame(page, server, name) {
@@ -263,12 +224,7 @@ async function failToDraw(browser, server) {
 async function main() {
   fs.mkdirSync(shots, { recursive: true });
   const server = await serveFolder(site);
-  const browser = await chromium.launch({
-    executablePath: chromiumPath,
-    headless: true,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-  });
+  const browser = await launch();
   try {
     const [figures] = await Promise.all([playWithMouseAndKeys(browser, server),
                                          playByTouch(browser, server),

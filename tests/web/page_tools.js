@@ -1,0 +1,55 @@
+// What the browser tests share: the command line, the browser, pages that note
+// every problem, waits for the game's state and game pixels on the page.
+'use strict';
+
+const { chromium } = require('playwright-core');
+
+function option(name, fallback) {
+  const i = process.argv.indexOf(name);
+  return i > 0 ? process.argv[i + 1] : fallback;
+}
+
+function launch() {
+  return chromium.launch({
+    executablePath: option('--chromium', '/usr/bin/chromium'),
+    headless: true,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync'],
+  });
+}
+
+async function waitFor(page, what, predicate, arg, timeout = 30000) {
+  try {
+    await page.waitForFunction(predicate, arg, { timeout, polling: 50 });
+  } catch (error) {
+    const state = await page.evaluate(() => ({ ...window.vossikTest, passTimes: undefined }));
+    throw new Error(`waiting for ${what}: ${error.message}\npage state: ${JSON.stringify(state)}`);
+  }
+}
+
+// Where a game pixel is on the page, from where the canvas actually is.
+async function pagePoint(page, x, y) {
+  const box = await page.locator('#screen').boundingBox();
+  return { x: box.x + (x + 0.5) * box.width / 800, y: box.y + (y + 0.5) * box.height / 600 };
+}
+
+// A page with every console error, failed load and load from elsewhere noted.
+async function openPage(browser, server, contextOptions, name) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 },
+                                             ...contextOptions });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`${name}: console error: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => problems.push(`${name}: page error: ${error.message}`));
+  page.on('response', (response) => {
+    if (response.status() >= 400) problems.push(`${name}: ${response.status()} ${response.url()}`);
+  });
+  page.on('request', (request) => {
+    if (!request.url().startsWith(server.url)) problems.push(`${name}: loads ${request.url()}`);
+  });
+  return { page, problems, context };
+}
+
+module.exports = { option, launch, waitFor, pagePoint, openPage };
