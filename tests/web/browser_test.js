@@ -1,8 +1,8 @@
 // The game's page in a real browser (the system's Chromium, headless, 1280x720).
-// Three runs at once: one with the mouse and keys (start, the title, the start
+// Four runs at once: one with the mouse and keys (start, the title, the start
 // button where the letterbox puts it, a throw, the canvas's pixels, full screen,
-// Escape), one by touch on a high-density screen, and one on a browser whose
-// canvas cannot draw (the error shown, the run ended).
+// Escape), one by touch on a high-density screen, one with a game controller,
+// and one on a browser whose canvas cannot draw (the error shown, the run ended).
 // Usage: node browser_test.js --site SITE_DIR --data DATA_DIR [--shots DIR] [--chromium PATH]
 'use strict';
 
@@ -204,6 +204,57 @@ async function playByTouch(browser, server) {
   assert.deepEqual(problems, []);
 }
 
+// A game controller in the browser's standard layout, plugged in once play has
+// begun: A throws, Start ends a pause, pulled out while A is held it lets go
+// (and the rock flies), plugged in again Back quits. The page's Gamepad API is
+// stood in for, as headless Chromium has no controllers.
+async function playWithGamepad(browser, server) {
+  const { page, problems, context } = await openPage(browser, server, {}, 'gamepad');
+  await context.addInitScript(() => {
+    const buttons = Array.from({ length: 17 }, () => ({ pressed: false, value: 0 }));
+    const pad = { id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: 0,
+                  axes: [0, 0, 0, 0], buttons };
+    window.testPad = {
+      plugged: false,
+      hold(button, down) { buttons[button] = { pressed: down, value: down ? 1 : 0 }; },
+    };
+    navigator.getGamepads = () => (window.testPad.plugged ? [pad] : []);
+  });
+  await startGame(page, server);
+  await waitFor(page, 'the info screen', () => window.vossikTest.screen === 'info');
+  const start = await pagePoint(page, kStartButton.x, kStartButton.y);
+  await page.mouse.click(start.x, start.y);
+  await waitFor(page, 'the play screen', () => window.vossikTest.screen === 'game');
+  const throws = () => page.evaluate(
+    () => window.vossikTest.sounds.filter((s) => s === 'boyshoot.wav').length);
+  const kA = 0, kBack = 8, kStart = 9;
+
+  await page.evaluate((a) => { window.testPad.plugged = true; window.testPad.hold(a, true); }, kA);
+  await page.waitForTimeout(400);
+  await page.evaluate((a) => window.testPad.hold(a, false), kA);
+  await waitFor(page, 'a throw with A', () => window.vossikTest.sounds.includes('boyshoot.wav'));
+
+  const pause = await pagePoint(page, 712, 525);
+  await page.mouse.click(pause.x, pause.y);
+  await waitFor(page, 'the pause', () => window.vossikTest.prompt === 'pause');
+  await page.evaluate((b) => window.testPad.hold(b, true), kStart);
+  await waitFor(page, 'Start ends the pause', () => window.vossikTest.prompt === '');
+  await page.evaluate((b) => window.testPad.hold(b, false), kStart);
+
+  const before = await throws();
+  await page.evaluate((a) => window.testPad.hold(a, true), kA);
+  await page.waitForTimeout(400);
+  await page.evaluate((a) => { window.testPad.plugged = false; window.testPad.hold(a, false); }, kA);
+  await waitFor(page, 'the pulled-out pad lets go of A', (n) => window.vossikTest.sounds.filter(
+    (s) => s === 'boyshoot.wav').length === n + 1, before, 5000);
+
+  await page.evaluate((b) => { window.testPad.plugged = true; window.testPad.hold(b, true); },
+                      kBack);
+  await waitFor(page, 'Back quits', () => window.vossikTest.ended, null, 5000);
+  assert.equal((await endText(page)).status, 0);
+  assert.deepEqual(problems, []);
+}
+
 async function failToDraw(browser, server) {
   const { page, problems, context } = await openPage(browser, server, {}, 'no canvas');
   await context.addInitScript(() => { HTMLCanvasElement.prototype.getContext = () => null; });
@@ -228,6 +279,7 @@ async function main() {
   try {
     const [figures] = await Promise.all([playWithMouseAndKeys(browser, server),
                                          playByTouch(browser, server),
+                                         playWithGamepad(browser, server),
                                          failToDraw(browser, server)]);
     console.log(`click to first frame: ${figures.firstFrame.toFixed(1)} ms`);
     console.log(`title frame period: median ${figures.medianPeriod.toFixed(1)} ms, worst ` +

@@ -1,23 +1,45 @@
 #include "platform/sdl/sdl_controller.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "platform/key_table.h"
+#include "platform/pad_map.h"
 
 namespace platform {
 namespace {
 
-constexpr ButtonKey kButtonKeys[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, kKeyUp},  {SDL_CONTROLLER_BUTTON_DPAD_DOWN, kKeyDown},
-    {SDL_CONTROLLER_BUTTON_A, kKeySpace},     {SDL_CONTROLLER_BUTTON_START, kKeyF1},
-    {SDL_CONTROLLER_BUTTON_BACK, kKeyEscape}, {SDL_CONTROLLER_BUTTON_Y, kKeyY},
-    {SDL_CONTROLLER_BUTTON_B, kKeyN},
-};
+SDL_GameControllerButton SdlButton(PadButton button) {
+  switch (button) {
+    case PadButton::kA:
+      return SDL_CONTROLLER_BUTTON_A;
+    case PadButton::kB:
+      return SDL_CONTROLLER_BUTTON_B;
+    case PadButton::kY:
+      return SDL_CONTROLLER_BUTTON_Y;
+    case PadButton::kBack:
+      return SDL_CONTROLLER_BUTTON_BACK;
+    case PadButton::kStart:
+      return SDL_CONTROLLER_BUTTON_START;
+    case PadButton::kDpadUp:
+      return SDL_CONTROLLER_BUTTON_DPAD_UP;
+    case PadButton::kDpadDown:
+      return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+  }
+  return SDL_CONTROLLER_BUTTON_INVALID;
+}
 
 }  // namespace
 
+// The shared table in SDL's button numbers.
 std::span<const ButtonKey> ControllerButtonKeys() {
-  return kButtonKeys;
+  static const std::vector<ButtonKey> keys = [] {
+    std::vector<ButtonKey> out;
+    for (const PadButtonKey& key : PadButtonKeys())
+      out.push_back({SdlButton(key.button), key.code});
+    return out;
+  }();
+  return keys;
 }
 
 void ControllerKeys::Hold(uint8_t code, uint32_t sourceBit, bool down, KeyLatch& latch) {
@@ -28,7 +50,7 @@ void ControllerKeys::Hold(uint8_t code, uint32_t sourceBit, bool down, KeyLatch&
 }
 
 void ControllerKeys::Button(uint8_t button, bool down, KeyLatch& latch) {
-  for (const ButtonKey& key : kButtonKeys) {
+  for (const ButtonKey& key : ControllerButtonKeys()) {
     if (key.button != button) continue;
     // The D-pad and the stick both hold Up and Down: each is its own source.
     Source source = kOtherButtons;

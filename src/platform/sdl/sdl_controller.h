@@ -9,6 +9,7 @@
 #include <span>
 
 #include "platform/key_latch.h"
+#include "platform/pad_map.h"
 
 namespace platform {
 
@@ -25,8 +26,8 @@ class ControllerKeys {
  public:
   // Stick positions, of -32768..32767: past kPressAt a direction is pressed,
   // inside kReleaseAt it is let go; the gap keeps a stick at the edge from chattering.
-  static constexpr int kPressAt = 16000;
-  static constexpr int kReleaseAt = 12000;
+  static constexpr int kPressAt = kStickPressAt;
+  static constexpr int kReleaseAt = kStickReleaseAt;
   // The right stick moves the pointer this many game pixels a second at full tilt.
   static constexpr double kPointerSpeed = 600;
   static constexpr int kPointerDeadZone = 6000;

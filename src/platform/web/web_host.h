@@ -6,6 +6,7 @@
 
 #include <emscripten/html5.h>
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -44,7 +45,11 @@ class WebHost : public Host {
   // The page's own controls and the gamepad press the same keys as the keyboard.
   void PressKey(uint8_t code) { keys_.Press(code); }
   void ReleaseKey(uint8_t code) { keys_.Release(code); }
-  void ReleaseAllKeys() { keys_.ReleaseAll(); }
+  // Every key let go; a controller button still held is pressed again at the next pump.
+  void ReleaseAllKeys() {
+    keys_.ReleaseAll();
+    gamepadHeld_.fill(false);
+  }
 
   // web_video.cpp
   void OpenDisplay() override;
@@ -79,6 +84,9 @@ class WebHost : public Host {
   static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* host);
   static EM_BOOL OnBlur(int type, const EmscriptenFocusEvent* event, void* host);
 
+  // web_gamepad.cpp
+  void ReadGamepads();
+
   // web_video.cpp
   void FitPage();  // places the canvas for the page's size now
   static EM_BOOL OnResize(int type, const EmscriptenUiEvent* event, void* host);
@@ -87,7 +95,10 @@ class WebHost : public Host {
 
   WindowEvents events_;
   KeyLatch keys_;
-  std::deque<Click> clicks_;  // delivered by the next pump
+  static constexpr int kMostGamepads = 8;
+  std::array<bool, 256> gamepadHeld_{};            // keys the controllers hold, by keyboard code
+  std::array<int8_t, kMostGamepads> stickAims_{};  // each left stick: -1 up, 1 down, 0 neither
+  std::deque<Click> clicks_;                       // delivered by the next pump
   Point pointer_{400, 300};
   Box box_;                  // where the game sits on the page, in device pixels
   double pixelRatio_ = 1.0;  // device pixels per CSS pixel

@@ -109,7 +109,7 @@ EM_BOOL WebHost::OnKey(int type, const EmscriptenKeyboardEvent* event, void* hos
 
 EM_BOOL WebHost::OnBlur(int /*type*/, const EmscriptenFocusEvent* /*event*/, void* host) {
   // Keys released while the page is away are never reported: let go of them all.
-  static_cast<WebHost*>(host)->keys_.ReleaseAll();
+  static_cast<WebHost*>(host)->ReleaseAllKeys();
   return false;
 }
 

@@ -65,6 +65,7 @@ void WebHost::PumpMessages(PumpPoint /*point*/) {
   // While the page is hidden the game holds where it is: no frame passes, and it
   // goes on from the same frame when the player comes back.
   while (PageHidden() != 0) emscripten_sleep(100);
+  ReadGamepads();
   // The browser has run its event handlers while the game slept; they only
   // queued what came in, and the game sees it here, as from a message queue.
   while (!clicks_.empty()) {
