@@ -40,6 +40,12 @@ async function bytesOnTheWire(browser, server) {
   await page.goto(server.url);
   await page.locator('#play').waitFor({ state: 'visible', timeout: 30000 });
   await page.evaluate(() => navigator.serviceWorker.ready);
+  // A test browser's context is private, which alone keeps any page from being installed.
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors.map((e) => e.errorId).filter((id) => id !== 'in-incognito'),
+                   [], 'the page can be installed');
+  const manifest = await cdp.send('Page.getAppManifest');
+  assert.deepEqual(manifest.errors, [], 'the manifest reads cleanly');
   // The service worker's own downloads are counted by the browser's network log as well.
   await page.waitForTimeout(500);
   assert.deepEqual(problems, []);
