@@ -188,7 +188,13 @@ async function holdWhileHidden(browser, server) {
   await page.goto(server.url);
   await page.locator('#play').waitFor({ state: 'visible', timeout: 30000 });
   await page.click('#play');
-  await waitFor(page, 'a few frames', () => window.vossikTest.frames >= 5);
+  await waitFor(page, 'the info screen', () => window.vossikTest.screen === 'info');
+  const start = await pagePoint(page, kStartButton.x, kStartButton.y);
+  await page.mouse.click(start.x, start.y);
+  await waitFor(page, 'the play screen', () => window.vossikTest.screen === 'game');
+  // Space held as the page goes away; its release is never reported.
+  await page.keyboard.down('Space');
+  await page.waitForTimeout(300);
   const setHidden = (hidden) => page.evaluate((value) => {
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
     Object.defineProperty(document, 'visibilityState', { configurable: true,
@@ -203,9 +209,13 @@ async function holdWhileHidden(browser, server) {
                                              audio: window.vossikTest.audioState }));
   assert.equal(after.frames, held, 'no frame passes while the page is hidden');
   assert.equal(after.audio, 'suspended', 'the sound is suspended while hidden');
+  assert.ok(!(await sounds(page)).includes('boyshoot.wav'), 'nothing thrown while hidden');
   await setHidden(false);
   await waitFor(page, 'the game going on', (n) => window.vossikTest.frames > n + 2, held);
   assert.equal(await page.evaluate(() => window.vossikTest.audioState), 'running');
+  // Space was let go when the page was hidden, so the rock it gathered flies.
+  await waitFor(page, 'the held Space let go', () => window.vossikTest.sounds.includes(
+    'boyshoot.wav'), null, 3000);
   assert.deepEqual(problems, []);
   await context.close();
 }
