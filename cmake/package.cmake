@@ -4,7 +4,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vossik)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Vossik developers")
-set(CPACK_PACKAGE_CONTACT "The Vossik developers <vossik@users.noreply.github.com>")
+set(CPACK_PACKAGE_CONTACT ${VOSSIK_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small arcade game: throw rocks to keep a man from a dog")
 set(CPACK_PACKAGE_DESCRIPTION
     "A boy at the right of the screen throws rocks at a man walking toward the\n"

@@ -8,6 +8,8 @@ if [ "${1:-}" = "--tests" ]; then
   packages="$packages libgtest-dev libbenchmark-dev nlohmann-json3-dev xvfb xauth xdotool x11-utils openbox imagemagick sox"
   # The message box test, the fuzzers (clang with libFuzzer) and the sanitizer build.
   packages="$packages bsdutils clang libclang-rt-14-dev"
+  # The installed tree's and the Debian package's checks (scripts/package.sh, tests/install/).
+  packages="$packages desktop-file-utils appstream lintian dpkg-dev man-db"
   # The web build and its tests: emscripten, node, and Chromium driven by playwright-core.
   packages="$packages emscripten nodejs chromium"
   command -v npm >/dev/null 2>&1 || packages="$packages npm"
