@@ -5,11 +5,7 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 out="$root/build-package"
-"$root/scripts/install-deps.sh"
-command -v dpkg-buildflags >/dev/null && command -v dpkg-shlibdeps >/dev/null || {
-  echo "package.sh needs dpkg-dev (dpkg-buildflags, dpkg-shlibdeps)" >&2
-  exit 1
-}
+"$root/scripts/install-deps.sh" --package
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DVOSSIK_BUILD_TESTS=OFF \
   -DVOSSIK_BUILD_BENCH=OFF -DVOSSIK_DEBIAN_PACKAGE=ON \
