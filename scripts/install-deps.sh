@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the Debian/Ubuntu packages Vossik needs that are not there yet.
-# Usage: scripts/install-deps.sh [--tests]
+# Usage: scripts/install-deps.sh [--tests | --package | --windows | --windows-tests]
 set -eu
 
 packages="build-essential cmake pkg-config zlib1g-dev libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfreetype-dev libgif-dev fonts-comic-neue"
@@ -8,10 +8,14 @@ if [ "${1:-}" = "--tests" ]; then
   packages="$packages libgtest-dev libbenchmark-dev nlohmann-json3-dev xvfb xauth xdotool x11-utils openbox imagemagick sox"
   # The message box test, the fuzzers (clang with libFuzzer) and the sanitizer build.
   packages="$packages bsdutils clang libclang-rt-14-dev"
+  # The installed tree's and the Debian package's checks (scripts/package.sh, tests/install/).
+  packages="$packages desktop-file-utils appstream lintian dpkg-dev man-db"
   # The web build and its tests: emscripten, node, and Chromium driven by playwright-core.
   packages="$packages emscripten nodejs chromium"
   command -v npm >/dev/null 2>&1 || packages="$packages npm"
 fi
+# The Debian package (scripts/package.sh): dpkg-buildflags and dpkg-shlibdeps.
+[ "${1:-}" = "--package" ] && packages="$packages dpkg-dev"
 # The Windows build (scripts/windows.sh) and its tests under Wine.
 case "${1:-}" in
   --windows | --windows-tests)

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Builds Vossik with its tests (installing what is missing) and runs them all:
-# the suite itself (with the real-window and web tests), the suite again under
-# AddressSanitizer and UBSan, each fuzzer for ten seconds, the replay tool built
-# without SDL, and the Windows build's tests under Wine.
+# the suite itself (with the real-window, install and web tests), the Debian
+# package, the suite again under AddressSanitizer and UBSan, each fuzzer for ten
+# seconds, the replay tool built without SDL, and the Windows build's tests under Wine.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" --tests
@@ -10,6 +10,12 @@ cmake -S "$root" -B "$root/build-tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/
 cmake --build "$root/build-tests" -j"$(nproc)"
 cd "$root/build-tests"
 ctest --output-on-failure -j"$(nproc)"
+
+# The Debian package, built as scripts/package.sh builds it and checked unpacked:
+# its dependencies, lintian, its files, its replay tool and its menu entry.
+"$root/scripts/package.sh" >/dev/null
+"$root/tests/install/check_package.sh" "$root"/build-package/vossik_*.deb \
+  "$root/build-tests/bin/vossik-replay"
 
 # The same suite with the sanitizers: any finding aborts with status 99, which no
 # test can take for the game's own status 1. Leaks of third-party libraries are

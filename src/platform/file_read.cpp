@@ -63,10 +63,17 @@ std::string ErrnoWords(int error) {
   }
 }
 
-void CheckDataFolder(const std::string& folder) {
+void CheckDataFolder(const std::string& folder, const std::vector<std::string>& lookedIn) {
   const std::string named = "the data folder " + folder;
   struct stat info {};
   if (::stat(folder.c_str(), &info) != 0) {
+    if ((errno == ENOENT || errno == ENOTDIR) && lookedIn.size() > 1) {
+      std::string places;
+      for (const std::string& place : lookedIn)
+        places += (places.empty() ? "" : " and in ") + place;
+      throw RuntimeError(ErrorCode::kFileNotFound,
+                         "the data folder is missing: looked in " + places);
+    }
     if (errno == ENOENT || errno == ENOTDIR) {
       throw RuntimeError(ErrorCode::kFileNotFound,
                          named + " is missing; the build makes it beside the executable");

@@ -20,8 +20,9 @@ std::vector<uint8_t> ReadDataFile(const std::string& path,
                                   std::size_t maxBytes = kMaxDataFileBytes);
 
 // Raises, naming the folder, unless `folder` is a folder the game can read:
-// "the data folder F is missing; the build makes it beside the executable".
-void CheckDataFolder(const std::string& folder);
+// "the data folder F is missing; the build makes it beside the executable", or,
+// when it was looked for in more than one place, "... looked in A and in B".
+void CheckDataFolder(const std::string& folder, const std::vector<std::string>& lookedIn = {});
 
 // The system's error number in the words the game's messages use.
 std::string ErrnoWords(int error);

@@ -1,10 +1,28 @@
 #include "platform/host.h"
 
+#include <filesystem>
+
 #include "platform/runtime_error.h"
 
 namespace platform {
 namespace {
 Host* current = nullptr;
+}
+
+std::vector<std::string> Host::DataFolderPlaces() {
+  if (dataFolder) return {*dataFolder};
+  const std::string app = AppFolder();
+  const auto installed = (std::filesystem::path(app) / "../share/vossik/data").lexically_normal();
+  return {app + "/data", installed.generic_string()};
+}
+
+std::string Host::DataFolder() {
+  const std::vector<std::string> places = DataFolderPlaces();
+  for (const std::string& place : places) {
+    std::error_code error;
+    if (std::filesystem::is_directory(place, error)) return place;
+  }
+  return places.front();
 }
 
 Host& CurrentHost() {

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/rect.h"
 #include "platform/surface.h"
@@ -38,7 +40,13 @@ class Host {
   // Blocks until a message is waiting or `milliseconds` have passed.
   virtual void WaitForMessages(uint32_t milliseconds) = 0;
   virtual std::string AppFolder() = 0;
-  virtual std::string DataFolder() { return AppFolder() + "/data"; }
+  // Where the data folder is looked for, in order: the folder asked for alone, else
+  // `data` beside the executable (a build tree, the Windows zip), then the
+  // share/vossik/data of the tree the executable is installed in (bin/..).
+  virtual std::vector<std::string> DataFolderPlaces();
+  // The first of those places that is a folder; the first place when none is.
+  std::string DataFolder();
+  std::optional<std::string> dataFolder;  // asked for on the command line (--data)
   virtual void ShowMessage(const std::string& text) = 0;
   virtual void ReportError(const std::string& line) = 0;  // one line for the player's terminal
 

@@ -87,7 +87,8 @@ void RunGamePass() {
 
 void Form_Load() {
   // Before any window: without its data folder the game can only say where it is missing.
-  platform::CheckDataFolder(platform::CurrentHost().DataFolder());
+  platform::Host& host = platform::CurrentHost();
+  platform::CheckDataFolder(host.DataFolder(), host.DataFolderPlaces());
   StartDisplay(platform::FormWindowHandle());
   DInput::InitDirectInput(platform::FormWindowHandle());
   DSound::InitDirectSound(platform::FormWindowHandle());

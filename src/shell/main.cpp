@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     const auto host = platform::CreateGameHost(settings);
+    host->dataFolder = parsed.options.dataFolder;
     const record::SessionFiles& files = parsed.options.session;
     status = files.record || files.trace ? record::RunRecorded(*host, files)
                                          : FrmVossik::RunProgram(*host);

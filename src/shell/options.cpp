@@ -26,6 +26,8 @@ const std::vector<OptionEntry>& Table() {
        [](Options& o, const std::string&) { o.window = true; }},
       {"--stats", nullptr, "print frame pace, showing cost, CPU and start-up time at the end",
        [](Options& o, const std::string&) { o.stats = true; }},
+      {"--data", "DIR", "read the pictures and sounds from DIR",
+       [](Options& o, const std::string& folder) { o.dataFolder = folder; }},
       {"--record", "FILE", "write the session as a replay script, for vossik-replay --script",
        [](Options& o, const std::string& file) { o.session.record = file; }},
       {"--trace", "FILE", "write one trace line per frame, as vossik-replay does (- = stdout)",

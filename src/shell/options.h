@@ -2,6 +2,7 @@
 // without touching the host.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,12 @@
 namespace shell {
 
 struct Options {
-  bool help = false;             // list the options and quit
-  bool version = false;          // print the version and quit
-  bool stats = false;            // print the frame and start-up figures when the game ends
-  bool window = false;           // start in the 800x600 window instead of full screen
-  record::SessionFiles session;  // --record, --trace, --draws
+  bool help = false;                      // list the options and quit
+  bool version = false;                   // print the version and quit
+  bool stats = false;                     // print the frame and start-up figures when the game ends
+  bool window = false;                    // start in the 800x600 window instead of full screen
+  std::optional<std::string> dataFolder;  // --data: the pictures and sounds are there
+  record::SessionFiles session;           // --record, --trace, --draws
 };
 
 struct ParseResult {

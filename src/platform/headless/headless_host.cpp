@@ -32,10 +32,6 @@ void HeadlessHost::ClickNow(int32_t x, int32_t y) {
   if (events_.click) events_.click();
 }
 
-std::string HeadlessHost::DataFolder() {
-  return dataFolder ? *dataFolder : appFolder + "/data";
-}
-
 void HeadlessHost::ShowMessage(const std::string& text) {
   messages.push_back(text);
   if (echoMessages) std::fprintf(stderr, "vossik: %s\n", text.c_str());

@@ -35,12 +35,11 @@ class HeadlessHost : public Host {
   KeyboardState keys{};  // what every keyboard poll reads
   Point pointer{400, 300};
   std::string appFolder = ".";
-  std::optional<std::string> dataFolder;  // overrides AppFolder()/data
-  bool failDisplay = false;               // OpenDisplay raises
-  bool failKeyboard = false;              // OpenKeyboard raises
-  bool failSound = false;                 // OpenSound raises
-  bool recordDraws = true;                // keep a record of every picture drawn
-  bool echoMessages = false;              // copy message boxes and error lines to stderr
+  bool failDisplay = false;   // OpenDisplay raises
+  bool failKeyboard = false;  // OpenKeyboard raises
+  bool failSound = false;     // OpenSound raises
+  bool recordDraws = true;    // keep a record of every picture drawn
+  bool echoMessages = false;  // copy message boxes and error lines to stderr
   // Called in every end-of-frame pump before events are delivered, to script input.
   std::function<void()> onFrameEndPump;
   std::function<void(const char* screen)> onPassEnd;
@@ -80,7 +79,6 @@ class HeadlessHost : public Host {
   void PumpMessages(PumpPoint point) override;
   void WaitForMessages(uint32_t milliseconds) override { clock += milliseconds; }
   std::string AppFolder() override { return appFolder; }
-  std::string DataFolder() override;
   void ShowMessage(const std::string& text) override;
   void ReportError(const std::string& line) override;
   void OpenDisplay() override;

@@ -19,6 +19,10 @@ void SdlHost::CreateForm(const WindowEvents& events) {
   // Frames go straight into the window's own pixels: no OpenGL context to probe
   // and create at start-up, and no texture upload of the whole screen per frame.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The window's class (X11) and app id (Wayland) name the desktop entry, so a
+  // desktop groups the running game under its menu entry and shows its icon.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", VOSSIK_APP_ID, 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", VOSSIK_APP_ID, 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     RaiseCallFailed(std::string("cannot start the video system: ") + SDL_GetError());
   }

@@ -33,7 +33,7 @@ class WebHost : public Host {
   void PumpMessages(PumpPoint point) override;
   void WaitForMessages(uint32_t milliseconds) override;
   std::string AppFolder() override { return "/"; }
-  std::string DataFolder() override { return "/data"; }
+  std::vector<std::string> DataFolderPlaces() override { return {"/data"}; }
   void ShowMessage(const std::string& text) override;
   void ReportError(const std::string& line) override;
   uint32_t Ticks() override;

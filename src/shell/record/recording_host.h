@@ -41,7 +41,7 @@ class RecordingHost : public platform::Host {
   void PumpMessages(platform::PumpPoint point) override;
   void WaitForMessages(uint32_t milliseconds) override { inner_.WaitForMessages(milliseconds); }
   std::string AppFolder() override { return inner_.AppFolder(); }
-  std::string DataFolder() override { return inner_.DataFolder(); }
+  std::vector<std::string> DataFolderPlaces() override { return inner_.DataFolderPlaces(); }
   void ShowMessage(const std::string& text) override { inner_.ShowMessage(text); }
   void ReportError(const std::string& line) override { inner_.ReportError(line); }
   void OpenDisplay() override { inner_.OpenDisplay(); }
