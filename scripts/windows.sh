@@ -25,12 +25,12 @@ if [ -z "${VOSSIK_NATIVE_BUILD:-}" ]; then
   cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release \
     -DVOSSIK_BUILD_TESTS=OFF -DVOSSIK_BUILD_BENCH=OFF >/dev/null
 fi
-cmake --build "$native" --target vossik_data vossik-replay -j"$jobs"
+cmake --build "$native" --target vossik_data vossik_icons vossik-replay -j"$jobs"
 
 cross=$out/cross
 cmake -S "$root" -B "$cross" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DVOSSIK_BUILD_TESTS=$tests \
-  -DVOSSIK_DATA_SOURCE="$native/bin/data" -DVOSSIK_NATIVE_REPLAY="$native/bin/vossik-replay" >/dev/null
+  -DVOSSIK_DATA_SOURCE="$native/bin/data" -DVOSSIK_ICON_FILE="$native/icons/vossik.ico" -DVOSSIK_NATIVE_REPLAY="$native/bin/vossik-replay" >/dev/null
 cmake --build "$cross" -j"$jobs"
 
 # The game beside its data folder, as a player unpacks it.

@@ -34,6 +34,9 @@ Win32Host::Win32Host(const GameHostSettings& settings)
 Win32Host::~Win32Host() {
   CloseSound();
   CloseDisplay();
+  // The game ended after a failure that no box told of (a missing picture ends it
+  // in order, without a message): a player started from Explorer sees it here.
+  if (!cause_.empty() && !causeShown_) ShowPlayerBox("");
   if (window_ != nullptr) {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);

@@ -21,6 +21,7 @@
 
 #include <exception>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/host.h"
@@ -28,6 +29,10 @@
 #include "platform/letterbox.h"
 
 namespace platform {
+
+// Narrow texts are in the process's code page (UTF-8, by the manifest).
+std::wstring Wide(const std::string& text);
+std::string Narrow(const std::wstring& text);
 
 class Win32Host : public Host {
  public:
@@ -75,6 +80,9 @@ class Win32Host : public Host {
   void RunEvent(const Event& event);
   void RethrowPendingError();
 
+  // win32_message.cpp
+  void ShowPlayerBox(const std::string& message);
+
   // win32_window.cpp
   void ToggleFullscreen();
   void FitWindow();  // the window's size and style for the current mode and monitor
@@ -90,6 +98,7 @@ class Win32Host : public Host {
     IDirectSoundBuffer* buffer = nullptr;
     std::vector<uint8_t> samples;  // kept to refill a buffer that Windows took away
   };
+  void OpenSoundDevice();
   void CloseSound();
   static HRESULT FillVoice(const Voice& voice);
 
@@ -98,7 +107,11 @@ class Win32Host : public Host {
   HWND window_ = nullptr;
   bool fullscreen_ = true;
   std::exception_ptr pendingError_;
-  std::string lastError_;  // the last line reported, shown with a message box
+  // The first failure reported, which the box names; the sound device's own failure
+  // is only a note, as the game plays on in silence without it.
+  std::string cause_;
+  bool causeShown_ = false;
+  std::string soundTrouble_;
   bool timerPeriodSet_ = false;
 
   // Display: the last frame's indices, shown through a 256-colour DIB.

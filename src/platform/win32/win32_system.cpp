@@ -1,4 +1,5 @@
-// The message pump, the frame wait, the clock and the system services.
+// The message pump, the frame wait, the clock, the program's folder and the
+// conversions between the game's narrow texts and Windows' wide ones.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -6,7 +7,6 @@
 #include "platform/win32/win32_host.h"
 
 namespace platform {
-namespace {
 
 // Narrow texts are in the process's code page, as the C runtime's file names are.
 std::wstring Wide(const std::string& text) {
@@ -29,8 +29,6 @@ std::string Narrow(const std::wstring& text) {
   }
   return narrow;
 }
-
-}  // namespace
 
 void Win32Host::PumpMessages(PumpPoint /*point*/) {
   MSG message;
@@ -63,22 +61,6 @@ std::string Win32Host::AppFolder() {
   path.resize(slash);
   std::replace(path.begin(), path.end(), L'\\', L'/');
   return Narrow(path);
-}
-
-void Win32Host::ShowMessage(const std::string& text) {
-  std::fprintf(stderr, "vossik: %s\n", text.c_str());
-  std::fflush(stderr);
-  // The game's window goes first, so that the box is not hidden behind it.
-  if (window_ != nullptr) ShowWindow(window_, SW_HIDE);
-  // A game started from Explorer has no terminal: the box also says what went wrong.
-  const std::string shown = lastError_.empty() ? text : text + "\n\n" + lastError_;
-  MessageBoxW(nullptr, Wide(shown).c_str(), L"Vossik", MB_OK | MB_SETFOREGROUND);
-}
-
-void Win32Host::ReportError(const std::string& line) {
-  std::fprintf(stderr, "vossik: %s\n", line.c_str());
-  std::fflush(stderr);
-  lastError_ = line;
 }
 
 uint32_t Win32Host::Ticks() {
