@@ -83,6 +83,11 @@ class Win32Host : public Host {
   // win32_message.cpp
   void ShowPlayerBox(const std::string& message);
 
+  // win32_screenshot.cpp
+  void SaveScreenshot();
+  void ShowTitleNote(const std::wstring& note);  // in the window's title for a few seconds
+  void EndTitleNote();
+
   // win32_window.cpp
   void ToggleFullscreen();
   void FitWindow();  // the window's size and style for the current mode and monitor

@@ -192,6 +192,9 @@ LRESULT Win32Host::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KILLFOCUS:
       keys_.ReleaseAll();  // keys let go elsewhere never come back as key-ups
       break;
+    case WM_TIMER:
+      EndTitleNote();
+      return 0;
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT: {
