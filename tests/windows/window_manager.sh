@@ -101,11 +101,16 @@ check_taskbar "full screen"
 wine "$tool" close >/dev/null
 expect_end 0 "closing the full-screen window"
 
-start_game --window
+start_game --window --stats
 wait_for_size 800 600
 check_taskbar "started with --window"
 wine "$tool" close >/dev/null
 expect_end 0 "closing the window"
+# --stats: the same seven figures as on the desktop, one a line.
+tr -d '\r' <"$out/game.log" | grep -E '^[a-z ]+: [0-9.]+( ms| s)?$' >"$out/stats.txt" || true
+[ "$(wc -l <"$out/stats.txt")" -eq 7 ] || fail "--stats printed $(wc -l <"$out/stats.txt") figures, not 7"
+grep -q '^frames shown: [1-9]' "$out/stats.txt" || fail "--stats counted no frame"
+sed 's/^/  --stats: /' "$out/stats.txt"
 
 # No sound device: Wine with no audio driver at all, as a PC with none.
 wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /t REG_SZ /d '' /f >/dev/null 2>&1

@@ -1,5 +1,8 @@
 #include "platform/win32/win32_host.h"
 
+#include <chrono>
+#include <cstdio>
+
 namespace platform {
 namespace {
 
@@ -21,11 +24,17 @@ void BecomeDpiAware() {
 }  // namespace
 
 std::unique_ptr<Host> CreateGameHost(const GameHostSettings& settings) {
+  (void)ConsoleOutputReady();  // links the console's set-up, which runs before main
   return std::make_unique<Win32Host>(settings);
+}
+
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 Win32Host::Win32Host(const GameHostSettings& settings)
     : settings_(settings), fullscreen_(!settings.windowed) {
+  stats_.NoteStart(SteadySeconds());
   BecomeDpiAware();
   // Millisecond clock and waits that end on the millisecond, not on a 15.6 ms tick.
   timerPeriodSet_ = timeBeginPeriod(1) == TIMERR_NOERROR;
@@ -43,6 +52,10 @@ Win32Host::~Win32Host() {
   }
   if (!pointerShown_) ShowPointer(true);
   if (timerPeriodSet_) timeEndPeriod(1);
+  if (settings_.stats) {
+    std::fputs(stats_.Report(ProcessCpuSeconds()).c_str(), stdout);
+    std::fflush(stdout);
+  }
 }
 
 }  // namespace platform

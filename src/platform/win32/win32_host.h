@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_stats.h"
 #include "platform/host.h"
 #include "platform/key_latch.h"
 #include "platform/letterbox.h"
@@ -33,6 +34,12 @@ namespace platform {
 // Narrow texts are in the process's code page (UTF-8, by the manifest).
 std::wstring Wide(const std::string& text);
 std::string Narrow(const std::wstring& text);
+
+// Seconds on the steady clock, for the --stats figures.
+double SteadySeconds();
+
+// win32_console.cpp: whether stdout and stderr reach the player (set up before main).
+bool ConsoleOutputReady();
 
 class Win32Host : public Host {
  public:
@@ -118,6 +125,7 @@ class Win32Host : public Host {
   bool causeShown_ = false;
   std::string soundTrouble_;
   bool timerPeriodSet_ = false;
+  FrameStats stats_;  // --stats
 
   // Display: the last frame's indices, shown through a 256-colour DIB.
   struct DibHeader {
