@@ -38,9 +38,11 @@ Win32Host::Win32Host(const GameHostSettings& settings)
   BecomeDpiAware();
   // Millisecond clock and waits that end on the millisecond, not on a 15.6 ms tick.
   timerPeriodSet_ = timeBeginPeriod(1) == TIMERR_NOERROR;
+  OpenControllers();
 }
 
 Win32Host::~Win32Host() {
+  CloseControllers();
   CloseSound();
   CloseDisplay();
   // The game ended after a failure that no box told of (a missing picture ends it

@@ -16,6 +16,7 @@
 #include <mmsystem.h>
 
 #include <dsound.h>
+#include <xinput.h>
 // The game's own names win over the Windows API's macros of the same spelling.
 #undef PlaySound
 
@@ -28,6 +29,7 @@
 #include "platform/host.h"
 #include "platform/key_latch.h"
 #include "platform/letterbox.h"
+#include "platform/pad_map.h"
 
 namespace platform {
 
@@ -90,6 +92,13 @@ class Win32Host : public Host {
   // win32_message.cpp
   void ShowPlayerBox(const std::string& message);
 
+  // win32_controller.cpp
+  void OpenControllers();
+  void CloseControllers();
+  void PollControllers();
+  bool AnyControllerConnected() const;
+  void MovePointerByStick(DWORD now);
+
   // win32_screenshot.cpp
   void SaveScreenshot();
   void ShowTitleNote(const std::wstring& note);  // in the window's title for a few seconds
@@ -147,6 +156,22 @@ class Win32Host : public Host {
   // Input
   KeyLatch keys_;
   bool pointerShown_ = true;
+
+  // Controllers, through XInput when Windows has it.
+  using PadStateReader = DWORD(WINAPI*)(DWORD, XINPUT_STATE*);
+  static constexpr DWORD kPadCount = 4;
+  struct Pad {
+    bool connected = false;
+    bool tried = false;
+    DWORD lastTry = 0;
+    XINPUT_GAMEPAD last{};
+  };
+  HMODULE xinput_ = nullptr;
+  PadStateReader getPadState_ = nullptr;
+  Pad pads_[kPadCount];
+  ControllerKeys padKeys_;
+  DWORD lastPointerStep_ = 0;
+  double pointerRestX_ = 0, pointerRestY_ = 0;  // a step's fraction of a pixel, kept for the next
 
   // Sound: one secondary buffer per sound, its id the key.
   IDirectSound8* sound_ = nullptr;

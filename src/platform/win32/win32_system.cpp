@@ -31,6 +31,8 @@ std::string Narrow(const std::wstring& text) {
 }
 
 void Win32Host::PumpMessages(PumpPoint /*point*/) {
+  PollControllers();
+  RethrowPendingError();
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0) {
     DispatchMessageW(&message);
@@ -40,6 +42,8 @@ void Win32Host::PumpMessages(PumpPoint /*point*/) {
 }
 
 void Win32Host::WaitForMessages(uint32_t milliseconds) {
+  // A controller sends no messages: it is read at least every 16 ms while one is there.
+  if (AnyControllerConnected() && milliseconds > 16) milliseconds = 16;
   // Returns as soon as anything is in the queue, also what an earlier peek saw.
   MsgWaitForMultipleObjectsEx(0, nullptr, milliseconds, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }

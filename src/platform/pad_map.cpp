@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_controller.h"
+#include "platform/pad_map.h"
 
 #include <cstdlib>
 
@@ -8,10 +8,8 @@ namespace platform {
 namespace {
 
 constexpr ButtonKey kButtonKeys[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, kKeyUp},  {SDL_CONTROLLER_BUTTON_DPAD_DOWN, kKeyDown},
-    {SDL_CONTROLLER_BUTTON_A, kKeySpace},     {SDL_CONTROLLER_BUTTON_START, kKeyF1},
-    {SDL_CONTROLLER_BUTTON_BACK, kKeyEscape}, {SDL_CONTROLLER_BUTTON_Y, kKeyY},
-    {SDL_CONTROLLER_BUTTON_B, kKeyN},
+    {kPadDpadUp, kKeyUp},   {kPadDpadDown, kKeyDown}, {kPadA, kKeySpace}, {kPadStart, kKeyF1},
+    {kPadBack, kKeyEscape}, {kPadY, kKeyY},          {kPadB, kKeyN},
 };
 
 }  // namespace
@@ -32,26 +30,26 @@ void ControllerKeys::Button(uint8_t button, bool down, KeyLatch& latch) {
     if (key.button != button) continue;
     // The D-pad and the stick both hold Up and Down: each is its own source.
     Source source = kOtherButtons;
-    if (button == SDL_CONTROLLER_BUTTON_DPAD_UP) source = kButtonUp;
-    if (button == SDL_CONTROLLER_BUTTON_DPAD_DOWN) source = kButtonDown;
+    if (button == kPadDpadUp) source = kButtonUp;
+    if (button == kPadDpadDown) source = kButtonDown;
     Hold(key.code, 1u << source, down, latch);
   }
 }
 
 void ControllerKeys::Axis(uint8_t axis, int16_t value, KeyLatch& latch) {
   switch (axis) {
-    case SDL_CONTROLLER_AXIS_LEFTY: {
-      // Up is negative on SDL's sticks.
+    case kPadLeftY: {
+      // Up is negative.
       const bool upHeld = (held_[kKeyUp] & (1u << kStickUp)) != 0;
       const bool downHeld = (held_[kKeyDown] & (1u << kStickDown)) != 0;
       Hold(kKeyUp, 1u << kStickUp, upHeld ? value < -kReleaseAt : value < -kPressAt, latch);
       Hold(kKeyDown, 1u << kStickDown, downHeld ? value > kReleaseAt : value > kPressAt, latch);
       break;
     }
-    case SDL_CONTROLLER_AXIS_RIGHTX:
+    case kPadRightX:
       rightX_ = value;
       break;
-    case SDL_CONTROLLER_AXIS_RIGHTY:
+    case kPadRightY:
       rightY_ = value;
       break;
     default:
