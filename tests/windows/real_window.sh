@@ -134,19 +134,7 @@ find_window() {  # the game's visible window, into $window; fails saying what it
 }
 find_window "to play in"
 xdotool windowfocus "$window" 2>/dev/null || fail "the game's window would not take the keyboard"
-# Waits up to 10 s for the game to end. WANT is the status it must end with, or
-# "any"; the two texts say what failed: it did not end, it ended with another status.
-expect_end() {  # expect_end WANT NOT_ENDED WRONG_STATUS
-  for _ in $(seq 50); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.2
-  done
-  kill -0 "$game_pid" 2>/dev/null && fail "$2"
-  status=0
-  wait "$game_pid" || status=$?
-  game_pid=""
-  [ "$1" = any ] || [ "$status" -eq "$1" ] || fail "$3 with status $status"
-}
+. "$here/game_end.sh"
 press() {  # held for a few frames, as a player does: the game reads the keyboard once a frame
   xdotool keydown "$1"
   sleep 0.3

@@ -83,29 +83,19 @@ check_taskbar() {  # MODE: the window is one a player can switch back to, with i
   echo "$1: icon $(echo "$props" | grep -c '_NET_WM_ICON(CARDINAL)') property, state:" \
     "$(echo "$props" | grep '_NET_WM_STATE(ATOM)' | cut -d= -f2)"
 }
-expect_end() {  # STATUS WHAT
-  for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$game_pid" 2>/dev/null && fail "$2: the game did not end in 10 s"
-  status=0
-  wait "$game_pid" || status=$?
-  game_pid=""
-  [ "$status" -eq "$1" ] || fail "$2: the game ended with status $status, not $1"
-}
+. "$here/game_end.sh"
 
 start_game
 wait_for_size 1280 1024
 check_taskbar "full screen"
 wine "$tool" close >/dev/null
-expect_end 0 "closing the full-screen window"
+expect_end 0 "closing the full-screen window did not end the game" "closing the full-screen window ended the game"
 
 start_game --window --stats
 wait_for_size 800 600
 check_taskbar "started with --window"
 wine "$tool" close >/dev/null
-expect_end 0 "closing the window"
+expect_end 0 "closing the window did not end the game" "closing the window ended the game"
 # --stats: the same seven figures as on the desktop, one a line.
 tr -d '\r' <"$out/game.log" | grep -E '^[a-z ]+: [0-9.]+( ms| s)?$' >"$out/stats.txt" || true
 [ "$(wc -l <"$out/stats.txt")" -eq 7 ] || fail "--stats printed $(wc -l <"$out/stats.txt") figures, not 7"
@@ -121,5 +111,5 @@ sleep 1  # a second of the title, with its sound played into nothing
 kill -0 "$game_pid" 2>/dev/null || fail "with no sound device the game did not play on"
 [ "$(managed Vossik | wc -l)" -eq 1 ] || fail "with no sound device a message box showed"
 wine "$tool" close >/dev/null
-expect_end 0 "silent play"
+expect_end 0 "closing the silent game did not end it" "closing the silent game ended it"
 echo "no sound device: $(grep 'sound device' "$out/game.log" | head -n 1), then status 0"
