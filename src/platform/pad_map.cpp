@@ -9,7 +9,7 @@ namespace {
 
 constexpr ButtonKey kButtonKeys[] = {
     {kPadDpadUp, kKeyUp},   {kPadDpadDown, kKeyDown}, {kPadA, kKeySpace}, {kPadStart, kKeyF1},
-    {kPadBack, kKeyEscape}, {kPadY, kKeyY},          {kPadB, kKeyN},
+    {kPadBack, kKeyEscape}, {kPadY, kKeyY},           {kPadB, kKeyN},
 };
 
 }  // namespace

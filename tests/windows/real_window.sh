@@ -261,27 +261,30 @@ fi
 # A missing file: the game's message box, read from the window as a player sees it:
 # the file in Windows' spelling, what to do, the game's own words; OK ends the game
 # with status 1.
-missing_file() {  # missing_file NAME GAME_WORDS
+missing_file() {  # missing_file NAME GAME_WORDS (NAME empty: the whole data folder)
   rm -rf "$work/missing"
   mkdir -p "$work/missing"
   cp "$game" "$work/missing/"
   cp -r "$data" "$work/missing/data"
-  rm "$work/missing/data/$1"
+  target=$work/missing/data${1:+/$1}
+  rm -rf "$target"
   wine "$work/missing/$(basename "$game")" >"$work/missing.log" 2>&1 &
   game_pid=$!
+  what=${1:-data}
   wine "$tool" box 20 >"$work/box.txt" 2>/dev/null ||
-    fail "with $1 missing no message box came: $(cat "$work/box.txt")"
-  tr -d '\r' <"$work/box.txt" >"$out/box-$1.txt"
-  windows_name=$(winepath -w "$work/missing/data/$1" 2>/dev/null)
-  grep -qF "$windows_name" "$out/box-$1.txt" ||
-    fail "the box does not name $windows_name: $(cat "$out/box-$1.txt")"
-  grep -q 'Unpack the zip again' "$out/box-$1.txt" || fail "the box does not say what to do"
-  grep -qF "$2" "$out/box-$1.txt" || fail "the box does not end with the game's words $2"
-  expect_end 1 "OK on the message box did not end the game" "after the box for $1 the game ended"
-  printf 'missing %s: the box names %s, then status 1\n' "$1" "$windows_name"
+    fail "with $what missing no message box came: $(cat "$work/box.txt")"
+  tr -d '\r' <"$work/box.txt" >"$out/box-$what.txt"
+  windows_name=$(winepath -w "$target" 2>/dev/null)
+  grep -qF "$windows_name" "$out/box-$what.txt" ||
+    fail "the box does not name $windows_name: $(cat "$out/box-$what.txt")"
+  grep -q 'Unpack the zip again' "$out/box-$what.txt" || fail "the box does not say what to do"
+  grep -qF "$2" "$out/box-$what.txt" || fail "the box does not end with the game's words $2"
+  expect_end 1 "OK on the message box did not end the game" "after the box for $what the game ended"
+  printf 'missing %s: the box names %s, then status 1\n' "$what" "$windows_name"
 }
 missing_file intro.wav "Unable to initialize DirectSound."
 grep -q 'intro\.wav: no such file' "$work/missing.log" || fail "stderr does not name intro.wav"
 missing_file title1.bmp "title1.bmp: no such file"
 sed 's/^/  box: /' "$out/box-title1.bmp.txt"
+missing_file "" "the data folder"
 rm -rf "$work"/native-* "$work/missing"  # kept only when a check fails

@@ -19,8 +19,8 @@ BOOL CALLBACK PrintText(HWND child, LPARAM) {
   wchar_t text[4096];
   if (GetWindowTextW(child, text, 4096) > 0) {
     char narrow[16384];
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, narrow, sizeof narrow, nullptr,
-                                           nullptr);
+    const int length =
+        WideCharToMultiByte(CP_UTF8, 0, text, -1, narrow, sizeof narrow, nullptr, nullptr);
     if (length > 0) std::printf("%s\n", narrow);
   }
   return TRUE;

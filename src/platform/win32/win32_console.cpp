@@ -28,7 +28,8 @@ void ShowCapturedOutput() {
   file.close();
   std::fclose(stdout);
   DeleteFileW(capturePath.c_str());
-  if (!text.empty()) MessageBoxW(nullptr, Wide(text).c_str(), L"Vossik", MB_OK | MB_ICONINFORMATION);
+  if (!text.empty())
+    MessageBoxW(nullptr, Wide(text).c_str(), L"Vossik", MB_OK | MB_ICONINFORMATION);
 }
 
 bool SetUpOutput() {

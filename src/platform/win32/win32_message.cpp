@@ -60,8 +60,7 @@ void Win32Host::ShowPlayerBox(const std::string& message) {
 
   std::string box;
   if (!file.empty()) {
-    box = "Vossik cannot go on: it could not read\n\n" + file + "\n\n" +
-          kUnpackAgain + "\n\n";
+    box = "Vossik cannot go on: it could not read\n\n" + file + "\n\n" + kUnpackAgain + "\n\n";
   }
   if (!cause_.empty()) box += cause_ + "\n\n";
   box += message;
