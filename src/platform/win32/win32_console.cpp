@@ -1,7 +1,11 @@
 // A Windows program of the desktop has no console of its own. Started from a
 // command prompt, the game writes --help, --version and --stats to that prompt;
 // started from Explorer or a shortcut, what it would have printed is shown in a
-// box as it ends. Output the caller redirected to a file or a pipe stays there.
+// box as it ends. Output the caller redirected to a file or a pipe stays there,
+// byte for byte.
+#include <fcntl.h>
+#include <io.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -35,6 +39,9 @@ void ShowCapturedOutput() {
 bool SetUpOutput() {
   const bool outRedirected = Redirected(STD_OUTPUT_HANDLE);
   const bool errRedirected = Redirected(STD_ERROR_HANDLE);
+  // Into a file or a pipe the bytes go as they are, so that `--trace -` writes what
+  // the replay tool writes, with no CR before each line end.
+  if (outRedirected) _setmode(_fileno(stdout), _O_BINARY);
   if (outRedirected && errRedirected) return true;
   if (AttachConsole(ATTACH_PARENT_PROCESS) != 0) {
     if (!outRedirected) std::freopen("CONOUT$", "w", stdout);
