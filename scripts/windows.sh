@@ -25,27 +25,51 @@ if [ -z "${VOSSIK_NATIVE_BUILD:-}" ]; then
   cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release \
     -DVOSSIK_BUILD_TESTS=OFF -DVOSSIK_BUILD_BENCH=OFF >/dev/null
 fi
-cmake --build "$native" --target vossik_data vossik-replay -j"$jobs"
+cmake --build "$native" --target vossik_data vossik_icons vossik-replay -j"$jobs"
 
 cross=$out/cross
 cmake -S "$root" -B "$cross" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DVOSSIK_BUILD_TESTS=$tests \
-  -DVOSSIK_DATA_SOURCE="$native/bin/data" -DVOSSIK_NATIVE_REPLAY="$native/bin/vossik-replay" >/dev/null
+  -DVOSSIK_DATA_SOURCE="$native/bin/data" -DVOSSIK_ICON_FILE="$native/icons/vossik.ico" -DVOSSIK_NATIVE_REPLAY="$native/bin/vossik-replay" >/dev/null
 cmake --build "$cross" -j"$jobs"
 
 # The game beside its data folder, as a player unpacks it.
 cp "$cross/bin/vossik.exe" "$cross/bin/vossik-replay.exe" "$out/"
 rm -rf "$out/data"
 cp -r "$native/bin/data" "$out/data"
-package=$out/package
-rm -rf "$package" "$out/vossik-windows.zip"
-mkdir -p "$package/Vossik"
-cp -r "$out/vossik.exe" "$out/data" "$package/Vossik/"
-cp "$root/src/platform/win32/README.txt" "$package/Vossik/README.txt"
-(cd "$package" && zip -qrX "$out/vossik-windows.zip" Vossik/vossik.exe Vossik/data &&
-  zip -qlX "$out/vossik-windows.zip" Vossik/README.txt)  # -l: Windows line ends
+# The same commit gives the same zip: every file with the commit's time, in one order,
+# no directory entries, times in UTC.
+epoch=$(git -C "$root" log -1 --format=%ct 2>/dev/null || echo 315532800)
+make_zip() {  # make_zip ZIP
+  package=$out/package
+  rm -rf "$package" "$1"
+  mkdir -p "$package/Vossik"
+  cp -r "$out/vossik.exe" "$out/data" "$package/Vossik/"
+  cp "$cross/README.txt" "$package/Vossik/README.txt"
+  find "$package" -exec touch -h -d "@$epoch" {} +
+  (cd "$package" && find Vossik -type f ! -name README.txt | LC_ALL=C sort |
+    TZ=UTC zip -qXD -@ "$1" &&
+    TZ=UTC zip -qlXD "$1" Vossik/README.txt)  # -l: Windows line ends
+}
+make_zip "$out/vossik-windows.zip"
 echo "Windows build: $out/vossik.exe, $out/vossik-replay.exe, $out/vossik-windows.zip"
 
 if [ "$tests" = ON ]; then
   ctest --test-dir "$cross" --output-on-failure -j"$jobs"
+  # A second build from nothing gives the same game and the same zip, byte for byte.
+  again=$out/cross-again
+  rm -rf "$again"
+  cmake -S "$root" -B "$again" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DVOSSIK_BUILD_TESTS=OFF -DVOSSIK_DATA_SOURCE="$native/bin/data" \
+    -DVOSSIK_ICON_FILE="$native/icons/vossik.ico" >/dev/null
+  cmake --build "$again" --target vossik -j"$jobs" >/dev/null
+  cmp "$cross/bin/vossik.exe" "$again/bin/vossik.exe" ||
+    { echo "FAIL: two builds of the same commit made different vossik.exe files"; exit 1; }
+  cp "$out/vossik-windows.zip" "$out/vossik-windows-first.zip"
+  make_zip "$out/vossik-windows.zip"
+  cmp "$out/vossik-windows-first.zip" "$out/vossik-windows.zip" ||
+    { echo "FAIL: two zips of the same build differ"; exit 1; }
+  rm -rf "$again" "$out/vossik-windows-first.zip"
+  echo "reproducible: two builds made the same vossik.exe ($(stat -c %s "$cross/bin/vossik.exe") bytes)" \
+    "and the same zip ($(stat -c %s "$out/vossik-windows.zip") bytes)"
 fi

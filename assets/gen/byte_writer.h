@@ -18,7 +18,10 @@ class ByteWriter {
     U16(static_cast<uint16_t>(v));
     U16(static_cast<uint16_t>(v >> 16));
   }
-  void Bytes(const std::string& s) { bytes_.insert(bytes_.end(), s.begin(), s.end()); }
+  // Byte by byte: GCC 12's -O3 misreads a range insert into an empty vector as an overflow.
+  void Bytes(const std::string& s) {
+    for (const char c : s) U8(static_cast<uint8_t>(c));
+  }
   // Writes everything to the file; throws when it cannot.
   void Save(const std::string& path) const;
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/frame_stats.h"
+#include "platform/frame_stats.h"
 
 #include <gtest/gtest.h>
 

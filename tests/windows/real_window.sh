@@ -4,14 +4,14 @@
 # button through the letterbox starts play; Up and Down aim; Escape quits with status 0. Alt+Enter
 # switches to an 800x600 window and back; closing the window quits with status 0; at
 # 200% scaling the window is twice the size, drawn crisp.
-# With a sound missing it shows the game's message box and ends with status 1; with a
-# picture missing it ends with status 1 and names the file.
+# With a sound or a picture missing it shows a message box that names the file and
+# says what to do, and ends with status 1.
 # Screenshots are kept in OUT for people to look at.
 # FRAME_PERIOD.exe, when given, prints the frame period and the wait's CPU.
-# Usage: real_window.sh WINE_FOLDER GAME.exe NATIVE_REPLAY DATA OUT [FRAME_PERIOD.exe]
+# Usage: real_window.sh WINE_FOLDER GAME.exe WINDOW_TOOL.exe NATIVE_REPLAY DATA OUT [FRAME_PERIOD.exe]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-wine_folder=$1 game=$2 replay=$3 data=$4 out=$5 frame_period=${6:-}
+wine_folder=$1 game=$2 tool=$3 replay=$4 data=$5 out=$6 frame_period=${7:-}
 . "$here/wine_env.sh" "$wine_folder"
 work=$out/work
 rm -rf "$out"
@@ -79,7 +79,10 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 
-wine "$game" >"$work/game.log" 2>&1 &
+# Played with a recording and a trace, which the native replay must match byte for byte.
+find "$WINEPREFIX/drive_c/users" "$HOME" -name 'vossik-*.png' -delete 2>/dev/null || true
+wine "$game" --record "$(winepath -w "$work/live.txt")" --trace "$(winepath -w "$work/live.jsonl")" \
+  >"$work/game.log" 2>&1 &
 game_pid=$!
 
 # The title, then the info screen, which waits for the start button.
@@ -120,21 +123,18 @@ for _ in $(seq 40); do
 done
 [ -f "$out/play.png" ] || fail "the click on the start button did not start play"
 
-window=$(xdotool search --name '^Vossik$' | head -n 1)
-xdotool windowfocus "$window"
-# Waits up to 10 s for the game to end. WANT is the status it must end with, or
-# "any"; the two texts say what failed: it did not end, it ended with another status.
-expect_end() {  # expect_end WANT NOT_ENDED WRONG_STATUS
+find_window() {  # the game's visible window, into $window; fails saying what it waited for
+  window=""
   for _ in $(seq 50); do
-    kill -0 "$game_pid" 2>/dev/null || break
+    window=$(xdotool search --onlyvisible --name '^Vossik$' 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && return 0
     sleep 0.2
   done
-  kill -0 "$game_pid" 2>/dev/null && fail "$2"
-  status=0
-  wait "$game_pid" || status=$?
-  game_pid=""
-  [ "$1" = any ] || [ "$status" -eq "$1" ] || fail "$3 with status $status"
+  fail "waited 10 s for a visible window named Vossik ($1)"
 }
+find_window "to play in"
+xdotool windowfocus "$window" 2>/dev/null || fail "the game's window would not take the keyboard"
+. "$here/game_end.sh"
 press() {  # held for a few frames, as a player does: the game reads the keyboard once a frame
   xdotool keydown "$1"
   sleep 0.3
@@ -164,23 +164,36 @@ wait_for_boy "$aim_middle" "at the middle after Down"
 sleep 0.3
 press Down
 wait_for_boy "$aim_low" "low after Down twice"
+# F12: a PNG of the screen in Pictures\Vossik\, and the title says so for a while.
+xdotool key F12
+shot_file="" title=""
+for _ in $(seq 50); do
+  title=$(xdotool getwindowname "$window" 2>/dev/null) || true
+  shot_file=$(find "$WINEPREFIX/drive_c/users" "$HOME" -path '*Vossik/vossik-*.png' 2>/dev/null |
+    head -n 1)
+  case $title in *'saved in Pictures\Vossik\vossik-'*.png) [ -n "$shot_file" ] && break ;; esac
+  sleep 0.1
+done
+[ -n "$shot_file" ] || fail "F12 saved no PNG in Pictures\Vossik (the title read: $title)"
+case $title in *'saved in Pictures\Vossik\'*) ;; *) fail "after F12 the title reads: $title" ;; esac
+[ "$(identify -format '%wx%h' "$shot_file")" = 800x600 ] || fail "the F12 picture is not 800x600"
+printf 'F12: %s, %s bytes; the title read: %s\n' "$shot_file" "$(stat -c %s "$shot_file")" "$title"
 xdotool keydown Escape
 sleep 0.5
 xdotool keyup Escape
 expect_end 0 "the game did not quit on Escape" "the game quit on Escape"
 echo "title, info screen, start button, Up and Down, Escape: ok (screenshots in $out)"
+"$replay" --data "$data" --script "$work/live.txt" --trace "$work/replay.jsonl" >/dev/null ||
+  fail "the native replay refused the recording"
+cmp "$work/live.jsonl" "$work/replay.jsonl" ||
+  fail "the Windows game's --trace differs from the native replay of its --record"
+echo "--record and --trace: $(wc -l <"$work/live.jsonl") trace lines, byte for byte the native replay's"
 
 # Alt+Enter: the game in an 800x600 window, drawn pixel for pixel, and back to
 # full screen; Alt+F4 asks the window to close, which quits as Escape does.
 wine "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
-window=""
-for _ in $(seq 50); do
-  window=$(xdotool search --name '^Vossik$' 2>/dev/null | head -n 1) || true
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || fail "the game's window did not appear again"
+find_window "the second start"
 geometry() { xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)='; }
 wait_for_size() {  # width height: waits until the window has that size
   for _ in $(seq 30); do
@@ -191,7 +204,7 @@ wait_for_size() {  # width height: waits until the window has that size
   return 1
 }
 wait_for_size "$screen_w" "$screen_h" || fail "the game's window does not cover the screen"
-xdotool windowfocus "$window"
+xdotool windowfocus "$window" 2>/dev/null || fail "the window would not take the keyboard"
 xdotool key alt+Return
 wait_for_size 800 600 || fail "Alt+Enter did not make an 800x600 window (${WIDTH}x${HEIGHT})"
 windowed=""
@@ -220,13 +233,7 @@ dpi 192
 dpi_set=1
 wine "$game" --window >"$work/game.log" 2>&1 &
 game_pid=$!
-window=""
-for _ in $(seq 50); do
-  window=$(xdotool search --name '^Vossik$' 2>/dev/null | head -n 1) || true
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || fail "the game's window did not appear at 200% scaling"
+find_window "at 200% scaling"
 wait_for_size 1600 1200 || fail "at 200% scaling the window is ${WIDTH}x${HEIGHT}, not 1600x1200"
 scaled=""
 for _ in $(seq 20); do
@@ -240,7 +247,7 @@ for _ in $(seq 20); do
   sleep 0.2
 done
 [ -n "$scaled" ] || fail "at 200% scaling the window does not show the game at exactly twice its size"
-xdotool windowfocus "$window"
+xdotool windowfocus "$window" 2>/dev/null || fail "the scaled window would not take the keyboard"
 xdotool key alt+F4
 expect_end any "the game did not quit when its window was closed" ""
 dpi 96
@@ -251,42 +258,33 @@ if [ -n "$frame_period" ]; then
   wine "$frame_period" || fail "the frame period could not be measured"
 fi
 
-# A missing sound: the game's message box, with the cause under it; OK ends the
-# game with status 1.
-mkdir -p "$work/no-sound"
-cp "$game" "$work/no-sound/"
-cp -r "$data" "$work/no-sound/data"
-rm "$work/no-sound/data/intro.wav"
-wine "$work/no-sound/$(basename "$game")" >"$work/no-sound.log" 2>&1 &
-game_pid=$!
-box=""
-for _ in $(seq 50); do
-  box=$(xdotool search --onlyvisible --name '^Vossik$' 2>/dev/null | head -n 1) || true
-  [ -n "$box" ] && break
-  kill -0 "$game_pid" 2>/dev/null || fail "with intro.wav missing the game ended without a message"
-  sleep 0.2
-done
-[ -n "$box" ] || fail "with intro.wav missing no message box showed"
-sleep 0.5
-import -window root "$out/sound-message.png"
-grep -q '^vossik: Unable to initialize DirectSound\.' "$work/no-sound.log" ||
-  fail "the message is not the game's: $(cat "$work/no-sound.log")"
-grep -q 'intro\.wav: no such file' "$work/no-sound.log" ||
-  fail "the missing sound was not named: $(cat "$work/no-sound.log")"
-xdotool windowfocus "$box"
-xdotool key Return
-expect_end 1 "OK on the message box did not end the game" "after the sound message the game ended"
-echo "missing sound: the message box, then status 1"
-
-# A missing picture: status 1, and the one line that says which and why.
-mkdir -p "$work/missing"
-cp "$game" "$work/missing/"
-cp -r "$data" "$work/missing/data"
-rm "$work/missing/data/title1.bmp"
-status=0
-wine "$work/missing/$(basename "$game")" >"$work/missing.log" 2>&1 || status=$?
-[ "$status" -eq 1 ] || fail "with title1.bmp missing the game ended"
-grep -q 'title1\.bmp: no such file' "$work/missing.log" ||
-  fail "the missing picture was not named: $(cat "$work/missing.log")"
-echo "missing picture: status 1, $(grep 'title1' "$work/missing.log")"
-rm -rf "$work"/native-* "$work/missing" "$work/no-sound"  # kept only when a check fails
+# A missing file: the game's message box, read from the window as a player sees it:
+# the file in Windows' spelling, what to do, the game's own words; OK ends the game
+# with status 1.
+missing_file() {  # missing_file NAME GAME_WORDS (NAME empty: the whole data folder)
+  rm -rf "$work/missing"
+  mkdir -p "$work/missing"
+  cp "$game" "$work/missing/"
+  cp -r "$data" "$work/missing/data"
+  target=$work/missing/data${1:+/$1}
+  rm -rf "$target"
+  wine "$work/missing/$(basename "$game")" >"$work/missing.log" 2>&1 &
+  game_pid=$!
+  what=${1:-data}
+  wine "$tool" box 20 >"$work/box.txt" 2>/dev/null ||
+    fail "with $what missing no message box came: $(cat "$work/box.txt")"
+  tr -d '\r' <"$work/box.txt" >"$out/box-$what.txt"
+  windows_name=$(winepath -w "$target" 2>/dev/null)
+  grep -qF "$windows_name" "$out/box-$what.txt" ||
+    fail "the box does not name $windows_name: $(cat "$out/box-$what.txt")"
+  grep -q 'Unpack the zip again' "$out/box-$what.txt" || fail "the box does not say what to do"
+  grep -qF "$2" "$out/box-$what.txt" || fail "the box does not end with the game's words $2"
+  expect_end 1 "OK on the message box did not end the game" "after the box for $what the game ended"
+  printf 'missing %s: the box names %s, then status 1\n' "$what" "$windows_name"
+}
+missing_file intro.wav "Unable to initialize DirectSound."
+grep -q 'intro\.wav: no such file' "$work/missing.log" || fail "stderr does not name intro.wav"
+missing_file title1.bmp "title1.bmp: no such file"
+sed 's/^/  box: /' "$out/box-title1.bmp.txt"
+missing_file "" "the data folder"
+rm -rf "$work"/native-* "$work/missing"  # kept only when a check fails

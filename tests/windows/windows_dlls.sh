@@ -10,7 +10,7 @@ for program in "$@"; do
   [ -n "$dlls" ] || { echo "FAIL: $program lists no DLL at all"; status=1; }
   for dll in $dlls; do
     case $(echo "$dll" | tr 'A-Z' 'a-z') in
-      kernel32.dll | user32.dll | gdi32.dll | winmm.dll | dsound.dll | msvcrt.dll) ;;
+      kernel32.dll | user32.dll | gdi32.dll | winmm.dll | dsound.dll | msvcrt.dll | shell32.dll | ole32.dll) ;;
       *) echo "FAIL: $(basename "$program") needs $dll"; status=1 ;;
     esac
   done

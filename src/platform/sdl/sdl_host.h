@@ -12,7 +12,7 @@
 #include "platform/host.h"
 #include "platform/key_latch.h"
 #include "platform/sdl/frame_scaler.h"
-#include "platform/sdl/frame_stats.h"
+#include "platform/frame_stats.h"
 #include "platform/sdl/sdl_controller.h"
 #include "platform/sdl/sdl_x11.h"
 

@@ -1,81 +1,62 @@
 // Game controllers through the browser's Gamepad API, read at every pump and
-// mapped by the table every host shares: a button held is its key held in the
-// latch. Controllers plugged in or pulled out at any time are seen at the next
-// pump; one pulled out lets go of what it held.
+// played through the controller table every host shares. Controllers plugged in
+// or pulled out at any time are seen at the next pump; one pulled out lets go of
+// what it held. Only pads with the browser's "standard" layout are read.
 #include <emscripten/html5.h>
 
 #include <string_view>
 
-#include "platform/key_table.h"
 #include "platform/pad_map.h"
 #include "platform/web/web_host.h"
 
 namespace platform {
 namespace {
 
-// The button's number in the browser's "standard" controller layout.
-int StandardIndex(PadButton button) {
-  switch (button) {
-    case PadButton::kA:
-      return 0;
-    case PadButton::kB:
-      return 1;
-    case PadButton::kY:
-      return 3;
-    case PadButton::kBack:
-      return 8;
-    case PadButton::kStart:
-      return 9;
-    case PadButton::kDpadUp:
-      return 12;
-    case PadButton::kDpadDown:
-      return 13;
-  }
-  return -1;
-}
+// The shared button numbers of the standard layout's buttons 0-16, by index.
+constexpr int kNoButton = -1;
+constexpr int kStandardButtons[] = {
+    kPadA,      kPadB,        kPadX,        kPadY,         kPadLeftShoulder, kPadRightShoulder,
+    kNoButton,  kNoButton,    kPadBack,     kPadStart,     kPadLeftStick,    kPadRightStick,
+    kPadDpadUp, kPadDpadDown, kPadDpadLeft, kPadDpadRight, kPadGuide,
+};
+constexpr int kStandardAxes[] = {kPadLeftX, kPadLeftY, kPadRightX, kPadRightY};  // down positive
 
-constexpr int kLeftStickY = 1;  // up is negative, -1..1
+int16_t StickValue(double axis) {
+  const double v = axis * 32767;
+  return static_cast<int16_t>(v < -32768 ? -32768 : (v > 32767 ? 32767 : v));
+}
 
 }  // namespace
 
 void WebHost::ReadGamepads() {
   if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
-  std::array<bool, 256> held{};
   const int count = emscripten_get_num_gamepads();
-  for (int index = 0; index < count && index < kMostGamepads; ++index) {
+  for (int index = 0; index < kMostGamepads; ++index) {
     EmscriptenGamepadEvent pad;
-    int8_t& stick = stickAims_[index];
-    if (emscripten_get_gamepad_status(index, &pad) != EMSCRIPTEN_RESULT_SUCCESS || !pad.connected ||
-        std::string_view(pad.mapping) != "standard") {
-      stick = 0;  // unknown layouts are not guessed at
+    PadState& was = pads_[index];
+    const bool readable = index < count &&
+                          emscripten_get_gamepad_status(index, &pad) == EMSCRIPTEN_RESULT_SUCCESS &&
+                          pad.connected && std::string_view(pad.mapping) == "standard";
+    if (!readable) {
+      // Unknown layouts are not guessed at; a pad that went away lets go.
+      if (was.connected) controller_.ReleaseAll(keys_);
+      was = PadState{};
       continue;
     }
-    for (const PadButtonKey& key : PadButtonKeys()) {
-      const int at = StandardIndex(key.button);
-      if (at >= 0 && at < pad.numButtons && pad.digitalButton[at]) held[key.code] = true;
+    was.connected = true;
+    for (int at = 0; at < pad.numButtons && at < int(std::size(kStandardButtons)); ++at) {
+      const bool down = pad.digitalButton[at] != 0;
+      if (kStandardButtons[at] == kNoButton || down == was.buttons[at]) continue;
+      was.buttons[at] = down;
+      controller_.Button(static_cast<uint8_t>(kStandardButtons[at]), down, keys_);
     }
-    if (pad.numAxes > kLeftStickY) {
-      const double y = pad.axis[kLeftStickY] * 32767;
-      // Past the press point a direction is taken; it is kept until inside the release point.
-      if (stick < 0) {
-        stick = y < -kStickReleaseAt ? -1 : 0;
-      } else if (stick > 0) {
-        stick = y > kStickReleaseAt ? 1 : 0;
-      }
-      if (stick == 0) stick = y < -kStickPressAt ? -1 : (y > kStickPressAt ? 1 : 0);
-      if (stick < 0) held[kKeyUp] = true;
-      if (stick > 0) held[kKeyDown] = true;
+    for (int at = 0; at < pad.numAxes && at < int(std::size(kStandardAxes)); ++at) {
+      const int16_t value = StickValue(pad.axis[at]);
+      if (value == was.axes[at]) continue;
+      was.axes[at] = value;
+      controller_.Axis(static_cast<uint8_t>(kStandardAxes[at]), value, keys_);
     }
   }
-  for (int code = 1; code < 256; ++code) {
-    if (held[code] == gamepadHeld_[code]) continue;
-    if (held[code]) {
-      keys_.Press(static_cast<uint8_t>(code));
-    } else {
-      keys_.Release(static_cast<uint8_t>(code));
-    }
-  }
-  gamepadHeld_ = held;
 }
 
 }  // namespace platform

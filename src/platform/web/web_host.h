@@ -15,6 +15,7 @@
 
 #include "platform/host.h"
 #include "platform/key_latch.h"
+#include "platform/pad_map.h"
 #include "platform/letterbox.h"
 
 namespace platform {
@@ -48,7 +49,8 @@ class WebHost : public Host {
   // Every key let go; a controller button still held is pressed again at the next pump.
   void ReleaseAllKeys() {
     keys_.ReleaseAll();
-    gamepadHeld_.fill(false);
+    controller_ = ControllerKeys{};
+    pads_ = {};
   }
 
   // web_video.cpp
@@ -96,8 +98,13 @@ class WebHost : public Host {
   WindowEvents events_;
   KeyLatch keys_;
   static constexpr int kMostGamepads = 8;
-  std::array<bool, 256> gamepadHeld_{};            // keys the controllers hold, by keyboard code
-  std::array<int8_t, kMostGamepads> stickAims_{};  // each left stick: -1 up, 1 down, 0 neither
+  struct PadState {  // a controller as the last pump read it
+    bool connected = false;
+    std::array<bool, 17> buttons{};
+    std::array<int16_t, 4> axes{};
+  };
+  ControllerKeys controller_;  // every controller's buttons and sticks, as held keys
+  std::array<PadState, kMostGamepads> pads_{};
   std::deque<Click> clicks_;                       // delivered by the next pump
   Point pointer_{400, 300};
   Box box_;                  // where the game sits on the page, in device pixels

@@ -1,5 +1,8 @@
 #include "platform/win32/win32_host.h"
 
+#include <chrono>
+#include <cstdio>
+
 namespace platform {
 namespace {
 
@@ -21,25 +24,40 @@ void BecomeDpiAware() {
 }  // namespace
 
 std::unique_ptr<Host> CreateGameHost(const GameHostSettings& settings) {
+  (void)ConsoleOutputReady();  // links the console's set-up, which runs before main
   return std::make_unique<Win32Host>(settings);
+}
+
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 Win32Host::Win32Host(const GameHostSettings& settings)
     : settings_(settings), fullscreen_(!settings.windowed) {
+  stats_.NoteStart(SteadySeconds());
   BecomeDpiAware();
   // Millisecond clock and waits that end on the millisecond, not on a 15.6 ms tick.
   timerPeriodSet_ = timeBeginPeriod(1) == TIMERR_NOERROR;
+  OpenControllers();
 }
 
 Win32Host::~Win32Host() {
+  CloseControllers();
   CloseSound();
   CloseDisplay();
+  // The game ended after a failure that no box told of (a missing picture ends it
+  // in order, without a message): a player started from Explorer sees it here.
+  if (!cause_.empty() && !causeShown_) ShowPlayerBox("");
   if (window_ != nullptr) {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
   }
   if (!pointerShown_) ShowPointer(true);
   if (timerPeriodSet_) timeEndPeriod(1);
+  if (settings_.stats) {
+    std::fputs(stats_.Report(ProcessCpuSeconds()).c_str(), stdout);
+    std::fflush(stdout);
+  }
 }
 
 }  // namespace platform

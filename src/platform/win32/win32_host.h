@@ -16,18 +16,32 @@
 #include <mmsystem.h>
 
 #include <dsound.h>
+#include <xinput.h>
 // The game's own names win over the Windows API's macros of the same spelling.
 #undef PlaySound
 
 #include <exception>
 #include <map>
+#include <string>
 #include <vector>
 
+#include "platform/frame_stats.h"
 #include "platform/host.h"
 #include "platform/key_latch.h"
 #include "platform/letterbox.h"
+#include "platform/pad_map.h"
 
 namespace platform {
+
+// Narrow texts are in the process's code page (UTF-8, by the manifest).
+std::wstring Wide(const std::string& text);
+std::string Narrow(const std::wstring& text);
+
+// Seconds on the steady clock, for the --stats figures.
+double SteadySeconds();
+
+// win32_console.cpp: whether stdout and stderr reach the player (set up before main).
+bool ConsoleOutputReady();
 
 class Win32Host : public Host {
  public:
@@ -75,6 +89,21 @@ class Win32Host : public Host {
   void RunEvent(const Event& event);
   void RethrowPendingError();
 
+  // win32_message.cpp
+  void ShowPlayerBox(const std::string& message);
+
+  // win32_controller.cpp
+  void OpenControllers();
+  void CloseControllers();
+  void PollControllers();
+  bool AnyControllerConnected() const;
+  void MovePointerByStick(DWORD now);
+
+  // win32_screenshot.cpp
+  void SaveScreenshot();
+  void ShowTitleNote(const std::wstring& note);  // in the window's title for a few seconds
+  void EndTitleNote();
+
   // win32_window.cpp
   void ToggleFullscreen();
   void FitWindow();  // the window's size and style for the current mode and monitor
@@ -90,6 +119,7 @@ class Win32Host : public Host {
     IDirectSoundBuffer* buffer = nullptr;
     std::vector<uint8_t> samples;  // kept to refill a buffer that Windows took away
   };
+  void OpenSoundDevice();
   void CloseSound();
   static HRESULT FillVoice(const Voice& voice);
 
@@ -98,8 +128,13 @@ class Win32Host : public Host {
   HWND window_ = nullptr;
   bool fullscreen_ = true;
   std::exception_ptr pendingError_;
-  std::string lastError_;  // the last line reported, shown with a message box
+  // The first failure reported, which the box names; the sound device's own failure
+  // is only a note, as the game plays on in silence without it.
+  std::string cause_;
+  bool causeShown_ = false;
+  std::string soundTrouble_;
   bool timerPeriodSet_ = false;
+  FrameStats stats_;  // --stats
 
   // Display: the last frame's indices, shown through a 256-colour DIB.
   struct DibHeader {
@@ -121,6 +156,22 @@ class Win32Host : public Host {
   // Input
   KeyLatch keys_;
   bool pointerShown_ = true;
+
+  // Controllers, through XInput when Windows has it.
+  using PadStateReader = DWORD(WINAPI*)(DWORD, XINPUT_STATE*);
+  static constexpr DWORD kPadCount = 4;
+  struct Pad {
+    bool connected = false;
+    bool tried = false;
+    DWORD lastTry = 0;
+    XINPUT_GAMEPAD last{};
+  };
+  HMODULE xinput_ = nullptr;
+  PadStateReader getPadState_ = nullptr;
+  Pad pads_[kPadCount];
+  ControllerKeys padKeys_;
+  DWORD lastPointerStep_ = 0;
+  double pointerRestX_ = 0, pointerRestY_ = 0;  // a step's fraction of a pixel, kept for the next
 
   // Sound: one secondary buffer per sound, its id the key.
   IDirectSound8* sound_ = nullptr;

@@ -27,6 +27,10 @@ uint8_t KeyCode(WPARAM virtualKey, LPARAM lParam) {
 
 bool Win32Host::HandleKey(UINT message, WPARAM wParam, LPARAM lParam) {
   const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+  if (wParam == VK_F12) {
+    if (down && (lParam & kRepeatBit) == 0) SaveScreenshot();
+    return true;
+  }
   const uint8_t code = KeyCode(wParam, lParam);
   if (code != 0) {
     if (down) {

@@ -1,5 +1,6 @@
 // Sound buffers on DirectSound 8: one secondary buffer per sound, so playing a
-// buffer again restarts it and different sounds mix together.
+// buffer again restarts it and different sounds mix together. Without a sound
+// device every sound is still read and checked, and plays as silence.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -22,19 +23,34 @@ namespace {
 
 void Win32Host::OpenSound() {
   if (sound_ != nullptr) return;
-  HRESULT result = DirectSoundCreate8(nullptr, &sound_, nullptr);
-  if (FAILED(result)) {
-    sound_ = nullptr;
-    RaiseSound("cannot open the sound device", result);
+  try {
+    OpenSoundDevice();
+  } catch (const RuntimeError& error) {
+    soundTrouble_ = error.what();  // reported by the game, which plays on in silence
+    throw;
   }
+}
+
+void Win32Host::OpenSoundDevice() {
+  IDirectSound8* device = nullptr;
+  HRESULT result = DirectSoundCreate8(nullptr, &device, nullptr);
+  if (FAILED(result)) RaiseSound("cannot open the sound device", result);
   HWND owner = window_ != nullptr ? window_ : GetDesktopWindow();
-  result = sound_->SetCooperativeLevel(owner, DSSCL_PRIORITY);
-  if (FAILED(result)) RaiseSound("cannot share the sound device", result);
+  result = device->SetCooperativeLevel(owner, DSSCL_PRIORITY);
+  if (FAILED(result)) {
+    // A half-open device is no device: the game plays on in silence.
+    device->Release();
+    RaiseSound("cannot share the sound device", result);
+  }
+  sound_ = device;
 }
 
 int32_t Win32Host::LoadSound(const std::string& path) {
-  if (sound_ == nullptr) RaiseCallFailed("sound is not set up");
   const WavSound wav = LoadWavFile(path);
+  if (sound_ == nullptr) {
+    voices_[nextBuffer_] = Voice{};  // no buffer: plays as silence
+    return nextBuffer_++;
+  }
   WAVEFORMATEX format{};
   format.wFormatTag = WAVE_FORMAT_PCM;
   format.nChannels = static_cast<WORD>(wav.channels);
@@ -82,6 +98,7 @@ void Win32Host::PlaySound(int32_t buffer, bool looping) {
   const auto found = voices_.find(buffer);
   if (found == voices_.end()) RaiseCallFailed("sound buffer is not loaded");
   const Voice& voice = found->second;
+  if (voice.buffer == nullptr) return;
   const DWORD flags = looping ? DSBPLAY_LOOPING : 0;
   // From the start every time: a sound still playing starts over.
   HRESULT result = voice.buffer->SetCurrentPosition(0);
@@ -98,12 +115,14 @@ void Win32Host::PlaySound(int32_t buffer, bool looping) {
 void Win32Host::ReleaseSound(int32_t buffer) {
   const auto found = voices_.find(buffer);
   if (found == voices_.end()) return;
-  found->second.buffer->Release();  // a playing buffer stops as it goes
+  if (found->second.buffer != nullptr) found->second.buffer->Release();  // stops as it goes
   voices_.erase(found);
 }
 
 void Win32Host::CloseSound() {
-  for (auto& [id, voice] : voices_) voice.buffer->Release();
+  for (auto& [id, voice] : voices_) {
+    if (voice.buffer != nullptr) voice.buffer->Release();
+  }
   voices_.clear();
   if (sound_ != nullptr) sound_->Release();
   sound_ = nullptr;

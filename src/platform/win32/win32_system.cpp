@@ -1,4 +1,5 @@
-// The message pump, the frame wait, the clock and the system services.
+// The message pump, the frame wait, the clock, the program's folder and the
+// conversions between the game's narrow texts and Windows' wide ones.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -6,7 +7,6 @@
 #include "platform/win32/win32_host.h"
 
 namespace platform {
-namespace {
 
 // Narrow texts are in the process's code page, as the C runtime's file names are.
 std::wstring Wide(const std::string& text) {
@@ -30,9 +30,9 @@ std::string Narrow(const std::wstring& text) {
   return narrow;
 }
 
-}  // namespace
-
 void Win32Host::PumpMessages(PumpPoint /*point*/) {
+  PollControllers();
+  RethrowPendingError();
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0) {
     DispatchMessageW(&message);
@@ -42,6 +42,8 @@ void Win32Host::PumpMessages(PumpPoint /*point*/) {
 }
 
 void Win32Host::WaitForMessages(uint32_t milliseconds) {
+  // A controller sends no messages: it is read at least every 16 ms while one is there.
+  if (AnyControllerConnected() && milliseconds > 16) milliseconds = 16;
   // Returns as soon as anything is in the queue, also what an earlier peek saw.
   MsgWaitForMultipleObjectsEx(0, nullptr, milliseconds, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }
@@ -63,22 +65,6 @@ std::string Win32Host::AppFolder() {
   path.resize(slash);
   std::replace(path.begin(), path.end(), L'\\', L'/');
   return Narrow(path);
-}
-
-void Win32Host::ShowMessage(const std::string& text) {
-  std::fprintf(stderr, "vossik: %s\n", text.c_str());
-  std::fflush(stderr);
-  // The game's window goes first, so that the box is not hidden behind it.
-  if (window_ != nullptr) ShowWindow(window_, SW_HIDE);
-  // A game started from Explorer has no terminal: the box also says what went wrong.
-  const std::string shown = lastError_.empty() ? text : text + "\n\n" + lastError_;
-  MessageBoxW(nullptr, Wide(shown).c_str(), L"Vossik", MB_OK | MB_SETFOREGROUND);
-}
-
-void Win32Host::ReportError(const std::string& line) {
-  std::fprintf(stderr, "vossik: %s\n", line.c_str());
-  std::fflush(stderr);
-  lastError_ = line;
 }
 
 uint32_t Win32Host::Ticks() {

@@ -49,11 +49,14 @@ Box Win32Host::Letterbox() const {
 
 void Win32Host::Present(const Surface& backBuffer) {
   if (!displayOpen_) RaiseCallFailed("the display is not set up");
+  const double begin = SteadySeconds();
   // A still screen costs nothing: an unchanged frame is not drawn again.
-  if (hasFrame_ && backBuffer.pixels == frame_) return;
-  frame_ = backBuffer.pixels;
-  hasFrame_ = true;
-  Repaint();
+  if (!hasFrame_ || backBuffer.pixels != frame_) {
+    frame_ = backBuffer.pixels;
+    hasFrame_ = true;
+    Repaint();
+  }
+  stats_.NotePresent(begin, SteadySeconds());
 }
 
 void Win32Host::Repaint() {

@@ -12,10 +12,19 @@ constexpr wchar_t kClassName[] = L"VossikForm";
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 constexpr DWORD kFullscreenStyle = WS_POPUP;
-// Not in the taskbar while it covers the screen, as the game's window always was.
-constexpr DWORD kFullscreenExStyle = WS_EX_TOOLWINDOW;
+// A plain top-level window in both modes: in the taskbar and in Alt+Tab, so that a
+// player who switches away from the full screen can switch back.
+constexpr DWORD kFullscreenExStyle = WS_EX_APPWINDOW;
 constexpr DWORD kWindowedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr DWORD kWindowedExStyle = 0;
+constexpr DWORD kWindowedExStyle = WS_EX_APPWINDOW;
+// The icon the exe carries (vossik.rc), at the size Windows asks for.
+constexpr int kIconResource = 1;
+
+HICON LoadGameIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
+  return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON,
+                                       GetSystemMetrics(widthMetric),
+                                       GetSystemMetrics(heightMetric), LR_DEFAULTCOLOR));
+}
 
 // Calls that Windows 10 added, looked up so that older versions still run the game.
 template <typename Function>
@@ -85,6 +94,8 @@ void Win32Host::CreateForm(const WindowEvents& events) {
   windowClass.lpfnWndProc = &Win32Host::WindowProc;
   windowClass.hInstance = instance;
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hIcon = LoadGameIcon(instance, SM_CXICON, SM_CYICON);
+  windowClass.hIconSm = LoadGameIcon(instance, SM_CXSMICON, SM_CYSMICON);
   windowClass.lpszClassName = kClassName;
   if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
     RaiseCallFailed("cannot register the window class");
@@ -181,6 +192,9 @@ LRESULT Win32Host::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KILLFOCUS:
       keys_.ReleaseAll();  // keys let go elsewhere never come back as key-ups
       break;
+    case WM_TIMER:
+      EndTitleNote();
+      return 0;
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT: {

@@ -18,7 +18,7 @@ int RunRecorded(platform::Host& host, const SessionFiles& files) {
   Outputs outputs;
   outputs.draws = files.draws;
   if (files.record) {
-    scriptFile.open(*files.record);
+    scriptFile.open(*files.record, std::ios::binary);  // the same bytes on every system
     if (!scriptFile) {
       std::cerr << "vossik: cannot write the recording " << *files.record << '\n';
       return kBadUsage;
@@ -29,7 +29,7 @@ int RunRecorded(platform::Host& host, const SessionFiles& files) {
     if (*files.trace == "-") {
       outputs.trace = &std::cout;
     } else {
-      traceFile.open(*files.trace);
+      traceFile.open(*files.trace, std::ios::binary);
       if (!traceFile) {
         std::cerr << "vossik: cannot write the trace " << *files.trace << '\n';
         return kBadUsage;

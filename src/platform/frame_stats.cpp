@@ -1,6 +1,13 @@
-#include "platform/sdl/frame_stats.h"
+#include "platform/frame_stats.h"
 
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
 #include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -49,10 +56,20 @@ std::string FrameStats::Report(double cpuSeconds) const {
 }
 
 double ProcessCpuSeconds() {
+#ifdef _WIN32
+  FILETIME created, ended, kernel, user;
+  if (GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user) == 0) return 0;
+  auto seconds = [](const FILETIME& t) {
+    return static_cast<double>((static_cast<uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime) /
+           1e7;  // 100 ns units
+  };
+  return seconds(kernel) + seconds(user);
+#else
   rusage usage{};
   if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
   auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+#endif
 }
 
 }  // namespace platform
