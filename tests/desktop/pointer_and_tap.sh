@@ -5,30 +5,27 @@
 # letterbox puts it, starts play; then Escape tapped once, down and up at once
 # between two frames, quits: only play reads the keyboard, so both must work.
 set -eu
+. "$(dirname "$0")/../support/display.sh"
+game=$1 mode=$2
+work=$(mktemp -d)
+at_exit='rm -rf "$work"'
 export SDL_AUDIODRIVER=dummy
-exec xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
-  game=$1; mode=$2
-  fail() { echo "FAIL: $*"; kill $pid 2>/dev/null; exit 1; }
-  "$game" & pid=$!
-  sleep 1
-  if [ "$mode" = window ]; then
-    xdotool mousemove 640 512 key alt+Return; sleep 1
-    eval $(xdotool getwindowgeometry --shell $(xdotool search --onlyvisible --name "^Vossik\$"))
-    x=$((X + 640)); y=$((Y + 455))
-    [ $WIDTH = 800 ] || fail "the window is $WIDTH wide"
-  else
-    # 1280x960 of game below a 32-pixel bar: game pixel (640, 455) at (1024, 32 + 728).
-    x=1024; y=760
-  fi
-  # The title runs 7.2 s; keep clicking the start button a while on slow machines.
-  sleep 7
-  kill -0 $pid 2>/dev/null || fail "the game ended on its own"
-  for _ in 1 2 3 4 5 6; do xdotool mousemove $x $y click 1; sleep 0.4; done
-  sleep 0.5
-  xdotool keydown Escape keyup Escape
-  for _ in $(seq 30); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-  kill -0 $pid 2>/dev/null && fail "one tap of Escape did not quit (or the click missed the button)"
-  status=0; wait $pid || status=$?
-  [ $status -eq 0 ] || fail "exit status $status"
-  echo "ok ($mode)"
-' sh "$1" "$2"
+display_start 1280x1024
+game_start "$game" --trace "$work/trace"
+wait_for_window "0,0 1280x1024"
+if [ "$mode" = window ]; then
+  xdotool mousemove 640 512 key alt+Return
+  wait_for_window "* 800x600"
+  eval "$(xdotool getwindowgeometry --shell "$window_id")"
+  x=$((X + 640)) y=$((Y + 455))
+else
+  # 1280x960 of game below a 32-pixel bar: game pixel (640, 455) at (1024, 32 + 728).
+  x=1024 y=760
+fi
+# The title runs 7.2 s, then the info screen waits for its start button.
+wait_for_trace '"screen": "info"' 60 "$work/trace"
+click_until '"screen": "game"' 10 $x $y "$work/trace"
+xdotool keydown Escape keyup Escape
+wait_for_exit "one tap of Escape to quit" 5
+[ $game_status -eq 0 ] || fail "exit status $game_status"
+echo "ok ($mode)"

@@ -6,67 +6,58 @@
 set -eu
 absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
 game=$(absolute "$1") replay=$(absolute "$2") width=$3 height=$4 style=${5:-held}
+. "$(dirname "$0")/../support/display.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+at_exit='rm -rf "$work"'
 export SDL_AUDIODRIVER=dummy
 export XDG_DATA_HOME="$work/user"  # where F12 puts its screenshots
 
 cd "$work"
-xvfb-run -a -s "-screen 0 ${width}x${height}x24" sh -c '
-set -eu
-width=$1 height=$2 style=$3 game=$4
-"$game" --record rec.txt --trace live.trace --draws 2>game.err & pid=$!
-
-fail() { echo "$*"; cat game.err; tail -n 1 live.trace 2>/dev/null | cut -c1-400; kill $pid 2>/dev/null || true; exit 1; }
-# Waits (up to $2 seconds) until the last trace line matches $1.
-wait_for() {
-  tries=$(( $2 * 10 ))
-  while ! tail -n 1 live.trace 2>/dev/null | grep -q "$1"; do
-    kill -0 $pid 2>/dev/null || fail "the game ended while waiting for $1"
-    tries=$((tries - 1)); [ $tries -gt 0 ] || fail "timed out waiting for $1"
-    sleep 0.1
-  done
-}
+display_start "${width}x${height}"
+game_start "$game" --record rec.txt --trace live.trace --draws 2>game.err
+fail() { echo "FAIL: $*"; cat game.err; tail -n 1 live.trace 2>/dev/null | cut -c1-400; exit 1; }
 # Screen position of game pixel ($1, $2): the game fills the largest 4:3 box, centred.
 at() {
   awk -v w=$width -v h=$height -v x=$1 -v y=$2 "BEGIN {
     bw = w; bh = int(w * 600 / 800); if (bh > h) { bh = h; bw = int(h * 800 / 600) }
     printf \"%d %d\", int((w - bw) / 2 + (x + 0.5) * bw / 800), int((h - bh) / 2 + (y + 0.5) * bh / 600) }"
 }
-click() { xdotool mousemove $(at $1 $2) click 1; }
 # A key as the player presses it: held a few frames, or tapped within one.
 press() {
   if [ "$style" = taps ]; then xdotool key "$1"; else xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; fi
 }
-throw() { xdotool keydown space; sleep "$1"; xdotool keyup space; sleep 0.4; }
+# Aims once with Up or Down and waits until the game has seen the key come up again.
+aim() {
+  press "$1"
+  wait_for_trace "\"AimLevel\": $2,.*\"$3\": false" 5 live.trace
+}
+# Holds Space for $1 seconds (or taps it) and waits for the rock to leave.
+throw() {
+  shots=$(grep -c '"BoyShoot"' live.trace || true)
+  if [ "$1" = tap ]; then xdotool key space; else xdotool keydown space; sleep "$1"; xdotool keyup space; fi
+  thrown() { [ "$(grep -c '"BoyShoot"' live.trace)" -gt "$shots" ]; }
+  wait_until "rock $((shots + 1)) to be thrown" 5 thrown
+}
 
-wait_for "\"screen\": \"info\"" 30
-for _ in $(seq 40); do
-  tail -n 1 live.trace | grep -q "\"screen\": \"game\"" && break
-  click 640 455; sleep 0.5
-done
-wait_for "\"screen\": \"game\"" 5
-press Up; sleep 0.3; press Up; sleep 0.3
+wait_for_trace '"screen": "info"' 60 live.trace
+click_until '"screen": "game"' 20 $(at 640 455) live.trace
+aim Up 1 UpHeld
+aim Up 2 UpHeld
 throw 0.4; throw 0.6
-[ "$style" = taps ] && { xdotool key space; sleep 0.3; xdotool key space; sleep 0.3; }
-press Down; sleep 0.3
+[ "$style" = taps ] && { throw tap; throw tap; }
+aim Down 1 DownHeld
 throw 0.3; throw 0.5; throw 0.7
 xdotool keydown F12; sleep 0.3; xdotool keyup F12
-click 712 525
-wait_for "\"Paused\": true" 5
-sleep 0.5
+xdotool mousemove $(at 712 525) click 1
+wait_for_trace '"Paused": true' 5 live.trace
 press F1
-wait_for "\"Paused\": false" 5
-wait_for "\"\(Lost\|Won\)\": true" 60
-sleep 1
+wait_for_trace '"Paused": false' 5 live.trace
+wait_for_trace '"\(Lost\|Won\)": true' 60 live.trace
 press y
-wait_for "\"Lost\": false, \"LoseTicks\": 0" 5
-sleep 0.5
+wait_for_trace '"Lost": false, "LoseTicks": 0' 5 live.trace
 press Escape
-for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-kill -0 $pid 2>/dev/null && fail "the game did not quit on Escape"
-wait $pid || fail "the game ended with status $?: $(cat game.err)"
-' sh "$width" "$height" "$style" "$game"
+wait_for_exit "the game to quit on Escape" 5
+[ $game_status -eq 0 ] || fail "the game ended with status $game_status: $(cat game.err)"
 
 # The session did what it was meant to show.
 for seen in '"screen": "entry"' '"screen": "info"' '"Click"' '"BoyShoot"' '"ManHit"' \

@@ -6,6 +6,7 @@
 #include "media/dsound.h"
 #include "platform/system.h"
 #include "screens/entry/entry_screen.h"
+#include "screens/game/frame_counters.h"
 #include "screens/game/game_screen.h"
 #include "screens/layout.h"
 #include "shell/frm_vossik.h"
@@ -16,8 +17,6 @@ namespace {
 
 using DSound::PlaySound;
 using DSound::Sounds;
-
-constexpr Int16 kMostTicks = 32767;
 
 // Draws the whole of a `width` x `height` picture with colour 0 transparent into the
 // given screen rectangle; the screen's edges cut what reaches past them.
@@ -45,10 +44,6 @@ bool PointerIn(const Layout::Circle& circle) {
   const double px = Cursor::CursorX();
   const double py = Cursor::CursorY();
   return std::sqrt(std::pow(px - circle.x, 2) + std::pow(py - circle.y, 2)) < circle.radius;
-}
-
-void CountUpTo(Int16& counter, Int16 most) {
-  if (counter < most) counter += 1;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The rules of one game: the keys, the man's walk and strikes, the dog, the rocks.
 #include "media/dinput.h"
 #include "media/dsound.h"
+#include "screens/game/frame_counters.h"
 #include "screens/game/game_screen.h"
 #include "shell/frm_vossik.h"
 
@@ -14,12 +15,6 @@ using DSound::Sounds;
 
 // Holding the shoot key past this adds nothing: five times it still fits a rock's speed.
 constexpr Int16 kMostShotPower = 6553;
-// A frame counter that has reached the top of its range stays there.
-constexpr Int16 kMostTicks = 32767;
-
-void CountUpTo(Int16& counter, Int16 most) {
-  if (counter < most) counter += 1;
-}
 
 // An update's walk and strike, the dog's frames, yaps and bites, and the test for a
 // lost or won game; the rocks move after it.

@@ -1,0 +1,137 @@
+# Shared by the scripts that play the real game in a window on a virtual X display:
+# the display itself, a window manager, the game's one visible window, and waits for
+# a state, never for a fixed time. A wait that runs out fails with a line saying what
+# it waited for. Load it with
+#   . "$(dirname "$0")/../support/display.sh"
+# A script sets `at_exit` to a command of its own to run when it ends.
+
+# Ends the script with a line saying what went wrong.
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+display_stop() {
+  for process in ${pid:-} ${wm_pid:-} ${xvfb_pid:-}; do kill "$process" 2>/dev/null || true; done
+  rm -f "${display_number_file:-}"
+  eval "${at_exit:-}" || true
+}
+trap 'script_status=$?; display_stop; exit $script_status' EXIT
+trap 'exit 1' INT TERM
+
+# wait_until WHAT SECONDS COMMAND...: runs COMMAND until it succeeds. Fails saying
+# WHAT it waited for when the time runs out, or as soon as the game (`$pid`, once
+# game_start has run) ends before it.
+wait_until() {
+  what=$1
+  polls=$(($2 * 20))
+  shift 2
+  until "$@"; do
+    if [ -n "${pid:-}" ] && ! kill -0 "$pid" 2>/dev/null; then
+      pid=
+      fail "the game ended while waiting for $what"
+    fi
+    polls=$((polls - 1))
+    [ $polls -gt 0 ] || fail "timed out waiting for $what"
+    sleep 0.05
+  done
+}
+
+# display_start WIDTHxHEIGHT: a virtual screen of that size on a free display number.
+display_start() {
+  display_number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$display_number_file" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  wait_until "the virtual display to start" 20 test -s "$display_number_file"
+  DISPLAY=:$(cat "$display_number_file")
+  export DISPLAY
+}
+
+root_desktop_is() {
+  xprop -root _NET_CURRENT_DESKTOP 2>/dev/null | grep -q "= $1\$"
+}
+
+# openbox_start: the window manager, once it manages windows. It announces itself a
+# moment before that, so wait until it has answered a request to switch desktops.
+openbox_start() {
+  openbox >/dev/null 2>&1 &
+  wm_pid=$!
+  wait_until "openbox to switch to desktop 1" 20 eval 'xdotool set_desktop 1 2>/dev/null; root_desktop_is 1'
+  xdotool set_desktop 0
+  wait_until "openbox to switch back to desktop 0" 10 root_desktop_is 0
+}
+
+# game_start COMMAND ARGUMENTS...: the game, in the background, as `$pid`.
+game_start() {
+  "$@" &
+  pid=$!
+}
+
+# trace_shows PATTERN FILE: whether the last line of a trace matches PATTERN (grep).
+trace_shows() {
+  tail -n 1 "$2" 2>/dev/null | grep -q "$1"
+}
+
+# wait_for_trace PATTERN SECONDS FILE: until the game's trace reaches a frame that matches.
+wait_for_trace() {
+  wait_until "a trace line with $1" "$2" trace_shows "$1" "$3"
+}
+
+# click_until PATTERN SECONDS X Y FILE: clicks at (X, Y) each second until the trace matches.
+click_until() {
+  tries=$2
+  while ! trace_shows "$1" "$5"; do
+    tries=$((tries - 1))
+    [ $tries -ge 0 ] || fail "timed out clicking at $3,$4 until a trace line with $1"
+    xdotool mousemove "$3" "$4" click 1
+    polls=20
+    while [ $polls -gt 0 ] && ! trace_shows "$1" "$5"; do sleep 0.05; polls=$((polls - 1)); done
+  done
+}
+
+# The game's visible window when there is exactly one ("Vossik" by name).
+visible_window() {
+  ids=$(xdotool search --onlyvisible --name "^Vossik\$" 2>/dev/null) || return 1
+  [ "$(echo "$ids" | wc -l)" -eq 1 ] && window_id=$ids
+}
+
+# game_window: waits for the one visible game window; it is `$window_id` after.
+game_window() {
+  wait_until "a single visible game window" 20 visible_window
+}
+
+# Where a window is and its size: "X,Y WIDTHxHEIGHT".
+geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+    /Width/{w=$2} /Height/{h=$2} END{print x "," y " " w "x" h}'
+}
+
+window_matches() {
+  visible_window || return 1
+  # shellcheck disable=SC2254  # the argument is a pattern
+  case "$(geometry "$window_id")" in $1) return 0 ;; esac
+  return 1
+}
+
+# wait_for_window PATTERN: until the one visible game window has the place and size
+# PATTERN matches (a case pattern: "0,0 1280x1024", "* 800x600"); `$window_id` after.
+wait_for_window() {
+  wait_until "the game window at $1" 20 window_matches "$1"
+}
+
+game_ended() {
+  ! kill -0 "$pid" 2>/dev/null
+}
+
+# wait_for_exit WHAT SECONDS: until the game ends; its exit status is `$game_status`.
+wait_for_exit() {
+  polls=$(($2 * 20))
+  until game_ended; do
+    polls=$((polls - 1))
+    [ $polls -gt 0 ] || fail "timed out waiting for $1"
+    sleep 0.05
+  done
+  game_status=0
+  wait "$pid" || game_status=$?
+  pid=
+}
