@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/record/record_session.h"
+#include "shell/watch/watch_request.h"
 
 namespace shell {
 
@@ -15,6 +16,7 @@ struct Options {
   bool stats = false;            // print the frame and start-up figures when the game ends
   bool window = false;           // start in the 800x600 window instead of full screen
   record::SessionFiles session;  // --record, --trace, --draws
+  watch::WatchRequest watch;     // --play, --speed
 };
 
 struct ParseResult {
