@@ -9,7 +9,8 @@ std::span<const replay::Action> ScriptFeed::ActionsOf(long frame) const {
   const auto first = std::lower_bound(script_.begin(), script_.end(), frame, byFrame);
   auto last = first;
   while (last != script_.end() && last->frame == frame) ++last;
-  return {first, last};
+  // From a pointer and a count: older standard libraries know no other way.
+  return {script_.data() + (first - script_.begin()), static_cast<std::size_t>(last - first)};
 }
 
 void ScriptFeed::ApplyKeys(long frame, platform::KeyboardState& keys) const {
