@@ -12,6 +12,8 @@
 #   way, unless it is a support script: one that a named script loads by a path
 #   ending in its name, with or without the extension (". "$here/wine_env.sh"",
 #   "require('./bmp')");
+# - scripts/test.sh, the test command, may run a test script itself, by its path from
+#   the project folder ("$root/tests/install/check_package.sh");
 # - what sits in a node_modules folder is a package, not ours, and is never looked at;
 #   mentions in CMake comments do not count.
 # Fails, naming every test file no CMake file reaches.
@@ -64,6 +66,15 @@ foreach(cmake_file IN LISTS cmake_files)
     list(APPEND named ${path})
   endforeach()
 endforeach()
+
+# What the test command runs itself, named from the project folder.
+if(EXISTS ${ROOT}/scripts/test.sh)
+  file(READ ${ROOT}/scripts/test.sh text)
+  string(REGEX MATCHALL "tests/[A-Za-z0-9_./+-]+\\.(sh|py|js)" mentions "${text}")
+  foreach(mention IN LISTS mentions)
+    list(APPEND named ${ROOT}/${mention})
+  endforeach()
+endif()
 
 # Support scripts: loaded by a script already reached, until no more are found.
 set(reached "")

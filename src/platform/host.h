@@ -49,6 +49,8 @@ class Host {
   std::optional<std::string> dataFolder;  // asked for on the command line (--data)
   virtual void ShowMessage(const std::string& text) = 0;
   virtual void ReportError(const std::string& line) = 0;  // one line for the player's terminal
+  // The window's caption, for a mark beside the game's picture; a host without one ignores it.
+  virtual void SetWindowTitle(const std::string& /*title*/) {}
 
   // Display: raise a RuntimeError when it cannot be had.
   virtual void OpenDisplay() = 0;

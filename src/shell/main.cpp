@@ -1,5 +1,6 @@
 // Vossik: a boy, his dog, a man with bad intentions, and a pile of rocks.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "shell/frm_vossik.h"
 #include "shell/options.h"
 #include "shell/record/record_session.h"
+#include "shell/watch/watch_session.h"
 
 int main(int argc, char** argv) {
   // A page starts the game with no arguments at all, not even the program's name.
@@ -25,6 +27,15 @@ int main(int argc, char** argv) {
     std::fputs(shell::VersionText().c_str(), stdout);
     return 0;
   }
+  std::optional<watch::Recording> watched;
+  if (parsed.options.watch.recording || parsed.options.watch.speed) {
+    std::string error;
+    watched = watch::LoadRecording(parsed.options.watch, parsed.options.session, error);
+    if (!watched) {
+      std::fprintf(stderr, "vossik: %s\n", error.c_str());
+      return 2;
+    }
+  }
   platform::GameHostSettings settings;
   settings.windowed = parsed.options.window;
   settings.stats = parsed.options.stats;
@@ -32,6 +43,7 @@ int main(int argc, char** argv) {
   {
     const auto host = platform::CreateGameHost(settings);
     host->dataFolder = parsed.options.dataFolder;
+    if (watched) return watch::RunWatched(*host, *watched, parsed.options.session);
     const record::SessionFiles& files = parsed.options.session;
     status = files.record || files.trace ? record::RunRecorded(*host, files)
                                          : FrmVossik::RunProgram(*host);

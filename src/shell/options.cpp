@@ -34,6 +34,10 @@ const std::vector<OptionEntry>& Table() {
        [](Options& o, const std::string& file) { o.session.trace = file; }},
       {"--draws", nullptr, "with --trace: list every picture drawn",
        [](Options& o, const std::string&) { o.session.draws = true; }},
+      {"--play", "FILE", "watch a recorded game (Esc stops, +/- speed, Space holds)",
+       [](Options& o, const std::string& file) { o.watch.recording = file; }},
+      {"--speed", "N", "with --play: start at 1, 2, 4 or 8 times the game's pace",
+       [](Options& o, const std::string& speed) { o.watch.speed = speed; }},
   };
   return table;
 }

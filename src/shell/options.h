@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/record/record_session.h"
+#include "shell/watch/watch_request.h"
 
 namespace shell {
 
@@ -17,6 +18,7 @@ struct Options {
   bool window = false;                    // start in the 800x600 window instead of full screen
   std::optional<std::string> dataFolder;  // --data: the pictures and sounds are there
   record::SessionFiles session;           // --record, --trace, --draws
+  watch::WatchRequest watch;              // --play, --speed
 };
 
 struct ParseResult {

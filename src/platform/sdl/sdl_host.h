@@ -36,6 +36,7 @@ class SdlHost : public Host {
   void WaitForMessages(uint32_t milliseconds) override;
   std::string AppFolder() override;
   uint32_t Ticks() override;
+  void SetWindowTitle(const std::string& title) override;
 
   // sdl_message.cpp
   void ShowMessage(const std::string& text) override;
@@ -83,6 +84,7 @@ class SdlHost : public Host {
   WindowEvents events_;
   SDL_Window* window_ = nullptr;
   SDL_Surface* icon_ = nullptr;
+  std::string title_ = "Vossik";  // kept for the window that Alt+Enter makes anew
   bool fullscreen_ = true;
   std::string lastReport_;   // the cause a message box names above its message
   bool windowGone_ = false;  // destroyed from outside

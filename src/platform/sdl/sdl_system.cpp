@@ -73,7 +73,7 @@ void SdlHost::MakeWindow(bool fullscreen) {
   } else {
     flags |= SDL_WINDOW_RESIZABLE;
   }
-  window_ = SDL_CreateWindow("Vossik", x, y, w, h, flags);
+  window_ = SDL_CreateWindow(title_.c_str(), x, y, w, h, flags);
   if (window_ == nullptr) {
     RaiseCallFailed(std::string("cannot create the window: ") + SDL_GetError());
   }
@@ -87,6 +87,11 @@ void SdlHost::MakeWindow(bool fullscreen) {
 
 int32_t SdlHost::WindowHandle() {
   return window_ != nullptr ? static_cast<int32_t>(SDL_GetWindowID(window_)) : 0;
+}
+
+void SdlHost::SetWindowTitle(const std::string& title) {
+  title_ = title;
+  if (window_ != nullptr) SDL_SetWindowTitle(window_, title_.c_str());
 }
 
 void SdlHost::ShowForm() {

@@ -1,0 +1,103 @@
+#include "shell/watch/watch_session.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "platform/file_read.h"
+#include "shell/frm_vossik.h"
+#include "shell/record/recording_host.h"
+#include "shell/watch/watch_controls.h"
+#include "shell/watch/watch_host.h"
+
+namespace watch {
+namespace {
+
+constexpr int kBadUsage = 2;
+
+}  // namespace
+
+std::optional<Recording> LoadRecording(const WatchRequest& request,
+                                       const record::SessionFiles& files, std::string& error) {
+  if (!request.recording) {
+    error = "--speed needs --play FILE";
+    return std::nullopt;
+  }
+  if (files.record) {
+    error = "--record cannot be used with --play";
+    return std::nullopt;
+  }
+  Recording recording;
+  if (request.speed) {
+    const auto speed = ParseSpeed(*request.speed);
+    if (!speed) {
+      error = "--speed takes 1, 2, 4 or 8, not " + replay::Printable(*request.speed, 20);
+      return std::nullopt;
+    }
+    recording.speed = *speed;
+  }
+  const std::string& path = *request.recording;
+  const std::string name = replay::Printable(path);
+  // A folder opens as a stream that reads as empty: refuse it before it passes for no input.
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) {
+    error = "cannot read the recording " + name + ": it is a folder";
+    return std::nullopt;
+  }
+  std::ifstream in(path);
+  if (!in) {
+    error = "cannot read the recording " + name + ": " + platform::ErrnoWords(errno);
+    return std::nullopt;
+  }
+  std::string why;
+  auto script = replay::ParseScript(in, why);
+  if (!script) {
+    error = name + ": " + replay::Printable(why);
+    return std::nullopt;
+  }
+  if (in.bad()) {
+    error = "cannot read the recording " + name;
+    return std::nullopt;
+  }
+  recording.script = std::move(*script);
+  return recording;
+}
+
+int RunWatched(platform::Host& host, const Recording& recording,
+               const record::SessionFiles& files) {
+  std::ofstream traceFile;
+  record::Outputs outputs;
+  outputs.draws = files.draws;
+  if (files.trace) {
+    if (*files.trace == "-") {
+      outputs.trace = &std::cout;
+    } else {
+      traceFile.open(*files.trace, std::ios::binary);
+      if (!traceFile) {
+        std::cerr << "vossik: cannot write the trace " << replay::Printable(*files.trace) << '\n';
+        return kBadUsage;
+      }
+      outputs.trace = &traceFile;
+    }
+  }
+  WatchHost watching(host, ScriptFeed(recording.script), recording.speed);
+  // The trace is taken above the watching host, where a replay takes it.
+  record::RecordingHost traced(watching, outputs);
+  int status = 0;
+  try {
+    status = FrmVossik::RunProgram(traced);
+    traced.Finish(status);
+  } catch (const WatchStopped&) {
+    traced.Stopped();
+  }
+  if (outputs.trace != nullptr) outputs.trace->flush();
+  if (traceFile.is_open()) traceFile.close();
+  if (traced.Failed() || traceFile.fail()) {
+    std::cerr << "vossik: the trace could not be written in full\n";
+    if (status == 0) status = 1;
+  }
+  return status;
+}
+
+}  // namespace watch
