@@ -55,8 +55,8 @@ void Rules(cairo_t* cr) {
   Line(cr, "Hold to wind up, let go to throw", y);
 
   y += 54;
-  DrawRock(cr, {96, y}, 11, 2.2);
-  DrawRock(cr, {126, y - 6}, 7, 2);
+  DrawRock(cr, {96, y}, 11);
+  DrawRock(cr, {126, y - 6}, 7);
   Line(cr, "Every hit pushes the man back.", y - 12);
   Line(cr, "Drive him off to the left to win!", y + 16);
 
