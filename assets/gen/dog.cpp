@@ -322,7 +322,7 @@ void Star(cairo_t* cr, Vec at, double r) {
 
 }  // namespace
 
-void AddDogPictures(std::vector<PictureJob>& jobs) {
+DogPose IdleDog() {
   DogPose idle;
   idle.body = {38, 37};
   idle.scale = 0.94;
@@ -330,6 +330,24 @@ void AddDogPictures(std::vector<PictureJob>& jobs) {
   idle.backUpper = 14;
   idle.backLower = -22;
   idle.frontUpper = -4;
+  return idle;
+}
+
+DogPose DeadDog() {
+  DogPose dead = IdleDog();
+  dead.face = DogFace::kDead;
+  dead.lying = true;
+  dead.body = {39, 44};
+  dead.tail = -20;
+  dead.frontUpper = 12;
+  dead.frontLower = 0;
+  dead.backUpper = -12;
+  dead.backLower = 0;
+  return dead;
+}
+
+void AddDogPictures(std::vector<PictureJob>& jobs) {
+  const DogPose idle = IdleDog();
   DogPose wag = idle;
   wag.tail = 70;
   wag.head = 4;
@@ -356,16 +374,7 @@ void AddDogPictures(std::vector<PictureJob>& jobs) {
     Star(cr, {17, 9}, 5);
     Star(cr, {30, 7}, 3.6);
   }));
-  DogPose dead = idle;
-  dead.face = DogFace::kDead;
-  dead.lying = true;
-  dead.body = {39, 44};
-  dead.tail = -20;
-  dead.frontUpper = 12;
-  dead.frontLower = 0;
-  dead.backUpper = -12;
-  dead.backLower = 0;
-  jobs.push_back(DogJob("dogdead.bmp", 72, 64, dead));
+  jobs.push_back(DogJob("dogdead.bmp", 72, 64, DeadDog()));
 
   // The title screen's jump: crouch, spring, up, top, coming down.
   struct Jump {

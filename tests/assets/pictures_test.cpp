@@ -38,11 +38,18 @@ Box Opaque(const Bitmap& b, int x0 = 0, int y0 = 0, int x1 = -1, int y1 = -1) {
   return box;
 }
 
-// The opaque extent of the lowest `rows` rows that hold anything: where the feet are.
-Box Feet(const Bitmap& b, int rows) {
-  const Box all = Opaque(b);
-  return Opaque(b, 0, all.maxY - rows + 1, b.width, all.maxY + 1);
+// The opaque extent of the lowest `rows` rows that hold anything, left of `x1`: where
+// the feet are.
+Box Feet(const Bitmap& b, int rows, int x1 = -1) {
+  if (x1 < 0) x1 = b.width;
+  const Box all = Opaque(b, 0, 0, x1);
+  return Opaque(b, 0, all.maxY - rows + 1, x1, all.maxY + 1);
 }
+
+// The gloating pictures are drawn with ManX 280, where the man stops at the dog, and
+// hold the dead dog on his place: where the dog's box lies in them.
+constexpr int kGloatManX = 280;
+constexpr int kDeadDogLeft = Layout::kDog.left - (kGloatManX - Layout::kManWinWidth / 2);
 
 TEST(Pictures, KeyedPicturesAreTransparentAlongTheirBorderAndShowSomething) {
   for (const ExpectedPicture& expected : AllPictures()) {
@@ -190,10 +197,11 @@ TEST(Pictures, TheManStandsOnTheSameSpotInEveryStandingPicture) {
     EXPECT_NEAR(f.maxY, walk.maxY, 2);
     EXPECT_NEAR((f.minX + f.maxX) / 2.0, (walk.minX + walk.maxX) / 2.0, 16);
   }
-  // The gloating man stands in the right half of his wider picture, where he stood.
+  // The gloating man stands in the right half of his wider picture, where he stood (the
+  // dog lies right of his feet).
   for (int n = 1; n <= 10; ++n) {
     SCOPED_TRACE("manwin" + std::to_string(n));
-    const Box f = Feet(ReadBitmap("manwin" + std::to_string(n) + ".bmp"), 20);
+    const Box f = Feet(ReadBitmap("manwin" + std::to_string(n) + ".bmp"), 20, kDeadDogLeft - 8);
     EXPECT_NEAR(f.maxY, walk.maxY, 2);
     EXPECT_NEAR((f.minX + f.maxX) / 2.0 - 300, (walk.minX + walk.maxX) / 2.0, 16);
   }
@@ -202,8 +210,7 @@ TEST(Pictures, TheManStandsOnTheSameSpotInEveryStandingPicture) {
 TEST(Pictures, TheGloatReadsWholeUnderTheLosePanel) {
   // The dog dies with the man at ManX 280; his wide picture then starts 20 pixels left
   // of the screen.
-  constexpr int kManX = 280;
-  const int left = kManX - Layout::kManWinWidth / 2;
+  const int left = kGloatManX - Layout::kManWinWidth / 2;
   const Bitmap panel = ReadBitmap("youlose.bmp");
   for (int n = 1; n <= 10; ++n) {
     SCOPED_TRACE("manwin" + std::to_string(n));
@@ -216,6 +223,19 @@ TEST(Pictures, TheGloatReadsWholeUnderTheLosePanel) {
       }
     }
     EXPECT_EQ(hidden, 0) << "pixels of the gloat under the panel";
+  }
+}
+
+TEST(Pictures, TheDeadDogLiesWhereHeSatInEveryGloatingPicture) {
+  // The play screen draws no dog once he is dead, and the gloat covers his place.
+  const Box dead = Opaque(ReadBitmap("dogdead.bmp"));
+  const int top = Layout::kDog.top - Layout::kManTop;
+  for (int n = 1; n <= 10; ++n) {
+    SCOPED_TRACE("manwin" + std::to_string(n));
+    const Bitmap b = ReadBitmap("manwin" + std::to_string(n) + ".bmp");
+    const Box there = Opaque(b, kDeadDogLeft - 8, top + dead.minY - 2, b.width, top + dead.maxY + 3);
+    EXPECT_GT(there.count, dead.count * 0.8);
+    EXPECT_NEAR(there.maxY, top + dead.maxY, 2) << "on the ground where he sat";
   }
 }
 
