@@ -436,8 +436,8 @@ ManPose Strike(int n) {
       p.lean = 4;
       p.footBack = {104, 310};
       p.footFront = {162, 310};
-      p.hold = {184, 152};
-      p.shovel = -100;
+      p.hold = {186, 152};
+      p.shovel = -74;  // upright in front of him, the blade clear of his face
       p.at = 30;
       p.backAt = 4;
       p.face = ManFace::kScowl;
@@ -448,8 +448,9 @@ ManPose Strike(int n) {
       p.nod = 4;
       p.footBack = {100, 310};
       p.footFront = {166, 310};
-      p.hold = {142, 30};
-      p.shovel = 175;
+      p.hold = {190, 36};  // his fist up in front of his face, not across it
+      p.shovel = -174;
+      p.bladeWidth = 0.7;
       p.at = 40;
       p.backAt = 20;
       p.face = ManFace::kGrit;

@@ -226,6 +226,45 @@ TEST(Pictures, TheGloatReadsWholeUnderTheLosePanel) {
   }
 }
 
+// Pixels of exactly `colour` inside the rectangle [x0, x1) x [y0, y1).
+Box OfColour(const Bitmap& b, platform::Rgb colour, int x0, int y0, int x1, int y1) {
+  const uint8_t index = platform::NearestPaletteIndex(colour);
+  Box box;
+  for (int y = std::max(0, y0); y < std::min(b.height, y1); ++y) {
+    for (int x = std::max(0, x0); x < std::min(b.width, x1); ++x) {
+      if (b.At(x, y) != index) continue;
+      box.minX = std::min(box.minX, x), box.maxX = std::max(box.maxX, x);
+      box.minY = std::min(box.minY, y), box.maxY = std::max(box.maxY, y);
+      ++box.count;
+    }
+  }
+  return box;
+}
+
+TEST(Pictures, TheMansEyesShowWhileHeSwingsTheShovel) {
+  // The whites of his eyes and teeth in his head's rows, as many as when he walks.
+  const Box walking = OfColour(ReadBitmap("man5.bmp"), platform::mat::kWhite.base, 0, 0,
+                               Layout::kManWidth, 130);
+  ASSERT_GT(walking.count, 40);
+  for (const char* name : {"man3.bmp", "man4.bmp", "man6.bmp"}) {
+    const Box whites =
+        OfColour(ReadBitmap(name), platform::mat::kWhite.base, 0, 0, Layout::kManWidth, 130);
+    EXPECT_GE(whites.count, walking.count * 0.9) << name;
+  }
+}
+
+TEST(Pictures, TheGloatingManHoldsTheShovelOverHisCap) {
+  for (int n = 7; n <= 10; ++n) {
+    SCOPED_TRACE("manwin" + std::to_string(n));
+    const Bitmap b = ReadBitmap("manwin" + std::to_string(n) + ".bmp");
+    const Box cap = OfColour(b, platform::mat::kOlive.base, 300, 0, b.width, b.height);
+    ASSERT_FALSE(cap.Empty());
+    const Box shaft = OfColour(b, platform::mat::kWood.base, cap.minX, 0, cap.maxX + 1, 150);
+    ASSERT_FALSE(shaft.Empty());
+    EXPECT_LT(shaft.maxY, cap.minY) << "the handle across his cap or his eyes";
+  }
+}
+
 TEST(Pictures, TheDeadDogLiesWhereHeSatInEveryGloatingPicture) {
   // The play screen draws no dog once he is dead, and the gloat covers his place.
   const Box dead = Opaque(ReadBitmap("dogdead.bmp"));
