@@ -116,14 +116,14 @@ void DrawSlingshotBands(cairo_t* cr, const SlingshotShape& s, Vec pouch, bool lo
 void DrawRock(cairo_t* cr, Vec centre, double r) {
   // A dark pebble in a thick ring of ink, with one glint: the sky, the fence and the
   // house it flies across are all light, and the ring carries it over the hedge.
-  Fill(cr, [&](cairo_t* c) { CirclePath(c, centre, r); }, ink::kOutline);
-  Fill(cr, [&](cairo_t* c) { CirclePath(c, centre, r * 0.6); }, kRockCore);
+  Fill(
+      cr, [&](cairo_t* c) { CirclePath(c, centre, r); }, ink::kOutline);
+  Fill(
+      cr, [&](cairo_t* c) { CirclePath(c, centre, r * 0.6); }, kRockCore);
   const double glint = r * 0.2;
   Fill(
       cr,
-      [&](cairo_t* c) {
-        cairo_rectangle(c, centre.x - r * 0.4, centre.y - r * 0.4, glint, glint);
-      },
+      [&](cairo_t* c) { cairo_rectangle(c, centre.x - r * 0.4, centre.y - r * 0.4, glint, glint); },
       ink::kWhite);
 }
 

@@ -243,8 +243,8 @@ Box OfColour(const Bitmap& b, platform::Rgb colour, int x0, int y0, int x1, int 
 
 TEST(Pictures, TheMansEyesShowWhileHeSwingsTheShovel) {
   // The whites of his eyes and teeth in his head's rows, as many as when he walks.
-  const Box walking = OfColour(ReadBitmap("man5.bmp"), platform::mat::kWhite.base, 0, 0,
-                               Layout::kManWidth, 130);
+  const Box walking =
+      OfColour(ReadBitmap("man5.bmp"), platform::mat::kWhite.base, 0, 0, Layout::kManWidth, 130);
   ASSERT_GT(walking.count, 40);
   for (const char* name : {"man3.bmp", "man4.bmp", "man6.bmp"}) {
     const Box whites =
@@ -272,7 +272,8 @@ TEST(Pictures, TheDeadDogLiesWhereHeSatInEveryGloatingPicture) {
   for (int n = 1; n <= 10; ++n) {
     SCOPED_TRACE("manwin" + std::to_string(n));
     const Bitmap b = ReadBitmap("manwin" + std::to_string(n) + ".bmp");
-    const Box there = Opaque(b, kDeadDogLeft - 8, top + dead.minY - 2, b.width, top + dead.maxY + 3);
+    const Box there =
+        Opaque(b, kDeadDogLeft - 8, top + dead.minY - 2, b.width, top + dead.maxY + 3);
     EXPECT_GT(there.count, dead.count * 0.8);
     EXPECT_NEAR(there.maxY, top + dead.maxY, 2) << "on the ground where he sat";
   }
@@ -308,6 +309,32 @@ TEST(Pictures, TheBoysSlingshotIsWhereTheRockStarts) {
     const Box reach = Opaque(ReadBitmap(l.aim), 30, 0, 70, 120);
     EXPECT_LT(reach.minY, lastTop) << "a higher aim holds the slingshot higher";
     lastTop = reach.minY;
+  }
+}
+
+TEST(Pictures, TheBoysSlingshotSitsInHisFistAtEveryAim) {
+  // Around the fork: the wood of the slingshot and the skin of his fist are at most an
+  // outline apart.
+  for (const char* name : {"boyaim1.bmp", "boyaim3.bmp", "boyaim5.bmp", "boyfire1.bmp",
+                           "boyfire3.bmp", "boyfire5.bmp"}) {
+    const Bitmap b = ReadBitmap(name);
+    std::vector<std::pair<int, int>> wood, skin;
+    const uint8_t woodIndex = platform::NearestPaletteIndex(platform::mat::kWood.base);
+    const uint8_t skinIndex = platform::NearestPaletteIndex(platform::mat::kSkin.base);
+    for (int y = 0; y < 90; ++y) {
+      for (int x = 20; x < 85; ++x) {
+        if (b.At(x, y) == woodIndex) wood.push_back({x, y});
+        if (b.At(x, y) == skinIndex) skin.push_back({x, y});
+      }
+    }
+    ASSERT_FALSE(wood.empty()) << name;
+    ASSERT_FALSE(skin.empty()) << name;
+    double nearest = 1e9;
+    for (const auto& w : wood) {
+      for (const auto& k : skin)
+        nearest = std::min(nearest, std::hypot(w.first - k.first, w.second - k.second));
+    }
+    EXPECT_LE(nearest, 5) << name << ": the slingshot floats off his fist";
   }
 }
 

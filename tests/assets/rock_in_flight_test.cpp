@@ -169,7 +169,8 @@ TEST_F(PlayerView, TheRockReadsOnLightAndDarkGround) {
       for (const double l : core) coreLight += l;
       coreLight /= core.size();
       covered /= core.size();
-      const double c = (std::max(coreLight, covered) + 0.05) / (std::min(coreLight, covered) + 0.05);
+      const double c =
+          (std::max(coreLight, covered) + 0.05) / (std::min(coreLight, covered) + 0.05);
       frameContrast.push_back(c);
       if (c < worst) worst = c;
       EXPECT_GE(c, 2.0) << "frame " << frame + 1 << ", rock at " << a.at.left << "," << a.at.top;
