@@ -437,6 +437,25 @@ TEST(Pictures, TheFullSizeTitleLeavesTheShovelBladesInTheRingUncovered) {
   }
 }
 
+TEST(Pictures, TheDogsJumpStaysInViewUnderTheFullSizeTitle) {
+  // The title screen draws the jump into (325, 200)-(475, 450), then the title over it.
+  constexpr int kJumpLeft = 325, kJumpTop = 200;
+  const Bitmap title = ReadBitmap("title11.bmp");
+  const Layout::Box at = Layout::kTitleAtRest;
+  for (int n = 1; n <= 5; ++n) {
+    SCOPED_TRACE("dogjump" + std::to_string(n));
+    const Bitmap dog = ReadBitmap("dogjump" + std::to_string(n) + ".bmp");
+    long hidden = 0;
+    for (int y = 0; y < dog.height; ++y) {
+      for (int x = 0; x < dog.width; ++x) {
+        const int tx = kJumpLeft + x - at.left, ty = kJumpTop + y - at.top;
+        hidden += dog.At(x, y) != 0 && title.At(tx, ty) != 0;
+      }
+    }
+    EXPECT_EQ(hidden, 0) << "pixels of the dog behind the lettering";
+  }
+}
+
 TEST(Pictures, TheTitleIsOneDesignAtElevenSizes) {
   const Bitmap full = ReadBitmap("title11.bmp");
   const Box big = Opaque(full);
