@@ -24,7 +24,7 @@ constexpr double kClick = -21;
 
 // Within those peaks, play's sounds are made louder through the limiter (Finish): their
 // quiet parts come up by this much, so they carry over the garden on small speakers.
-constexpr double kPlayLift = 12;
+constexpr double kPlayLift = 16;
 
 // The rock leaves the slingshot: the band's snap, then a whoosh flying off to the left.
 Sound BoyShoot() {
