@@ -341,11 +341,12 @@ void Head(cairo_t* cr, const Frame& f, BoyFace face) {
   cairo_restore(cr);
 }
 
-// The slingshot in the fist: upright, tilted back as the aim rises.
-SlingshotShape SlingshotAt(const BoyPose& p) {
-  const Vec up = p.fork - p.handFront;
+// The slingshot in the fist, from where the arm really reaches (at the top aim the
+// hand is asked for further than the arm goes) to the fork where the rock leaves.
+SlingshotShape SlingshotAt(const BoyPose& p, Vec fist) {
+  const Vec up = p.fork - fist;
   const Vec u = up * (1.0 / std::max(1e-6, Length(up)));
-  return {p.handFront + u * 1.0, p.fork};
+  return {fist + u * 1.0, p.fork};
 }
 
 }  // namespace
@@ -357,7 +358,8 @@ void DrawBoy(cairo_t* cr, const BoyPose& p) {
   const Vec shoulderFront = torso({6, -40});
   const Vec shoulderBack = torso({-7, -41});
   const Frame head{torso({0, -47}), Deg(p.lean + p.nod), kFacing};
-  const SlingshotShape sling = SlingshotAt(p);
+  const Vec fistFront = Reach(shoulderFront, p.handFront, kUpperArm, kForearm);
+  const SlingshotShape sling = SlingshotAt(p, fistFront);
   Vec pouch = p.handBack;
   if (!p.pulled) {
     Vec a, b;
@@ -375,7 +377,7 @@ void DrawBoy(cairo_t* cr, const BoyPose& p) {
   Fist(cr, Reach(shoulderBack, p.handBack, kUpperArm, kForearm));
   Arm(cr, shoulderFront, p.handFront);
   if (p.slingshot && !p.dropped) DrawSlingshotFrame(cr, sling, kLine);
-  Fist(cr, Reach(shoulderFront, p.handFront, kUpperArm, kForearm));
+  Fist(cr, fistFront);
   cairo_restore(cr);
   if (p.dropped) {
     // Lying in the grass by his feet.

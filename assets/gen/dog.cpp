@@ -322,7 +322,7 @@ void Star(cairo_t* cr, Vec at, double r) {
 
 }  // namespace
 
-void AddDogPictures(std::vector<PictureJob>& jobs) {
+DogPose IdleDog() {
   DogPose idle;
   idle.body = {38, 37};
   idle.scale = 0.94;
@@ -330,6 +330,24 @@ void AddDogPictures(std::vector<PictureJob>& jobs) {
   idle.backUpper = 14;
   idle.backLower = -22;
   idle.frontUpper = -4;
+  return idle;
+}
+
+DogPose DeadDog() {
+  DogPose dead = IdleDog();
+  dead.face = DogFace::kDead;
+  dead.lying = true;
+  dead.body = {39, 44};
+  dead.tail = -20;
+  dead.frontUpper = 12;
+  dead.frontLower = 0;
+  dead.backUpper = -12;
+  dead.backLower = 0;
+  return dead;
+}
+
+void AddDogPictures(std::vector<PictureJob>& jobs) {
+  const DogPose idle = IdleDog();
   DogPose wag = idle;
   wag.tail = 70;
   wag.head = 4;
@@ -356,26 +374,18 @@ void AddDogPictures(std::vector<PictureJob>& jobs) {
     Star(cr, {17, 9}, 5);
     Star(cr, {30, 7}, 3.6);
   }));
-  DogPose dead = idle;
-  dead.face = DogFace::kDead;
-  dead.lying = true;
-  dead.body = {39, 44};
-  dead.tail = -20;
-  dead.frontUpper = 12;
-  dead.frontLower = 0;
-  dead.backUpper = -12;
-  dead.backLower = 0;
-  jobs.push_back(DogJob("dogdead.bmp", 72, 64, dead));
+  jobs.push_back(DogJob("dogdead.bmp", 72, 64, DeadDog()));
 
-  // The title screen's jump: crouch, spring, up, top, coming down.
+  // The title screen's jump: crouch, spring, up, top, coming down. Its top stays under
+  // the full-size title's lettering, which is drawn over him.
   struct Jump {
     double y, pitch, squash, fu, fl, bu, bl, ears, tail;
   };
   const Jump jumps[] = {
       {206, 0, 0.93, -30, 50, 30, -56, 0.1, 40},   // crouched to spring
       {170, 24, 1.1, 60, 10, -40, 0, 0.4, 10},     // springing up
-      {110, 10, 1.04, 50, 40, -20, -30, 0.8, 30},  // rising
-      {70, -4, 1.0, 30, 60, -10, -50, 1.0, 50},    // top of the jump, legs tucked
+      {147, 10, 1.04, 50, 40, -20, -30, 0.8, 30},  // rising
+      {126, -4, 1.0, 30, 60, -10, -50, 1.0, 50},   // top of the jump, legs tucked
       {140, -14, 1.04, -10, 0, 30, 10, 0.6, 60},   // coming down, paws out for the landing
   };
   for (int n = 0; n < 5; ++n) {

@@ -30,4 +30,8 @@ struct DogPose {
 // Draws the dog in `pose` into a picture whose top left is the current origin.
 void DrawDog(cairo_t* cr, const DogPose& pose);
 
+// His poses in play, in his 72 x 64 box: sitting, and lying dead on his side.
+DogPose IdleDog();
+DogPose DeadDog();
+
 }  // namespace art

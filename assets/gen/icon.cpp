@@ -18,7 +18,7 @@ void DrawIcon(cairo_t* cr) {
         },
         ink::kGrey240, 4);
   }
-  DrawRock(cr, {26, 34}, 20, 3);
+  DrawRock(cr, {26, 34}, 20);
 }
 
 void AddIconPicture(std::vector<PictureJob>& jobs) {

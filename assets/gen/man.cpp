@@ -5,9 +5,11 @@
 
 #include "catalogue.h"
 #include "colours.h"
+#include "dog.h"
 #include "draw.h"
 #include "lettering.h"
 #include "props.h"
+#include "screens/layout.h"
 
 namespace art {
 namespace {
@@ -434,8 +436,8 @@ ManPose Strike(int n) {
       p.lean = 4;
       p.footBack = {104, 310};
       p.footFront = {162, 310};
-      p.hold = {184, 152};
-      p.shovel = -100;
+      p.hold = {186, 152};
+      p.shovel = -74;  // upright in front of him, the blade clear of his face
       p.at = 30;
       p.backAt = 4;
       p.face = ManFace::kScowl;
@@ -446,8 +448,9 @@ ManPose Strike(int n) {
       p.nod = 4;
       p.footBack = {100, 310};
       p.footFront = {166, 310};
-      p.hold = {142, 30};
-      p.shovel = 175;
+      p.hold = {190, 36};  // his fist up in front of his face, not across it
+      p.shovel = -174;
+      p.bladeWidth = 0.7;
       p.at = 40;
       p.backAt = 20;
       p.face = ManFace::kGrit;
@@ -548,15 +551,17 @@ ManPose Gloat(int n) {
     p.backHand = {92, 196};
   }
   if (n >= 7) {
-    // Both fists up, the shovel held across above his cap, bouncing as he laughs.
-    const double bob = n % 2 == 0 ? 0 : 8;
-    p.hold = {210, 46 + bob};
+    // Both fists up at arm's length, the shovel held across over his cap and its blade,
+    // turned edgeways, behind his head, bouncing as he laughs with his head thrown back.
+    const double bob = n % 2 == 0 ? 0 : 6;
+    p.hold = {182, 38 + bob};
     p.shovel = 180;
     p.at = 30;
-    p.backAt = 118;
-    p.lean = -6;
-    p.nod = -10;
-    p.hip = {131, 212 + bob * 0.5};
+    p.backAt = 112;
+    p.bladeWidth = 0.7;
+    p.lean = -4;
+    p.nod = -22;
+    p.hip = {131, 230 + bob};  // knees bent, so that all of it stays under the lose panel
     p.toeFront = n % 2 == 0 ? 10 : 0;
   }
   return p;
@@ -568,6 +573,18 @@ PictureJob ManJob(const std::string& name, ManPose pose, int width = 302, int he
             cairo_translate(cr, offset.x, offset.y);
             DrawMan(cr, pose);
           }};
+}
+
+// The gloating pictures cover the dog's place, so the dog lies there in them, dead,
+// where he sat; nudged left so that his nose stays inside the picture.
+void DeadDogAtHisFeet(cairo_t* cr) {
+  cairo_save(cr);
+  constexpr int kManXAtTheDog = 280;  // where his walk stops him, the only place he gloats
+  const Vec dogInPicture{double(Layout::kDog.left - (kManXAtTheDog - Layout::kManWinWidth / 2)),
+                         double(Layout::kDog.top - Layout::kManTop)};
+  cairo_translate(cr, dogInPicture.x - 4, dogInPicture.y);
+  DrawDog(cr, DeadDog());
+  cairo_restore(cr);
 }
 
 }  // namespace
@@ -601,8 +618,11 @@ void AddManPictures(std::vector<PictureJob>& jobs) {
     const ManPose pose = Gloat(n);
     jobs.push_back({"manwin" + std::to_string(n) + ".bmp", 600, 340, true, [pose, n](cairo_t* cr) {
                       Laughter(cr, n);
+                      cairo_save(cr);
                       cairo_translate(cr, 300, 0);
                       DrawMan(cr, pose);
+                      cairo_restore(cr);
+                      DeadDogAtHisFeet(cr);
                     }});
   }
 }

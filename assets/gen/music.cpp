@@ -104,7 +104,9 @@ void Melody(Mono& into, const std::vector<Step>& steps, double beat, double star
 }  // namespace
 
 Sound IntroJingle() {
-  const double beat = 60.0 / 160;  // 160 beats a minute: four bars take six seconds
+  // 140 beats a minute: the tune and its last ringing chord fill the title screen's
+  // 7.2 seconds (72 frames of 100 ms).
+  const double beat = 60.0 / 140;
   Random rnd(707);
   Mono lead, chords, bass, drums, hats;
   Melody(lead,

@@ -104,7 +104,7 @@ void DrawSlingshotBands(cairo_t* cr, const SlingshotShape& s, Vec pouch, bool lo
   };
   StrokeLine(cr, bands, ink::kOutline, 2.0 + outline);
   StrokeLine(cr, bands, band, 2.0);
-  if (loaded) DrawRock(cr, pouch, 4.6, outline);
+  if (loaded) DrawRock(cr, pouch, 4.6);
   Paint(
       cr,
       [&](cairo_t* c) {
@@ -113,22 +113,18 @@ void DrawSlingshotBands(cairo_t* cr, const SlingshotShape& s, Vec pouch, bool lo
       mat::kTan, outline * 0.8, 1.0);
 }
 
-void DrawRock(cairo_t* cr, Vec centre, double r, double outline) {
-  const double k = r / 5.0;
-  auto rock = [&](cairo_t* c) {
-    BlobPath(c,
-             {centre + Vec{-4.6, -1.2} * k, centre + Vec{-2.6, -4.2} * k,
-              centre + Vec{1.6, -4.6} * k, centre + Vec{4.6, -2.0} * k, centre + Vec{4.4, 2.4} * k,
-              centre + Vec{1.0, 4.5} * k, centre + Vec{-3.4, 3.8} * k},
-             0.9);
-  };
-  Paint(cr, rock, mat::kStone, outline, std::max(1.0, 1.6 * k));
+void DrawRock(cairo_t* cr, Vec centre, double r) {
+  // A dark pebble in a thick ring of ink, with one glint: the sky, the fence and the
+  // house it flies across are all light, and the ring carries it over the hedge.
+  Fill(
+      cr, [&](cairo_t* c) { CirclePath(c, centre, r); }, ink::kOutline);
+  Fill(
+      cr, [&](cairo_t* c) { CirclePath(c, centre, r * 0.6); }, kRockCore);
+  const double glint = r * 0.2;
   Fill(
       cr,
-      [&](cairo_t* c) {
-        CirclePath(c, centre + Vec{-1.6, -1.8} * k, 1.1 * k);
-      },
-      ink::kGrey200);
+      [&](cairo_t* c) { cairo_rectangle(c, centre.x - r * 0.4, centre.y - r * 0.4, glint, glint); },
+      ink::kWhite);
 }
 
 }  // namespace art

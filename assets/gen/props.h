@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include "colours.h"
 #include "geometry.h"
 
 namespace art {
@@ -31,7 +32,12 @@ void DrawSlingshotBands(cairo_t* cr, const SlingshotShape& s, Vec pouch, bool lo
 // The prong tips, for the bands.
 void ProngTips(const SlingshotShape& s, Vec& near, Vec& far);
 
-// A rock of radius about r.
-void DrawRock(cairo_t* cr, Vec centre, double r, double outline);
+// The rock, of radius r: the same design in the slingshot, in flight, on the info
+// card and in the icon. Drawn without antialiasing at r = 5 it fills a 10 x 10 box
+// with a rim 2 pixels deep and a 1-pixel glint.
+void DrawRock(cairo_t* cr, Vec centre, double r);
+// The rock's core, inside its ring of ink: a slate dark enough to stand out twice over
+// from the darkest parts of the garden it crosses (the hedge, the lawn's tufts).
+constexpr Rgb kRockCore = platform::Mix(mat::kNavy.shade, ink::kOutline, 1, 2);
 
 }  // namespace art

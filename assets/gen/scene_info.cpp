@@ -52,11 +52,11 @@ void Rules(cairo_t* cr) {
 
   y += 54;
   DrawKey(cr, "Space", 70, y, kKeyH);
-  Line(cr, "Hold to wind up, let go to throw", y);
+  Line(cr, "Hold to pull back the sling, let go to shoot", y);
 
   y += 54;
-  DrawRock(cr, {96, y}, 11, 2.2);
-  DrawRock(cr, {126, y - 6}, 7, 2);
+  DrawRock(cr, {96, y}, 11);
+  DrawRock(cr, {126, y - 6}, 7);
   Line(cr, "Every hit pushes the man back.", y - 12);
   Line(cr, "Drive him off to the left to win!", y + 16);
 
@@ -88,7 +88,7 @@ void Rules(cairo_t* cr) {
   };
   double bx = 84;
   for (const Sample& s :
-       {Sample{Icon::kExit, mat::kRed, "Quit"}, Sample{Icon::kMenu, mat::kBlue, "Title"},
+       {Sample{Icon::kExit, mat::kRed, "Exit"}, Sample{Icon::kMenu, mat::kBlue, "Menu"},
         Sample{Icon::kPause, mat::kOrange, "Pause"}}) {
     DrawButton(cr, {bx, y}, 16, s.cap, s.icon, false);
     FlatText(cr, s.what, kBody, {bx + 22, y + 8}, mat::kNavy.base);
@@ -99,8 +99,8 @@ void Rules(cairo_t* cr) {
   x = DrawKey(cr, "F1", 70, y, kKeyH);
   FlatText(cr, "ends a pause", kBody, {x + 12, y + 8}, mat::kNavy.base);
   x = DrawKey(cr, "Esc", x + 24 + TextWidth(cr, "ends a pause", kBody), y, kKeyH);
-  // Only play reads the keyboard: the title and this screen take no keys.
-  FlatText(cr, "quits a game", kBody, {x + 12, y + 8}, mat::kNavy.base);
+  // Escape ends the whole program (only play reads the keyboard).
+  FlatText(cr, "closes Vossik", kBody, {x + 12, y + 8}, mat::kNavy.base);
 }
 
 void DrawInfoBackground(cairo_t* cr, bool pressed) {

@@ -19,7 +19,8 @@ namespace colours {
 constexpr Material kSun = mat::kSunburst;
 constexpr Material kClouds = mat::kWhite;
 constexpr Material kHills = mat::kHills;
-constexpr Material kHedge = mat::kLeaves;
+// A light hedge, so that the dark rock shows where it flies along it.
+constexpr Material kHedge = mat::kGreen;
 constexpr Material kTrunk = mat::kWood;
 constexpr Material kLeaves = mat::kLeaves;
 constexpr Rgb kLeafCurls = mat::kGrass.base;
@@ -40,8 +41,6 @@ constexpr Rgb kLabels = mat::kCream.base;
 constexpr Material kExitCap = mat::kRed;
 constexpr Material kMenuCap = mat::kBlue;
 constexpr Material kPauseCap = mat::kOrange;
-// The flying rock: a pale stone, lighter than the rocks in the boy's hand, to stand out.
-constexpr Material kRock{ink::kGrey200, mat::kStone.base};
 }  // namespace colours
 
 constexpr double kLine = 2.6;
@@ -109,9 +108,9 @@ void Hills(cairo_t* cr) {
   Paint(
       cr,
       [](cairo_t* c) {
-        cairo_move_to(c, -10, 340);
+        cairo_move_to(c, -10, 352);
         CurvePath(c, {{-10, 282}, {120, 262}, {260, 286}, {420, 266}, {560, 290}, {810, 270}});
-        cairo_line_to(c, 810, 340);
+        cairo_line_to(c, 810, 352);
         cairo_close_path(c);
       },
       colours::kHedge, kLine, 0);
@@ -328,25 +327,10 @@ void Panels(cairo_t* cr, PlayButton pressed) {
   Button(cr, Layout::kPauseButton, colours::kPauseCap, Icon::kPause, pressed == PlayButton::kPause);
 }
 
-// The rock in flight, 10 x 10: it crosses the white fence, the sky, the grass and the
-// man's clothes, so it is a light stone with a bright glint inside a thick dark ring,
-// which reads against light and dark alike.
+// The rock in flight, 10 x 10, pixel for pixel: no soft edge for the palette to round.
 void FlyingRock(cairo_t* cr) {
-  const Vec c{Layout::kRockSize / 2.0, Layout::kRockSize / 2.0};
-  Fill(
-      cr, [&](cairo_t* p) { CirclePath(p, c, 4.2); }, ink::kOutline);
-  Paint(
-      cr,
-      [&](cairo_t* p) {
-        CirclePath(p, c + Vec{0, 0.2}, 2.6);
-      },
-      colours::kRock, 0, 1.0);
-  Fill(
-      cr,
-      [&](cairo_t* p) {
-        CirclePath(p, c + Vec{-0.9, -1.0}, 1.0);
-      },
-      ink::kWhite);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  DrawRock(cr, {Layout::kRockSize / 2.0, Layout::kRockSize / 2.0}, Layout::kRockSize / 2.0);
 }
 
 }  // namespace

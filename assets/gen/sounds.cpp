@@ -10,16 +10,21 @@ namespace {
 
 // How loud each sound peaks, in dB of full scale. Any of play's six sounds can be
 // sounding together, and the mixer adds them up, so their peaks add up to less than
-// full scale (-0.5 dB): play never clips, whatever the timing. The rock's thud on the
-// man is the loudest, the click the softest.
+// -1.5 dB of full scale: play never clips, whatever the timing, and keeps a margin for
+// the mixer's resampling. The rock's bonk on the man is the loudest, the click the
+// softest.
 namespace peak {
 constexpr double kManHit = -13;
-constexpr double kBoyShoot = -15;
-constexpr double kDogHit = -16;
-constexpr double kDogDead = -16;
-constexpr double kDogYap = -18;
-constexpr double kClick = -20;
+constexpr double kBoyShoot = -16;
+constexpr double kDogHit = -17;
+constexpr double kDogDead = -19;
+constexpr double kDogYap = -19;
+constexpr double kClick = -21;
 }  // namespace peak
+
+// Within those peaks, play's sounds are made louder through the limiter (Finish): their
+// quiet parts come up by this much, so they carry over the garden on small speakers.
+constexpr double kPlayLift = 16;
 
 // The rock leaves the slingshot: the band's snap, then a whoosh flying off to the left.
 Sound BoyShoot() {
@@ -34,7 +39,7 @@ Sound BoyShoot() {
   Mono crack = Shape(HighPass(Noise(0.02, rnd), Constant(2500)),
                      [](double t) { return Envelope(t, 0.001, 0.02); });
   return Finish({{whoosh, Glide(0.5, -0.6, len)}, {snap, Constant(0.4)}, {crack, Constant(0.4)}},
-                peak::kBoyShoot);
+                peak::kBoyShoot, kPlayLift);
 }
 
 // A short crisp click: a tick of bright noise on a tiny high blip.
@@ -51,7 +56,7 @@ Sound Click() {
           Shape(Tone(0.02, Constant(1100), Wave::kSine),
                 [](double t) { return Envelope(t, 0.001, 0.02) * 0.4; }),
           0.014);
-  return Finish({{out, Constant(0)}}, peak::kClick);
+  return Finish({{out, Constant(0)}}, peak::kClick, kPlayLift);
 }
 
 // A voiced sound: a buzz at `pitch` through two formant bands, with a little breath.
@@ -70,7 +75,7 @@ Sound DogYap() {
   Random rnd(303);
   Mono yap = Voiced(0.16, GlideExp(820, 520, 0.14), 900, 2100, rnd, 0.3);
   yap = Shape(yap, [](double t) { return Envelope(t, 0.008, 0.16); });
-  return Finish({{yap, Constant(0.35)}}, peak::kDogYap);
+  return Finish({{yap, Constant(0.35)}}, peak::kDogYap, kPlayLift);
 }
 
 // A yip: a sharp rise and a quick fall. A strike counts two bites one frame (100 ms)
@@ -85,7 +90,7 @@ Sound DogHit() {
   Mono yip = Voiced(len, pitch, 1300, 2800, rnd, 0.2);
   yip =
       Shape(yip, [len](double t) { return std::min(1.0, t / 0.004) * std::pow(1 - t / len, 1.5); });
-  return Finish({{yip, Constant(0.35)}}, peak::kDogHit);
+  return Finish({{yip, Constant(0.35)}}, peak::kDogHit, kPlayLift);
 }
 
 // A long falling whimper: three whines, each lower and weaker, the last fading out.
@@ -106,23 +111,32 @@ Sound DogDead() {
                   [len](double t) { return std::min(1.0, t / 0.05) * std::pow(1 - t / len, 1.5); });
     MixInto(out, whine, starts[k], gains[k]);
   }
-  return Finish({{out, Constant(0.35)}}, peak::kDogDead);
+  return Finish({{out, Constant(0.35)}}, peak::kDogDead, kPlayLift);
 }
 
-// The rock lands on the man: a low thud, and his grunt.
+// The rock lands on the man: a hollow wooden bonk on his head, clear on the smallest
+// speaker (it lives between 300 Hz and 3 kHz), over a soft thud, and his grunt.
 Sound ManHit() {
   Random rnd(606);
-  Mono thud = Shape(Tone(0.22, GlideExp(110, 45, 0.18), Wave::kSine),
-                    [](double t) { return Envelope(t, 0.002, 0.22) * 1.4; });
-  Mono knock = Shape(LowPass(Noise(0.05, rnd), Constant(900)),
-                     [](double t) { return Envelope(t, 0.001, 0.05) * 2.5; });
-  Mono grunt = Voiced(0.26, GlideExp(150, 100, 0.24), 620, 1100, rnd, 0.15);
-  grunt = Shape(grunt, [](double t) { return Envelope(t, 0.025, 0.26) * 1.2; });
+  Mono bonk = Shape(Tone(0.2, GlideExp(720, 430, 0.09), Wave::kTriangle),
+                    [](double t) { return Envelope(t, 0.001, 0.2) * 1.6; });
+  // The knock's bright overtone, off the harmonic series like a block of wood.
+  Mono ring = Shape(Tone(0.1, GlideExp(1900, 1500, 0.06), Wave::kSine),
+                    [](double t) { return Envelope(t, 0.0005, 0.1) * 0.6; });
+  Mono knock = Shape(BandPass(Noise(0.03, rnd), Constant(1400), 1.5),
+                     [](double t) { return Envelope(t, 0.0005, 0.03) * 1.6; });
+  // What little of the old thud is left: felt on big speakers, not needed on small ones.
+  Mono thud = Shape(Tone(0.16, GlideExp(130, 60, 0.14), Wave::kSine),
+                    [](double t) { return Envelope(t, 0.002, 0.16) * 0.35; });
+  Mono grunt = Voiced(0.26, GlideExp(180, 120, 0.24), 640, 1150, rnd, 0.15);
+  grunt = Shape(grunt, [](double t) { return Envelope(t, 0.02, 0.26) * 1.3; });
   Mono out;
-  MixInto(out, thud, 0);
+  MixInto(out, bonk, 0);
+  MixInto(out, ring, 0);
   MixInto(out, knock, 0);
-  MixInto(out, grunt, 0.05, 0.8);
-  return Finish({{out, Constant(-0.25)}}, peak::kManHit);
+  MixInto(out, thud, 0);
+  MixInto(out, grunt, 0.06, 0.9);
+  return Finish({{out, Constant(-0.25)}}, peak::kManHit, kPlayLift);
 }
 
 }  // namespace

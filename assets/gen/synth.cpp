@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace art {
 namespace {
@@ -133,7 +134,73 @@ void MixInto(Mono& into, const Mono& part, double at, double gain) {
     into[start + i] += static_cast<float>(part[i] * gain);
 }
 
-Sound Finish(const std::vector<Voice>& voices, double peakDb) {
+namespace {
+
+// Raises the sound by `liftDb` and holds its loudest sample where it was: a look-ahead
+// limiter whose gain falls smoothly over the 2 ms before a peak that would pass the
+// old peak, and comes back over about 30 ms. Its gain never lets a sample pass the old
+// peak, so the sound gets louder where it was quiet without a higher peak.
+void Limit(Sound& s, double liftDb) {
+  const std::size_t n = s.left.size();
+  if (n == 0 || liftDb <= 0) return;
+  float ceiling = 0;
+  for (std::size_t i = 0; i < n; ++i)
+    ceiling = std::max({ceiling, std::abs(s.left[i]), std::abs(s.right[i])});
+  if (ceiling <= 0) return;
+  const double lift = std::pow(10.0, liftDb / 20.0);
+  // The gain each sample needs on its own.
+  std::vector<double> need(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const double level = lift * std::max(std::abs(s.left[i]), std::abs(s.right[i]));
+    need[i] = level > ceiling ? ceiling / level : 1.0;
+  }
+  const std::size_t ahead = static_cast<std::size_t>(Samples(0.002));
+  // The lowest need in the look-ahead window, then its average over the window before:
+  // every average that reaches a sample only holds values no higher than its need.
+  std::vector<double> lowest(n);
+  std::deque<std::size_t> window;  // indices of increasing need, for a running minimum
+  for (std::size_t k = n; k-- > 0;) {
+    while (!window.empty() && need[window.back()] >= need[k]) window.pop_back();
+    window.push_back(k);
+    while (window.front() > k + ahead) window.pop_front();
+    lowest[k] = need[window.front()];
+  }
+  double sum = 0;
+  const double release = 1.0 - std::exp(-1.0 / (0.03 * kSampleRate));
+  double gain = 1.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    sum += lowest[i];
+    if (i >= ahead) sum -= lowest[i - ahead];
+    const double smooth = sum / static_cast<double>(std::min(i + 1, ahead));
+    gain = std::min(smooth, gain + (1.0 - gain) * release);
+    s.left[i] = static_cast<float>(s.left[i] * lift * gain);
+    s.right[i] = static_cast<float>(s.right[i] * lift * gain);
+  }
+}
+
+// Rounds off what the limiter left of each wave's own peaks, softly: a drive of `driveDb`
+// into a tanh, scaled so that the old peak stays the peak. The quiet parts come up by
+// the drive; the loud ones gain body, with a little brightness that small speakers keep.
+void Saturate(Sound& s, double driveDb) {
+  if (driveDb <= 0) return;
+  float ceiling = 0;
+  for (std::size_t i = 0; i < s.left.size(); ++i)
+    ceiling = std::max({ceiling, std::abs(s.left[i]), std::abs(s.right[i])});
+  if (ceiling <= 0) return;
+  const double drive = std::pow(10.0, driveDb / 20.0);
+  const double top = std::tanh(drive);
+  auto shape = [&](float v) {
+    return static_cast<float>(ceiling * std::tanh(drive * v / ceiling) / top);
+  };
+  for (std::size_t i = 0; i < s.left.size(); ++i) {
+    s.left[i] = shape(s.left[i]);
+    s.right[i] = shape(s.right[i]);
+  }
+}
+
+}  // namespace
+
+Sound Finish(const std::vector<Voice>& voices, double peakDb, double liftDb) {
   std::size_t length = 0;
   for (const Voice& v : voices) length = std::max(length, v.samples.size());
   Sound s;
@@ -148,6 +215,10 @@ Sound Finish(const std::vector<Voice>& voices, double peakDb) {
       s.right[i] += static_cast<float>(v.samples[i] * std::sin(angle) * 1.41421356);
     }
   }
+  // Half of the lift from the limiter, which follows the sound's envelope, half from the
+  // saturator, which rounds the peaks of its waves.
+  Limit(s, liftDb / 2);
+  Saturate(s, liftDb / 2);
   // Short fades at both ends: no click on start or stop.
   const std::size_t fadeIn = std::min(length / 4, static_cast<std::size_t>(Samples(0.004)));
   const std::size_t fadeOut = std::min(length / 4, static_cast<std::size_t>(Samples(0.012)));

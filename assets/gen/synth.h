@@ -50,9 +50,10 @@ struct Voice {
   Mono samples;
   Curve pan;
 };
-// Sums the voices, fades the ends so that they start and stop without a click, and
+// Sums the voices, lifts them by `liftDb` through a limiter that keeps the loudest
+// sample where it was, fades the ends so that they start and stop without a click, and
 // scales the whole so that its loudest sample is at `peakDb` (dB below full scale).
-Sound Finish(const std::vector<Voice>& voices, double peakDb);
+Sound Finish(const std::vector<Voice>& voices, double peakDb, double liftDb = 0);
 
 Curve Constant(double v);
 

@@ -30,7 +30,8 @@ void DrawCard(cairo_t* cr, double x, double y, double w, double h, const Materia
 }
 
 double DrawKey(cairo_t* cr, const std::string& label, double x, double y, double height) {
-  const TextStyle style{height * 0.52, true, Align::kCentre};
+  // Letters as big as the text beside the key, so that they read at 800 x 600.
+  const TextStyle style{height * 0.64, true, Align::kCentre};
   const double w = std::max(height, TextWidth(cr, label, style) + height * 0.6);
   const double top = y - height / 2;
   // The key's side below its top.
@@ -40,7 +41,7 @@ double DrawKey(cairo_t* cr, const std::string& label, double x, double y, double
   Paint(
       cr, [&](cairo_t* c) { RoundRectPath(c, x + 2, top + 1.5, w - 4, height - 7, height * 0.18); },
       mat::kWhite, 1.6, 2);
-  FlatText(cr, label, style, {x + w / 2, top + height * 0.62 - 2}, mat::kNavy.base);
+  FlatText(cr, label, style, {x + w / 2, top + height * 0.66 - 2}, mat::kNavy.base);
   return x + w;
 }
 

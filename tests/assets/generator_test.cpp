@@ -13,6 +13,7 @@
 #include "asset_files.h"
 #include "canvas.h"
 #include "draw.h"
+#include "synth.h"
 
 namespace asset_test {
 namespace {
@@ -54,6 +55,27 @@ TEST(Generator, DrawingRefusesAColourOneStepOffThePalette) {
     }
   }
   EXPECT_THROW(art::SetColour(cr, {0, 0, 0}), std::runtime_error) << "black is the transparent key";
+}
+
+TEST(Generator, TheLiftMakesASoundLouderWithoutRaisingItsPeak) {
+  // A plucked note: a loud start and a long quiet tail.
+  const art::Mono note = art::Shape(art::Tone(0.4, art::Constant(440), art::Wave::kTriangle),
+                                    [](double t) { return art::Envelope(t, 0.001, 0.4); });
+  auto measure = [&](double liftDb, double& peak, double& rms) {
+    const art::Sound s = art::Finish({{note, art::Constant(0)}}, -12, liftDb);
+    double energy = 0;
+    peak = 0;
+    for (std::size_t i = 0; i < s.left.size(); ++i) {
+      peak = std::max({peak, double(std::abs(s.left[i])), double(std::abs(s.right[i]))});
+      energy += double(s.left[i]) * s.left[i] + double(s.right[i]) * s.right[i];
+    }
+    rms = std::sqrt(energy / (2.0 * s.left.size()));
+  };
+  double plainPeak, plainRms, liftedPeak, liftedRms;
+  measure(0, plainPeak, plainRms);
+  measure(12, liftedPeak, liftedRms);
+  EXPECT_NEAR(liftedPeak, plainPeak, 1e-4) << "the peak stays where the budget puts it";
+  EXPECT_GT(20 * std::log10(liftedRms / plainRms), 4.0) << "and the sound is louder";
 }
 
 }  // namespace

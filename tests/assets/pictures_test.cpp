@@ -38,21 +38,32 @@ Box Opaque(const Bitmap& b, int x0 = 0, int y0 = 0, int x1 = -1, int y1 = -1) {
   return box;
 }
 
-// The opaque extent of the lowest `rows` rows that hold anything: where the feet are.
-Box Feet(const Bitmap& b, int rows) {
-  const Box all = Opaque(b);
-  return Opaque(b, 0, all.maxY - rows + 1, b.width, all.maxY + 1);
+// The opaque extent of the lowest `rows` rows that hold anything, left of `x1`: where
+// the feet are.
+Box Feet(const Bitmap& b, int rows, int x1 = -1) {
+  if (x1 < 0) x1 = b.width;
+  const Box all = Opaque(b, 0, 0, x1);
+  return Opaque(b, 0, all.maxY - rows + 1, x1, all.maxY + 1);
 }
+
+// The gloating pictures are drawn with ManX 280, where the man stops at the dog, and
+// hold the dead dog on his place: where the dog's box lies in them.
+constexpr int kGloatManX = 280;
+constexpr int kDeadDogLeft = Layout::kDog.left - (kGloatManX - Layout::kManWinWidth / 2);
 
 TEST(Pictures, KeyedPicturesAreTransparentAlongTheirBorderAndShowSomething) {
   for (const ExpectedPicture& expected : AllPictures()) {
     if (!expected.keyed) continue;
     SCOPED_TRACE(expected.name);
     const Bitmap b = ReadBitmap(expected.name);
+    // The rock is drawn whole in its 10 x 10 box: its edge is the box's.
+    const bool fillsItsBox = expected.name == "rock.bmp";
     long border = 0;
     for (int x = 0; x < b.width; ++x) border += (b.At(x, 0) != 0) + (b.At(x, b.height - 1) != 0);
     for (int y = 0; y < b.height; ++y) border += (b.At(0, y) != 0) + (b.At(b.width - 1, y) != 0);
-    EXPECT_EQ(border, 0) << "opaque pixels on the border: something is cut off by the box";
+    if (!fillsItsBox) {
+      EXPECT_EQ(border, 0) << "opaque pixels on the border: something is cut off by the box";
+    }
     EXPECT_GT(Opaque(b).count, 20);
   }
 }
@@ -186,10 +197,11 @@ TEST(Pictures, TheManStandsOnTheSameSpotInEveryStandingPicture) {
     EXPECT_NEAR(f.maxY, walk.maxY, 2);
     EXPECT_NEAR((f.minX + f.maxX) / 2.0, (walk.minX + walk.maxX) / 2.0, 16);
   }
-  // The gloating man stands in the right half of his wider picture, where he stood.
+  // The gloating man stands in the right half of his wider picture, where he stood (the
+  // dog lies right of his feet).
   for (int n = 1; n <= 10; ++n) {
     SCOPED_TRACE("manwin" + std::to_string(n));
-    const Box f = Feet(ReadBitmap("manwin" + std::to_string(n) + ".bmp"), 20);
+    const Box f = Feet(ReadBitmap("manwin" + std::to_string(n) + ".bmp"), 20, kDeadDogLeft - 8);
     EXPECT_NEAR(f.maxY, walk.maxY, 2);
     EXPECT_NEAR((f.minX + f.maxX) / 2.0 - 300, (walk.minX + walk.maxX) / 2.0, 16);
   }
@@ -198,8 +210,7 @@ TEST(Pictures, TheManStandsOnTheSameSpotInEveryStandingPicture) {
 TEST(Pictures, TheGloatReadsWholeUnderTheLosePanel) {
   // The dog dies with the man at ManX 280; his wide picture then starts 20 pixels left
   // of the screen.
-  constexpr int kManX = 280;
-  const int left = kManX - Layout::kManWinWidth / 2;
+  const int left = kGloatManX - Layout::kManWinWidth / 2;
   const Bitmap panel = ReadBitmap("youlose.bmp");
   for (int n = 1; n <= 10; ++n) {
     SCOPED_TRACE("manwin" + std::to_string(n));
@@ -215,27 +226,57 @@ TEST(Pictures, TheGloatReadsWholeUnderTheLosePanel) {
   }
 }
 
-TEST(Pictures, TheRockReadsOnLightAndDarkGround) {
-  // A dark rim for the white fence and the sky, a light core for the grass and the
-  // man's clothes.
-  const auto& p = platform::PlatformPalette();
-  const Bitmap rock = ReadBitmap("rock.bmp");
-  auto light = [&](uint8_t i) { return p[i].r + p[i].g + p[i].b; };
-  long rim = 0, darkRim = 0, bright = 0;
-  for (int y = 0; y < rock.height; ++y) {
-    for (int x = 0; x < rock.width; ++x) {
-      const uint8_t i = rock.At(x, y);
-      if (i == 0) continue;
-      const bool edge = rock.At(x - 1, y) == 0 || rock.At(x + 1, y) == 0 ||
-                        rock.At(x, y - 1) == 0 || rock.At(x, y + 1) == 0;
-      rim += edge;
-      darkRim += edge && light(i) < 3 * 90;
-      bright += light(i) > 3 * 170;
+// Pixels of exactly `colour` inside the rectangle [x0, x1) x [y0, y1).
+Box OfColour(const Bitmap& b, platform::Rgb colour, int x0, int y0, int x1, int y1) {
+  const uint8_t index = platform::NearestPaletteIndex(colour);
+  Box box;
+  for (int y = std::max(0, y0); y < std::min(b.height, y1); ++y) {
+    for (int x = std::max(0, x0); x < std::min(b.width, x1); ++x) {
+      if (b.At(x, y) != index) continue;
+      box.minX = std::min(box.minX, x), box.maxX = std::max(box.maxX, x);
+      box.minY = std::min(box.minY, y), box.maxY = std::max(box.maxY, y);
+      ++box.count;
     }
   }
-  ASSERT_GT(rim, 0);
-  EXPECT_GT(darkRim, rim * 0.9);
-  EXPECT_GE(bright, 3);
+  return box;
+}
+
+TEST(Pictures, TheMansEyesShowWhileHeSwingsTheShovel) {
+  // The whites of his eyes and teeth in his head's rows, as many as when he walks.
+  const Box walking =
+      OfColour(ReadBitmap("man5.bmp"), platform::mat::kWhite.base, 0, 0, Layout::kManWidth, 130);
+  ASSERT_GT(walking.count, 40);
+  for (const char* name : {"man3.bmp", "man4.bmp", "man6.bmp"}) {
+    const Box whites =
+        OfColour(ReadBitmap(name), platform::mat::kWhite.base, 0, 0, Layout::kManWidth, 130);
+    EXPECT_GE(whites.count, walking.count * 0.9) << name;
+  }
+}
+
+TEST(Pictures, TheGloatingManHoldsTheShovelOverHisCap) {
+  for (int n = 7; n <= 10; ++n) {
+    SCOPED_TRACE("manwin" + std::to_string(n));
+    const Bitmap b = ReadBitmap("manwin" + std::to_string(n) + ".bmp");
+    const Box cap = OfColour(b, platform::mat::kOlive.base, 300, 0, b.width, b.height);
+    ASSERT_FALSE(cap.Empty());
+    const Box shaft = OfColour(b, platform::mat::kWood.base, cap.minX, 0, cap.maxX + 1, 150);
+    ASSERT_FALSE(shaft.Empty());
+    EXPECT_LT(shaft.maxY, cap.minY) << "the handle across his cap or his eyes";
+  }
+}
+
+TEST(Pictures, TheDeadDogLiesWhereHeSatInEveryGloatingPicture) {
+  // The play screen draws no dog once he is dead, and the gloat covers his place.
+  const Box dead = Opaque(ReadBitmap("dogdead.bmp"));
+  const int top = Layout::kDog.top - Layout::kManTop;
+  for (int n = 1; n <= 10; ++n) {
+    SCOPED_TRACE("manwin" + std::to_string(n));
+    const Bitmap b = ReadBitmap("manwin" + std::to_string(n) + ".bmp");
+    const Box there =
+        Opaque(b, kDeadDogLeft - 8, top + dead.minY - 2, b.width, top + dead.maxY + 3);
+    EXPECT_GT(there.count, dead.count * 0.8);
+    EXPECT_NEAR(there.maxY, top + dead.maxY, 2) << "on the ground where he sat";
+  }
 }
 
 TEST(Pictures, TheManFallsOverToTheLeftAndEndsLyingDown) {
@@ -268,6 +309,32 @@ TEST(Pictures, TheBoysSlingshotIsWhereTheRockStarts) {
     const Box reach = Opaque(ReadBitmap(l.aim), 30, 0, 70, 120);
     EXPECT_LT(reach.minY, lastTop) << "a higher aim holds the slingshot higher";
     lastTop = reach.minY;
+  }
+}
+
+TEST(Pictures, TheBoysSlingshotSitsInHisFistAtEveryAim) {
+  // Around the fork: the wood of the slingshot and the skin of his fist are at most an
+  // outline apart.
+  for (const char* name : {"boyaim1.bmp", "boyaim3.bmp", "boyaim5.bmp", "boyfire1.bmp",
+                           "boyfire3.bmp", "boyfire5.bmp"}) {
+    const Bitmap b = ReadBitmap(name);
+    std::vector<std::pair<int, int>> wood, skin;
+    const uint8_t woodIndex = platform::NearestPaletteIndex(platform::mat::kWood.base);
+    const uint8_t skinIndex = platform::NearestPaletteIndex(platform::mat::kSkin.base);
+    for (int y = 0; y < 90; ++y) {
+      for (int x = 20; x < 85; ++x) {
+        if (b.At(x, y) == woodIndex) wood.push_back({x, y});
+        if (b.At(x, y) == skinIndex) skin.push_back({x, y});
+      }
+    }
+    ASSERT_FALSE(wood.empty()) << name;
+    ASSERT_FALSE(skin.empty()) << name;
+    double nearest = 1e9;
+    for (const auto& w : wood) {
+      for (const auto& k : skin)
+        nearest = std::min(nearest, std::hypot(w.first - k.first, w.second - k.second));
+    }
+    EXPECT_LE(nearest, 5) << name << ": the slingshot floats off his fist";
   }
 }
 
@@ -367,6 +434,25 @@ TEST(Pictures, TheFullSizeTitleLeavesTheShovelBladesInTheRingUncovered) {
     }
     ASSERT_GT(blade, 200);
     EXPECT_LT(covered, blade / 20) << covered << " of " << blade << " blade pixels under the title";
+  }
+}
+
+TEST(Pictures, TheDogsJumpStaysInViewUnderTheFullSizeTitle) {
+  // The title screen draws the jump into (325, 200)-(475, 450), then the title over it.
+  constexpr int kJumpLeft = 325, kJumpTop = 200;
+  const Bitmap title = ReadBitmap("title11.bmp");
+  const Layout::Box at = Layout::kTitleAtRest;
+  for (int n = 1; n <= 5; ++n) {
+    SCOPED_TRACE("dogjump" + std::to_string(n));
+    const Bitmap dog = ReadBitmap("dogjump" + std::to_string(n) + ".bmp");
+    long hidden = 0;
+    for (int y = 0; y < dog.height; ++y) {
+      for (int x = 0; x < dog.width; ++x) {
+        const int tx = kJumpLeft + x - at.left, ty = kJumpTop + y - at.top;
+        hidden += dog.At(x, y) != 0 && title.At(tx, ty) != 0;
+      }
+    }
+    EXPECT_EQ(hidden, 0) << "pixels of the dog behind the lettering";
   }
 }
 

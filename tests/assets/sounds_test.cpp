@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "asset_files.h"
 
@@ -17,11 +18,11 @@ struct ExpectedSound {
 
 // The yap comes every 2.5 seconds and must stay short; a strike's two bites come one
 // frame (100 ms) apart, and the second restarts the sound, so a bite is over before
-// then; the jingle must end before the title screen's 7.2 seconds do.
+// then; the jingle fills the title screen's 7.2 seconds and ends with it.
 const ExpectedSound kSounds[] = {
     {"boyshoot.wav", 0.1, 0.6},  {"click.wav", 0.01, 0.12}, {"dogyap.wav", 0.08, 0.4},
     {"doghit.wav", 0.05, 0.095}, {"dogdead.wav", 1.0, 3.5}, {"manhit.wav", 0.15, 0.8},
-    {"intro.wav", 5.0, 7.0},     {"youwin.wav", 0.8, 4.0},  {"youlose.wav", 0.8, 4.0},
+    {"intro.wav", 6.9, 7.2},     {"youwin.wav", 0.8, 4.0},  {"youlose.wav", 0.8, 4.0},
 };
 
 double Db(double v) {
@@ -60,14 +61,48 @@ TEST(Sounds, ClearlyAudibleAndNotJustASpike) {
 
 TEST(Sounds, AllOfPlaysSoundsAtOnceStayBelowFullScale) {
   // The mixer adds whatever is sounding; in play any of these may sound together, at
-  // any offsets, so the sum of their peaks bounds every mix. A little is left for the
-  // mixer's resampling.
+  // any offsets, so the sum of their peaks bounds every mix: it stays under -1 dB of
+  // full scale, with a little left for the mixer's resampling.
   long sum = 0;
   for (const char* name :
        {"boyshoot.wav", "click.wav", "dogdead.wav", "doghit.wav", "dogyap.wav", "manhit.wav"}) {
     sum += Peak(ReadWave(name));
   }
-  EXPECT_LT(sum, 0.95 * 32768) << "peaks add up to " << Db(sum / 32768.0) << " dB of full scale";
+  EXPECT_LT(sum, 0.89 * 32768) << "peaks add up to " << Db(sum / 32768.0) << " dB of full scale";
+}
+
+// The loudest 50 ms of the sound, both channels mixed, after a 150 Hz high-pass
+// (second-order Butterworth): about what a laptop's or a phone's speaker gives back.
+double LoudestThroughASmallSpeaker(const Wave& w) {
+  const double w0 = 2 * 3.14159265358979 * 150 / w.rate, alpha = std::sin(w0) / std::sqrt(2.0);
+  const double c = std::cos(w0), a0 = 1 + alpha;
+  const double b0 = (1 + c) / 2 / a0, b1 = -(1 + c) / a0, a1 = -2 * c / a0, a2 = (1 - alpha) / a0;
+  std::vector<double> out;
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  for (std::size_t i = 0; i + w.channels - 1 < w.samples.size(); i += w.channels) {
+    const double x = (w.samples[i] + w.samples[i + w.channels - 1]) / 2.0 / 32768;
+    const double y = b0 * x + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1, x1 = x, y2 = y1, y1 = y;
+    out.push_back(y);
+  }
+  const std::size_t window = w.rate / 20;
+  double sum = 0, loudest = 0;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    sum += out[i] * out[i];
+    if (i >= window) sum -= out[i - window] * out[i - window];
+    loudest = std::max(loudest, sum / window);
+  }
+  return 10 * std::log10(std::max(loudest, 1e-12));
+}
+
+TEST(Sounds, TheRockOnTheManIsTheClearestOfPlaysSoundsOnASmallSpeaker) {
+  // The hit is the game's reward: through a small speaker it stands out above the rest.
+  const double hit = LoudestThroughASmallSpeaker(ReadWave("manhit.wav"));
+  for (const char* name :
+       {"boyshoot.wav", "click.wav", "dogdead.wav", "doghit.wav", "dogyap.wav"}) {
+    EXPECT_GT(hit, LoudestThroughASmallSpeaker(ReadWave(name))) << name;
+  }
+  EXPECT_GT(hit, -24.0) << "the hit is loud enough in itself";
 }
 
 TEST(Sounds, StartAndEndAtRest) {

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Plays the real game for about 75 seconds under Xvfb, scripted with xdotool (throws at
 # every aim and power, a new game after each end), records what SDL's mixer sends to
-# the sound card with the disk audio driver, and prints the play part's peak and how
-# many samples sit at full scale.
+# the sound card with the disk audio driver, and prints the play part's peak, its RMS
+# level and its extremes (a sample at full scale reads 1.0 or -1.0).
 # Usage: measure_play_audio.sh path/to/vossik [seconds]
 set -eu
 game=$1
@@ -33,4 +33,4 @@ xvfb-run -a -s "-screen 0 800x600x24" sh -c '
 ' "$game" "$seconds"
 # SDL_mixer opens 44.1 kHz, 16-bit stereo; the first 9 seconds are the title and info.
 sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/out.raw" -n trim 9 stats 2>&1 |
-  grep -E 'Pk lev dB|Max level|Min level|Pk count|Length s'
+  grep -E 'Pk lev dB|RMS lev dB|Max level|Min level|Pk count|Length s'
