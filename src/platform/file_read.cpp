@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/runtime_error.h"
 
@@ -61,6 +62,33 @@ std::string ErrnoWords(int error) {
       return words;
     }
   }
+}
+
+unsigned ReopenClosedStandardStreams() {
+  unsigned closed = 0;
+#ifndef _WIN32
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free number is this one, since every number below it is open.
+    const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (opened >= 0 && opened != fd) {
+      ::dup2(opened, fd);
+      ::close(opened);
+    }
+    closed |= 1u << fd;
+  }
+#endif
+  return closed;
+}
+
+bool NamesSameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  if (std::filesystem::equivalent(a, b, error) && !error) return true;
+  const auto placeA = std::filesystem::weakly_canonical(a, error);
+  if (error) return a == b;
+  const auto placeB = std::filesystem::weakly_canonical(b, error);
+  if (error) return a == b;
+  return placeA == placeB;
 }
 
 void CheckDataFolder(const std::string& folder) {

@@ -23,6 +23,19 @@ std::vector<uint8_t> ReadDataFile(const std::string& path,
 // "the data folder F is missing; the build makes it beside the executable".
 void CheckDataFolder(const std::string& folder);
 
+// Opens /dev/null on any of descriptors 0, 1 and 2 that is closed, so that no file
+// the program opens later takes a standard stream's number (and a trace or a
+// message lands in it). Returns the closed ones: bit 0 for input, 1 for output,
+// 2 for errors.
+unsigned ReopenClosedStandardStreams();
+inline constexpr unsigned kOutputWasClosed = 1u << 1;
+inline constexpr unsigned kInputWasClosed = 1u << 0;
+
+// Whether two paths name one file (the same existing file, or the same place for
+// files yet to be made), so that a run never writes over what it reads or writes
+// two outputs into one file.
+bool NamesSameFile(const std::string& a, const std::string& b);
+
 // The system's error number in the words the game's messages use.
 std::string ErrnoWords(int error);
 

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 
 #include "shell/record/script_keys.h"
@@ -59,6 +60,24 @@ std::size_t Utf8Length(std::string_view text, std::size_t at) {
   return n;
 }
 
+// The code point of a well-formed sequence of `n` bytes.
+uint32_t CodePoint(std::string_view sequence) {
+  const auto lead = static_cast<unsigned char>(sequence[0]);
+  uint32_t value = sequence.size() == 2 ? lead & 0x1F : sequence.size() == 3 ? lead & 0x0F : lead & 0x07;
+  for (std::size_t i = 1; i < sequence.size(); ++i) {
+    value = value << 6 | (static_cast<unsigned char>(sequence[i]) & 0x3F);
+  }
+  return value;
+}
+
+// Characters that look like a space or like nothing: a word holding one reads
+// the same as one without, so a refusal shows them by number.
+bool LooksInvisible(uint32_t c) {
+  return c == 0xA0 || c == 0xAD || c == 0x1680 || c == 0x180E || (c >= 0x2000 && c <= 0x200F) ||
+         (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) || c == 0x3000 ||
+         c == 0xFEFF;
+}
+
 }  // namespace
 
 std::string Printable(std::string_view text, std::size_t limit) {
@@ -70,7 +89,14 @@ std::string Printable(std::string_view text, std::size_t limit) {
       out += static_cast<char>(c);
       ++at;
     } else if (const std::size_t n = c >= 0x80 ? Utf8Length(text, at) : 0; n > 0) {
-      out.append(text.substr(at, n));
+      const uint32_t point = CodePoint(text.substr(at, n));
+      if (LooksInvisible(point)) {
+        char escaped[9];
+        std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(point));
+        out += escaped;
+      } else {
+        out.append(text.substr(at, n));
+      }
       at += n;
     } else {
       char escaped[5];
@@ -83,12 +109,24 @@ std::string Printable(std::string_view text, std::size_t limit) {
   return out;
 }
 
-std::optional<Script> ParseScript(std::istream& in, std::string& error) {
+std::optional<Script> ParseScriptText(std::string_view text, std::string& error) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(3);
   Script script;
-  std::string line;
   int number = 0;
-  while (std::getline(in, line)) {
+  std::size_t at = 0;
+  while (at < text.size()) {
     ++number;
+    const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+    if (end - at > kMaxScriptLineBytes) {
+      error = "line " + std::to_string(number) + ": longer than " +
+              std::to_string(kMaxScriptLineBytes) + " bytes; a script line is FRAME ACTION ARGS";
+      return std::nullopt;
+    }
+    std::string line(text.substr(at, end - at));
+    at = end;
+    if (at < text.size() && text[at] == '\r') ++at;  // CR alone, or the CR of CRLF
+    if (at < text.size() && text[at] == '\n') ++at;
     const auto hash = line.find('#');
     if (hash != std::string::npos) line.erase(hash);
     std::istringstream words(line);
@@ -130,6 +168,11 @@ std::optional<Script> ParseScript(std::istream& in, std::string& error) {
   std::stable_sort(script.begin(), script.end(),
                    [](const Action& l, const Action& r) { return l.frame < r.frame; });
   return script;
+}
+
+std::optional<Script> ParseScript(std::istream& in, std::string& error) {
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  return ParseScriptText(text, error);
 }
 
 }  // namespace replay

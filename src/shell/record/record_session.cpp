@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/file_read.h"
 #include "shell/frm_vossik.h"
 #include "shell/record/recording_host.h"
 
@@ -12,6 +13,17 @@ namespace {
 constexpr int kBadUsage = 2;
 
 }  // namespace
+
+std::string SessionFilesProblem(const SessionFiles& files, bool outputClosed) {
+  if (files.trace && *files.trace == "-" && outputClosed) {
+    return "cannot write the trace to standard output: it is closed";
+  }
+  if (files.record && files.trace && *files.trace != "-" &&
+      platform::NamesSameFile(*files.record, *files.trace)) {
+    return "the recording and the trace cannot both go to " + *files.record;
+  }
+  return "";
+}
 
 int RunRecorded(platform::Host& host, const SessionFiles& files) {
   std::ofstream scriptFile, traceFile;
