@@ -15,6 +15,9 @@ struct ToolRun {
 };
 
 // Runs `program` with `args`, stdout to /dev/null, killing it after `seconds`.
-ToolRun RunTool(const std::string& program, const std::vector<std::string>& args, int seconds = 30);
+// Descriptors in `closed` (bit 0 for stdin, 1 for stdout, 2 for stderr) start
+// closed, as with `<&-`, `>&-` or `2>&-`; a closed stderr leaves `lines` empty.
+ToolRun RunTool(const std::string& program, const std::vector<std::string>& args, int seconds = 30,
+                unsigned closed = 0);
 
 }  // namespace badfiles

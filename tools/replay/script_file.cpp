@@ -65,7 +65,12 @@ std::optional<std::string> ReadScriptText(const std::string& path, bool inputClo
     // The reader names the file first; the refusal names it once.
     if (why.rfind(path + ": ", 0) == 0) why.erase(0, path.size() + 2);
     if (why.rfind("too large", 0) == 0) why = kTooLarge;
-    if (why == "not a regular file") why = "it is no regular file (a folder, FIFO or device)";
+    struct stat info {};
+    if (why == "not a regular file") {
+      why = ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)
+                ? "it is a folder"
+                : "it is no regular file (a FIFO or a device)";
+    }
     error = "cannot read the script " + path + ": " + why;
     return std::nullopt;
   }
