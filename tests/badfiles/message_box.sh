@@ -33,6 +33,16 @@ kill -TERM $pid; wait $pid || true
 expect_lines "$work/silent" \
   "vossik: cannot start the audio system: Audio target 'nosuch' not available; playing without sound"
 
+# A closed standard output is never taken for the trace's: refused, under X too.
+status=0
+xvfb-run -a timeout 20 "$work/vossik" --trace - >&- 2>"$work/closed" || status=$?
+[ $status -eq 2 ] || fail "--trace - with stdout closed: status $status"
+expect_lines "$work/closed" "vossik: cannot write the trace to standard output: it is closed"
+status=0
+"$work/vossik" --record "$work/same.txt" --trace "$work/./same.txt" 2>"$work/same" || status=$?
+[ $status -eq 2 ] || fail "--record and --trace into one file: status $status"
+expect_lines "$work/same" "vossik: the recording and the trace cannot both go to $work/same.txt"
+
 rm "$work/data/intro.wav"
 printf 'RIFF' > "$work/data/intro.wav"
 broken="vossik: $work/data/intro.wav: not a WAV sound"
@@ -43,6 +53,12 @@ status=0
 SDL_VIDEODRIVER=dummy timeout 20 "$work/vossik" 2>"$work/dummy" || status=$?
 [ $status -eq 1 ] || fail "dummy video: status $status"
 expect_lines "$work/dummy" "$broken" "$message"
+
+# With stderr closed, the messages go nowhere rather than into the recording.
+status=0
+SDL_VIDEODRIVER=dummy timeout 20 "$work/vossik" --record "$work/rec.txt" 2>&- || status=$?
+[ $status -eq 1 ] || fail "stderr closed: status $status"
+if grep -q "DirectSound\|intro.wav" "$work/rec.txt"; then fail "a message landed in the recording"; fi
 
 # Started from a terminal: the terminal has the message, no box waits.
 status=0
