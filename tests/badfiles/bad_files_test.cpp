@@ -274,3 +274,77 @@ TEST(BadDataFolder, AnUnreadableFolderIsNamed) {
             (std::vector<std::string>{"vossik: Run-time error: the data folder " + copy.Data() +
                                       " cannot be read: permission denied"}));
 }
+
+#ifdef VOSSIK_GAME_BIN
+namespace {
+
+Bytes MakeWav(uint16_t channels, uint16_t bits, uint32_t rate, uint32_t promised,
+              std::size_t held) {
+  Bytes b(44 + held, 0);
+  const std::string tags = "RIFF....WAVEfmt ";
+  std::copy(tags.begin(), tags.end(), b.begin());
+  Put32(b, 4, static_cast<uint32_t>(b.size() - 8));
+  Put32(b, 16, 16);
+  Put16(b, 20, 1);
+  Put16(b, 22, channels);
+  Put32(b, 24, rate);
+  Put32(b, 28, rate * channels * bits / 8);
+  Put16(b, 32, channels * bits / 8);
+  Put16(b, 34, bits);
+  const std::string data = "data";
+  std::copy(data.begin(), data.end(), b.begin() + 36);
+  Put32(b, 40, promised);
+  return b;
+}
+
+std::size_t LinesIn(const std::string& path) {
+  std::ifstream in(path);
+  return static_cast<std::size_t>(
+      std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
+}
+
+}  // namespace
+
+// What the replay tool accepts the real game plays, and what it refuses the game
+// refuses with the same line.
+TEST(SameAnswerOnEveryHost, SoundsThatAreShortOrBroken) {
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const struct {
+    const char* what;
+    Bytes wav;
+    bool plays;
+  } cases[] = {
+      {"no samples at all", MakeWav(2, 16, 22050, 0, 0), true},
+      {"less than one frame", MakeWav(2, 16, 22050, 3, 3), true},
+      {"one frame", MakeWav(1, 8, 8000, 1, 1), true},
+      {"cut short", MakeWav(1, 16, 22050, 1000, 10), false},
+      {"an unknown format", [] {
+         Bytes b = MakeWav(1, 16, 22050, 2, 2);
+         Put16(b, 20, 0x55);
+         return b;
+       }(), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DataCopy copy;
+    copy.Replace("intro.wav", c.wav);
+    const auto headless = Replay(copy);
+    EXPECT_EQ(headless.status, c.plays ? 0 : 1);
+
+    const std::string game = copy.Root() + "/vossik";
+    fs::copy_file(VOSSIK_GAME_BIN, game);
+    const std::string trace = copy.Root() + "/trace.jsonl";
+    const auto sdl = badfiles::RunTool(game, {"--trace", trace}, 30, 0,
+                                       [&] { return LinesIn(trace) >= 3; });
+    EXPECT_FALSE(sdl.timedOut);
+    EXPECT_EQ(sdl.stopped, c.plays) << "status " << sdl.status;
+    if (!c.plays) {
+      EXPECT_EQ(sdl.status, headless.status);
+      ASSERT_FALSE(sdl.lines.empty());
+      ASSERT_FALSE(headless.lines.empty());
+      EXPECT_EQ(sdl.lines[0], headless.lines[0]);
+    }
+  }
+}
+#endif

@@ -16,7 +16,7 @@
 namespace badfiles {
 
 ToolRun RunTool(const std::string& program, const std::vector<std::string>& args, int seconds,
-                unsigned closed) {
+                unsigned closed, const std::function<bool()>& enough) {
   char errName[] = "/tmp/vossik-stderr-XXXXXX";
   const int errFile = ::mkstemp(errName);
   std::vector<std::string> all = {program};
@@ -47,6 +47,10 @@ ToolRun RunTool(const std::string& program, const std::vector<std::string>& args
   rusage usage{};
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   while (::wait4(child, &wait, WNOHANG, &usage) == 0) {
+    if (!run.stopped && enough && enough()) {
+      run.stopped = true;
+      ::kill(child, SIGTERM);
+    }
     if (std::chrono::steady_clock::now() > deadline) {
       run.timedOut = true;
       ::kill(child, SIGKILL);
