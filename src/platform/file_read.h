@@ -19,6 +19,28 @@ inline constexpr std::size_t kMaxDataFileBytes = std::size_t{128} << 20;
 std::vector<uint8_t> ReadDataFile(const std::string& path,
                                   std::size_t maxBytes = kMaxDataFileBytes);
 
+// A data file opened for reading in parts, after the same checks as ReadDataFile:
+// a loader reads the header first, then only what the header promises.
+class DataFile {
+ public:
+  explicit DataFile(const std::string& path, std::size_t maxBytes = kMaxDataFileBytes);
+  ~DataFile();
+  DataFile(const DataFile&) = delete;
+  DataFile& operator=(const DataFile&) = delete;
+
+  const std::string& path() const { return path_; }
+  // The size the file had when it was opened.
+  uint64_t size() const { return size_; }
+  // Puts the `count` bytes at `offset` in `into`; raises "path: truncated ..." when
+  // the file has shrunk since it was opened.
+  void ReadAt(uint64_t offset, std::size_t count, std::vector<uint8_t>& into) const;
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  uint64_t size_ = 0;
+};
+
 // Raises, naming the folder, unless `folder` is a folder the game can read:
 // "the data folder F is missing; the build makes it beside the executable".
 void CheckDataFolder(const std::string& folder);

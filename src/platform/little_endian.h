@@ -12,12 +12,17 @@ namespace platform {
 
 class LittleEndian {
  public:
-  explicit LittleEndian(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+  explicit LittleEndian(std::span<const uint8_t> bytes)
+      : bytes_(bytes), wholeSize_(bytes.size()) {}
+  // The first part of a file of `wholeSize` bytes: Holds and size() tell of the
+  // whole file, and reading past the part held is refused.
+  LittleEndian(std::span<const uint8_t> head, std::size_t wholeSize)
+      : bytes_(head), wholeSize_(wholeSize) {}
 
-  std::size_t size() const { return bytes_.size(); }
-  // Whether `count` bytes from `offset` lie inside, without overflowing.
+  std::size_t size() const { return wholeSize_; }
+  // Whether `count` bytes from `offset` lie inside the file, without overflowing.
   bool Holds(uint64_t offset, uint64_t count) const {
-    return offset <= bytes_.size() && count <= bytes_.size() - offset;
+    return offset <= wholeSize_ && count <= wholeSize_ - offset;
   }
   uint8_t U8(std::size_t at) const { return bytes_[Check(at, 1)]; }
   uint16_t U16(std::size_t at) const {
@@ -44,10 +49,11 @@ class LittleEndian {
 
  private:
   std::size_t Check(std::size_t at, std::size_t count) const {
-    if (!Holds(at, count)) RaiseSubscriptOutOfRange();
+    if (at > bytes_.size() || count > bytes_.size() - at) RaiseSubscriptOutOfRange();
     return at;
   }
   std::span<const uint8_t> bytes_;
+  std::size_t wholeSize_;
 };
 
 }  // namespace platform

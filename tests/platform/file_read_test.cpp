@@ -58,7 +58,7 @@ TEST_F(FileReadTest, AFileOverTheBoundIsRefused) {
   const std::string path = Write("long.bin", std::string(1001, 'x'));
   EXPECT_EQ(platform::ReadDataFile(path, 1001).size(), 1001u);
   EXPECT_EQ(test_support::RefusalOf([&] { platform::ReadDataFile(path, 1000); }),
-            path + ": too large: the file holds 1001 bytes");
+            path + ": too large: the file holds 1001 bytes; a data file may hold at most 1000");
 }
 
 TEST_F(FileReadTest, AnUnreadableFileIsRefused) {
