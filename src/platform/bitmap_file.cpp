@@ -204,11 +204,10 @@ class ColourCache {
   std::array<Slot, 1u << kBits> slots_{};
 };
 
-// The picture as `width` x `height` pixels (nearest pixel), decoding only the
-// pixels that show: a large picture shown small reads only the rows it needs.
-std::vector<uint8_t> DecodeScaled(const LittleEndian& in, const RowReader& readRow,
-                                  const std::string& name, int32_t width, int32_t height,
-                                  const Header& h) {
+// The picture as `width` x `height` pixels (nearest pixel) in `out`, decoding
+// only the pixels that show: a large picture shown small reads only the rows it needs.
+void DecodeScaled(const LittleEndian& in, const RowReader& readRow, const std::string& name,
+                  int32_t width, int32_t height, const Header& h, std::vector<uint8_t>& out) {
   const int64_t rows = h.height < 0 ? -h.height : h.height;
   const uint64_t stride = ((static_cast<uint64_t>(h.width) * h.bitsPerPixel + 31) / 32) * 4;
   const uint64_t promised = stride * static_cast<uint64_t>(rows);
@@ -223,7 +222,7 @@ std::vector<uint8_t> DecodeScaled(const LittleEndian& in, const RowReader& readR
   const Channel red(h.masks[0]), green(h.masks[1]), blue(h.masks[2]);
   ColourCache cache;
 
-  std::vector<uint8_t> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  out.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   std::vector<std::size_t> columns(static_cast<std::size_t>(width));
   for (int32_t x = 0; x < width; ++x) {
     columns[x] = static_cast<std::size_t>((int64_t{x} * h.width) / width);
@@ -258,7 +257,6 @@ std::vector<uint8_t> DecodeScaled(const LittleEndian& in, const RowReader& readR
       }
     }
   }
-  return out;
 }
 
 }  // namespace
@@ -269,9 +267,9 @@ BitmapPixels DecodeBitmap(std::span<const uint8_t> file, const std::string& name
   BitmapPixels out;
   out.width = static_cast<int32_t>(h.width);
   out.height = static_cast<int32_t>(h.height < 0 ? -h.height : h.height);
-  out.indices = DecodeScaled(
+  DecodeScaled(
       in, [&](uint64_t offset, std::size_t count) { return in.Bytes(offset, count); }, name,
-      out.width, out.height, h);
+      out.width, out.height, h, out.indices);
   return out;
 }
 
@@ -309,13 +307,13 @@ SurfaceRef LoadBitmapFile(const std::string& path, int32_t width, int32_t height
   const auto slash = path.find_last_of("/\\");
   auto surface = std::make_shared<Surface>(
       width, height, slash == std::string::npos ? path : path.substr(slash + 1));
-  surface->pixels = DecodeScaled(
+  DecodeScaled(
       in,
       [&](uint64_t offset, std::size_t count) {
         file.ReadAt(offset, count, row);
         return std::span<const uint8_t>(row);
       },
-      path, width, height, h);
+      path, width, height, h, surface->pixels);
   return surface;
 }
 

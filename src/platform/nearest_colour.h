@@ -17,7 +17,7 @@ class NearestColourFinder {
   uint8_t Find(Rgb colour) const;
 
  private:
-  static constexpr int kCellShift = 4;  // 16 levels of each channel to a cell
+  static constexpr int kCellShift = 3;  // 8 levels of each channel to a cell
   static constexpr int kCellsPerSide = 256 >> kCellShift;
   std::vector<uint32_t> cellStart_;  // kCellsPerSide^3 + 1 offsets into candidates_
   std::vector<uint8_t> candidates_;  // palette entries, in increasing order in each cell
