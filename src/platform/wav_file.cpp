@@ -1,5 +1,7 @@
 #include "platform/wav_file.h"
 
+#include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "platform/file_read.h"
@@ -10,13 +12,60 @@ namespace platform {
 namespace {
 
 constexpr uint16_t kFormatPcm = 1;
+constexpr uint16_t kFormatFloat = 3;
 constexpr uint16_t kFormatExtensible = 0xFFFE;
+
+// Data sizes that a program writing to a pipe leaves in place of the real one.
+constexpr uint32_t kStreamingSizes[] = {0x7FFFF000u, 0xFFFFFFFFu};
+
+const std::string kSaveAs = "; save it as 16-bit PCM WAV, 1 or 2 channels";
 
 struct Format {
   int32_t channels;
   int32_t bits;
   int32_t rate;
+  bool floating;
 };
+
+// The formats players meet, by name; others by number.
+std::string FormatName(uint16_t tag) {
+  switch (tag) {
+    case 0x0002: return "Microsoft ADPCM";
+    case 0x0006: return "A-law";
+    case 0x0007: return "mu-law";
+    case 0x0011: return "IMA ADPCM";
+    case 0x0031: return "GSM 6.10";
+    case 0x0050: return "MPEG audio";
+    case 0x0055: return "MP3";
+    case 0x0160:
+    case 0x0161:
+    case 0x0162: return "Windows Media Audio";
+    case 0x1610: return "AAC";
+    case 0x674F:
+    case 0x6750:
+    case 0x6751: return "Ogg Vorbis";
+    case 0xF1AC: return "FLAC";
+    default: return "sound format " + std::to_string(tag);
+  }
+}
+
+// One sample of 24 or 32 bits, or 32-bit float, as 16-bit.
+int16_t To16(const uint8_t* at, const Format& f) {
+  if (f.floating) {
+    uint32_t bits = uint32_t{at[0]} | uint32_t{at[1]} << 8 | uint32_t{at[2]} << 16 |
+                    uint32_t{at[3]} << 24;
+    float value;
+    static_assert(sizeof value == sizeof bits);
+    std::memcpy(&value, &bits, sizeof value);
+    if (std::isnan(value)) return 0;
+    if (value <= -1.0f) return -32768;
+    if (value >= 1.0f) return 32767;
+    return static_cast<int16_t>(std::lround(value * 32767.0f));
+  }
+  // The top 16 bits of a 24- or 32-bit sample.
+  const std::size_t top = static_cast<std::size_t>(f.bits / 8) - 2;
+  return static_cast<int16_t>(uint16_t{at[top]} | uint16_t{at[top + 1]} << 8);
+}
 
 [[noreturn]] void Refuse(const std::string& name, const std::string& reason) {
   RaiseFileError(name, reason);
@@ -32,17 +81,25 @@ Format ReadFormat(const LittleEndian& in, std::size_t body, uint32_t size,
   uint16_t tag = in.U16(body);
   // The extended form names its real format in the first two bytes of a GUID.
   if (tag == kFormatExtensible && size >= 40) tag = in.U16(body + 24);
-  if (tag != kFormatPcm) Refuse(name, "unsupported: sound format " + Count(tag) + " (not PCM)");
-  Format f{in.U16(body + 2), in.U16(body + 14), 0};
-  if (f.channels != 1 && f.channels != 2) {
-    Refuse(name, "unsupported: " + Count(static_cast<uint32_t>(f.channels)) + " channels");
+  if (tag != kFormatPcm && tag != kFormatFloat) {
+    Refuse(name, "unsupported: " + FormatName(tag) + kSaveAs);
   }
-  if (f.bits != 8 && f.bits != 16) {
-    Refuse(name, "unsupported: " + Count(static_cast<uint32_t>(f.bits)) + " bits per sample");
+  Format f{in.U16(body + 2), in.U16(body + 14), 0, tag == kFormatFloat};
+  if (f.channels != 1 && f.channels != 2) {
+    Refuse(name, "unsupported: " + Count(static_cast<uint32_t>(f.channels)) + " channels" +
+                     kSaveAs);
+  }
+  const bool known = f.floating ? f.bits == 32
+                                : f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32;
+  if (!known) {
+    Refuse(name, "unsupported: " + Count(static_cast<uint32_t>(f.bits)) +
+                     (f.floating ? "-bit floating-point samples" : " bits per sample") + kSaveAs);
   }
   const uint32_t rate = in.U32(body + 4);
   if (rate < kMinSoundRate || rate > kMaxSoundRate) {
-    Refuse(name, "unsupported: a rate of " + Count(rate) + " samples per second");
+    Refuse(name, "unsupported: a rate of " + Count(rate) +
+                     " samples per second; save it at a rate from " + Count(kMinSoundRate) +
+                     " to " + Count(kMaxSoundRate));
   }
   f.rate = static_cast<int32_t>(rate);
   return f;
@@ -59,8 +116,12 @@ WavSound DecodeWav(std::span<const uint8_t> file, const std::string& name) {
   std::size_t at = 12;
   while (!(format && data) && in.Holds(at, 8)) {
     const std::size_t body = at + 8;
-    const uint32_t size = in.U32(at + 4);
+    uint32_t size = in.U32(at + 4);
     const bool isData = in.Tag(at, "data");
+    const bool streamed = isData && (size == kStreamingSizes[0] || size == kStreamingSizes[1]);
+    if (streamed && !in.Holds(body, size)) {
+      size = static_cast<uint32_t>(in.size() - body);  // the sound runs to the end of the file
+    }
     if (!in.Holds(body, size)) {
       const std::string chunk = isData ? "data" : in.Tag(at, "fmt ") ? "format" : "next";
       Refuse(name, "truncated: the " + chunk + " chunk promises " + Count(size) +
@@ -76,7 +137,8 @@ WavSound DecodeWav(std::span<const uint8_t> file, const std::string& name) {
   }
   if (!format || !data) {
     const uint64_t promised = uint64_t{in.U32(4)} + 8;
-    if (promised > in.size()) {
+    const bool streamed = in.U32(4) == kStreamingSizes[0] || in.U32(4) == kStreamingSizes[1];
+    if (promised > in.size() && !streamed) {
       Refuse(name, "truncated: the header promises " + Count(promised) + " bytes, the file holds " +
                        Count(in.size()));
     }
@@ -84,17 +146,29 @@ WavSound DecodeWav(std::span<const uint8_t> file, const std::string& name) {
   }
   WavSound sound;
   sound.channels = format->channels;
-  sound.bitsPerSample = format->bits;
+  sound.bitsPerSample = format->bits <= 16 ? format->bits : 16;
   sound.rate = format->rate;
-  const std::size_t frameBytes = static_cast<std::size_t>(sound.FrameBytes());
-  const std::size_t frames = data->size() / frameBytes;
+  const std::size_t fileFrameBytes = static_cast<std::size_t>(format->channels * format->bits / 8);
+  const std::size_t frames = data->size() / fileFrameBytes;
   if (frames > static_cast<uint64_t>(sound.rate) * kMaxSoundSeconds) {
-    Refuse(name,
-           "too long: " + Count(frames / static_cast<uint64_t>(sound.rate)) + " seconds of sound");
+    Refuse(name, "too long: " + Count(frames / static_cast<uint64_t>(sound.rate)) +
+                     " seconds of sound; a sound may last at most " + Count(kMaxSoundSeconds) +
+                     " seconds");
   }
   // A dangling part of a frame at the end is dropped, as players do.
-  sound.samples.assign(data->begin(),
-                       data->begin() + static_cast<std::ptrdiff_t>(frames * frameBytes));
+  if (format->bits <= 16) {
+    sound.samples.assign(data->begin(),
+                         data->begin() + static_cast<std::ptrdiff_t>(frames * fileFrameBytes));
+    return sound;
+  }
+  const std::size_t samples = frames * static_cast<std::size_t>(format->channels);
+  const std::size_t sampleBytes = static_cast<std::size_t>(format->bits / 8);
+  sound.samples.resize(samples * 2);
+  for (std::size_t i = 0; i < samples; ++i) {
+    const auto value = static_cast<uint16_t>(To16(data->data() + i * sampleBytes, *format));
+    sound.samples[2 * i] = static_cast<uint8_t>(value);
+    sound.samples[2 * i + 1] = static_cast<uint8_t>(value >> 8);
+  }
   return sound;
 }
 

@@ -132,6 +132,16 @@ auto Header(std::function<void(Bytes&)> change, std::size_t keep = 0) {
   };
 }
 
+// A 60 MB photograph, sparse on disk: only its header need ever be read.
+void CameraPhoto(const DataCopy& c, const std::string& f, Bytes b) {
+  Put32(b, 18, 5000);
+  Put32(b, 22, 4000);
+  Put16(b, 28, 24);
+  b.resize(54);
+  c.Replace(f, b);
+  fs::resize_file(c.File(f), 54 + std::uintmax_t{15000} * 4000);
+}
+
 const std::vector<Spoil>& PictureSpoils() {
   static const std::vector<Spoil> spoils = {
       {"missing", Remove, "no such file"},
@@ -161,7 +171,15 @@ const std::vector<Spoil>& PictureSpoils() {
        Header([](Bytes& b) { Put32(b, 10, static_cast<uint32_t>(b.size()) + 100); }),
        "truncated: the header promises"},
       {"seven_bits_per_pixel", Header([](Bytes& b) { Put16(b, 28, 7); }),
-       "unsupported: 7 bits per pixel"},
+       "unsupported: 7 bits per pixel; save it as an uncompressed 8- or 24-bit BMP"},
+      {"jpeg_inside", Header([](Bytes& b) {
+         Put16(b, 28, 0);
+         Put32(b, 30, 4);
+       }),
+       "unsupported: a JPEG inside a BMP; save it as an uncompressed 8- or 24-bit BMP"},
+      {"camera_photo_5000x4000", CameraPhoto,
+       "too large: 5000x4000; a picture may have at most 16384 pixels a side and 16,777,216 "
+       "pixels"},
       {"folder", Folder, "not a regular file"},
       {"fifo", Fifo, "not a regular file"},
       {"unreadable", Unreadable, "permission denied"},
@@ -178,9 +196,20 @@ const std::vector<Spoil>& SoundSpoils() {
       {"huge_data_size", Header([](Bytes& b) { Put32(b, 40, 0xFFFFFFF0u); }),
        "truncated: the data chunk promises 4294967280 bytes of sound"},
       {"no_samples_at_all", Header([](Bytes&) {}, 44), "truncated: the data chunk promises"},
-      {"24_bits", Header([](Bytes& b) { Put16(b, 34, 24); }), "unsupported: 24 bits per sample"},
-      {"six_channels", Header([](Bytes& b) { Put16(b, 22, 6); }), "unsupported: 6 channels"},
-      {"floating_point", Header([](Bytes& b) { Put16(b, 20, 3); }), "unsupported: sound format 3"},
+      {"20_bits", Header([](Bytes& b) { Put16(b, 34, 20); }),
+       "unsupported: 20 bits per sample; save it as 16-bit PCM WAV, 1 or 2 channels"},
+      {"six_channels", Header([](Bytes& b) { Put16(b, 22, 6); }),
+       "unsupported: 6 channels; save it as 16-bit PCM WAV, 1 or 2 channels"},
+      {"ima_adpcm", Header([](Bytes& b) { Put16(b, 20, 0x11); }),
+       "unsupported: IMA ADPCM; save it as 16-bit PCM WAV, 1 or 2 channels"},
+      {"too_long", Header([](Bytes& b) {
+         Put32(b, 24, 1000);  // 31 seconds at the lowest rate
+         const uint32_t bytes = 31 * 1000 * (b.at(32) | b.at(33) << 8);
+         b.resize(44 + bytes);
+         Put32(b, 40, bytes);
+         Put32(b, 4, static_cast<uint32_t>(b.size() - 8));
+       }),
+       "too long: 31 seconds of sound; a sound may last at most 30 seconds"},
       {"folder", Folder, "not a regular file"},
       {"fifo", Fifo, "not a regular file"},
       {"unreadable", Unreadable, "permission denied"},
@@ -319,6 +348,13 @@ TEST(SameAnswerOnEveryHost, SoundsThatAreShortOrBroken) {
       {"less than one frame", MakeWav(2, 16, 22050, 3, 3), true},
       {"one frame", MakeWav(1, 8, 8000, 1, 1), true},
       {"cut short", MakeWav(1, 16, 22050, 1000, 10), false},
+      {"24 bits", MakeWav(2, 24, 48000, 600, 600), true},
+      {"32-bit float", [] {
+         Bytes b = MakeWav(1, 32, 44100, 8, 8);
+         Put16(b, 20, 3);
+         return b;
+       }(), true},
+      {"written to a pipe", MakeWav(1, 16, 22050, 0xFFFFFFFFu, 100), true},
       {"an unknown format", [] {
          Bytes b = MakeWav(1, 16, 22050, 2, 2);
          Put16(b, 20, 0x55);
