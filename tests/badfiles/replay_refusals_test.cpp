@@ -200,3 +200,13 @@ TEST_F(ReplayRefusals, AClosedStandardStreamIsNeverTakenForAFile) {
   const std::string text((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(text, "{\"end\": \"exit\", \"frame\": 0, \"status\": 1}\n");
 }
+
+TEST_F(ReplayRefusals, TheGamesMessagesShowAQuotedPathEscaped) {
+  const std::string data = folder + "/\x1b]0;owned\x07\x1b[2J";
+  const auto run = badfiles::RunTool(VOSSIK_REPLAY_BIN, {"--data", data, "--frames", "3"});
+  EXPECT_EQ(run.status, 1);
+  ASSERT_EQ(run.lines.size(), 1u);
+  EXPECT_TRUE(Printable(run.lines[0])) << run.lines[0];
+  EXPECT_NE(run.lines[0].find(folder + "/\\x1b]0;owned\\x07\\x1b[2J"), std::string::npos)
+      << run.lines[0];
+}

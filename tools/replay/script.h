@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/printable.h"
+
 namespace replay {
 
 struct Action {
@@ -36,9 +38,6 @@ inline constexpr std::size_t kMaxScriptLineBytes = 4096;
 std::optional<Script> ParseScriptText(std::string_view text, std::string& error);
 std::optional<Script> ParseScript(std::istream& in, std::string& error);
 
-// Outside text made safe for one line of a terminal: control bytes and broken
-// UTF-8 shown as \xNN escapes, invisible and space-like characters other than
-// the plain space as \u escapes, and cut after `limit` characters.
-std::string Printable(std::string_view text, std::size_t limit = 300);
+using platform::Printable;
 
 }  // namespace replay
