@@ -29,6 +29,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         return false;
       }
       into = args[++i];
+      if (into->empty()) {
+        error = arg + " needs a name, not an empty one";
+        return false;
+      }
       return true;
     };
     if (arg == "--help" || arg == "-h") {

@@ -85,11 +85,17 @@ int main(int argc, char** argv) {
     }
   }
   if (options->pngFolder) {
-    std::error_code made;
+    std::error_code made, ignored;
     std::filesystem::create_directories(*options->pngFolder, made);
-    if (made || !std::filesystem::is_directory(*options->pngFolder)) {
-      return Refuse("cannot make the picture folder " + *options->pngFolder);
+    const std::string refusal = "cannot make the picture folder " + *options->pngFolder + ": ";
+    if (std::filesystem::exists(*options->pngFolder, ignored) &&
+        !std::filesystem::is_directory(*options->pngFolder, ignored)) {
+      return Refuse(refusal + "a file of that name is in the way");
     }
+    if (made.value() == ENOTDIR || made.value() == EEXIST) {
+      return Refuse(refusal + "a part of the path is a file, not a folder");
+    }
+    if (made) return Refuse(refusal + platform::ErrnoWords(made.value()));
   }
   std::ios::sync_with_stdio(false);
   return replay::Replay(*options, script, trace, ExecutableFolder(argv[0]));
