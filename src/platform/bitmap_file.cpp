@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "platform/bitmap_run_length.h"
 #include "platform/file_read.h"
 #include "platform/little_endian.h"
 #include "platform/nearest_colour.h"
@@ -40,6 +41,7 @@ struct Header {
   uint32_t bitsPerPixel = 0;
   uint32_t compression = kRgb;
   uint32_t coloursUsed = 0;
+  uint32_t imageBytes = 0;  // the compressed pixels' size; 0 when not given
   std::size_t paletteStart = 0;
   std::size_t paletteEntryBytes = 4;
   std::array<uint32_t, 3> masks{};  // red, green, blue of a 16- or 32-bit pixel
@@ -97,6 +99,7 @@ Header ReadHeader(const LittleEndian& in, const std::string& name) {
     h.height = in.I32(at + 8);
     h.bitsPerPixel = in.U16(at + 14);
     h.compression = in.U32(at + 16);
+    h.imageBytes = in.U32(at + 20);
     h.coloursUsed = in.U32(at + 32);
   }
   const int64_t rows = h.height < 0 ? -h.height : h.height;
@@ -124,8 +127,13 @@ Header ReadHeader(const LittleEndian& in, const std::string& name) {
       Refuse(name, "unsupported: " + Count(h.bitsPerPixel) + " bits per pixel" + kSaveAs);
   }
   const bool direct = h.bitsPerPixel >= 16;
-  if (h.compression == kRle8 || h.compression == kRle4) {
-    Refuse(name, "unsupported: run-length compressed pictures" + kSaveAs);
+  const bool runLength = h.compression == kRle8 || h.compression == kRle4;
+  if (runLength && h.bitsPerPixel != (h.compression == kRle8 ? 8u : 4u)) {
+    Refuse(name, "unsupported: run-length compression with " + Count(h.bitsPerPixel) +
+                     " bits per pixel" + kSaveAs);
+  }
+  if (runLength && h.height < 0) {
+    Refuse(name, "unsupported: a run-length compressed picture stored top row first" + kSaveAs);
   }
   if (h.compression == kBitFields || h.compression == kAlphaBitFields) {
     if (!direct || h.bitsPerPixel == 24) {
@@ -139,7 +147,7 @@ Header ReadHeader(const LittleEndian& in, const std::string& name) {
       Refuse(name, "truncated: the header promises colour masks the file does not hold");
     }
     for (std::size_t i = 0; i < 3; ++i) h.masks[i] = in.U32(at + kInfoHeaderBytes + 4 * i);
-  } else if (h.compression != kRgb) {
+  } else if (h.compression != kRgb && !runLength) {
     Refuse(name, "unsupported: compression " + Count(h.compression) + kSaveAs);
   } else if (h.bitsPerPixel == 16) {
     h.masks = {0x7C00u, 0x03E0u, 0x001Fu};
@@ -207,7 +215,55 @@ class ColourCache {
 // The picture as `width` x `height` pixels (nearest pixel) in `out`, decoding
 // only the pixels that show: a large picture shown small reads only the rows it needs.
 void DecodeScaled(const LittleEndian& in, const RowReader& readRow, const std::string& name,
+                  int32_t width, int32_t height, const Header& h, std::vector<uint8_t>& out);
+
+// A run-length compressed picture, decoded whole (it is read in one pass), then
+// shown at the size asked.
+void DecodeRunLengthScaled(const LittleEndian& in, const RowReader& readBytes,
+                           const std::string& name, int32_t width, int32_t height,
+                           const Header& h, std::vector<uint8_t>& out) {
+  const uint64_t offset = in.U32(10);
+  const uint64_t held = offset < in.size() ? in.size() - offset : 0;
+  const uint64_t promised = h.imageBytes != 0 ? h.imageBytes : held;
+  if (held < promised || promised == 0) {
+    Refuse(name, "truncated: the header promises " + Count(promised) +
+                     " bytes of pixels, the file holds " + Count(held));
+  }
+  const std::array<uint8_t, 256> paletteMap = PaletteMap(in, h, name);
+  constexpr std::size_t kChunk = 65536;
+  std::span<const uint8_t> chunk;
+  uint64_t chunkStart = offset, chunkAt = 0;
+  const NextByte next = [&](uint8_t& byte) {
+    if (chunkAt == chunk.size()) {
+      chunkStart += chunk.size();
+      const uint64_t left = offset + promised - chunkStart;
+      if (left == 0) return false;
+      chunk = readBytes(chunkStart, static_cast<std::size_t>(std::min<uint64_t>(left, kChunk)));
+      chunkAt = 0;
+    }
+    byte = chunk[chunkAt++];
+    return true;
+  };
+  const auto rows = static_cast<int32_t>(h.height);
+  const auto columns = static_cast<int32_t>(h.width);
+  if (width == columns && height == rows) {
+    DecodeRunLength(static_cast<int>(h.bitsPerPixel), columns, rows, next, paletteMap, out, name);
+    return;
+  }
+  BitmapPixels whole;
+  whole.width = columns;
+  whole.height = rows;
+  DecodeRunLength(static_cast<int>(h.bitsPerPixel), columns, rows, next, paletteMap, whole.indices,
+                  name);
+  out = std::move(ScaledSurface(whole, width, height, "")->pixels);
+}
+
+void DecodeScaled(const LittleEndian& in, const RowReader& readRow, const std::string& name,
                   int32_t width, int32_t height, const Header& h, std::vector<uint8_t>& out) {
+  if (h.compression == kRle8 || h.compression == kRle4) {
+    DecodeRunLengthScaled(in, readRow, name, width, height, h, out);
+    return;
+  }
   const int64_t rows = h.height < 0 ? -h.height : h.height;
   const uint64_t stride = ((static_cast<uint64_t>(h.width) * h.bitsPerPixel + 31) / 32) * 4;
   const uint64_t promised = stride * static_cast<uint64_t>(rows);

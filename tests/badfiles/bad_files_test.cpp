@@ -268,6 +268,27 @@ TEST_P(BadSound, NamesTheCauseOnTheLineBeforeTheGamesMessage) {
 }
 INSTANTIATE_TEST_SUITE_P(Kinds, BadSound, ::testing::ValuesIn(SoundSpoils()), CaseName);
 
+// The forms a player's tools write by default: the game plays them.
+TEST(ReplacedFiles, RunLengthPicturesAndWideSamplesPlay) {
+  const struct {
+    const char* replaced;
+    const char* by;
+  } cases[] = {
+      {"background_game.bmp", "bmp/rle8_imagemagick.bmp"},
+      {"boyaim1.bmp", "bmp/rle4_runs_jumps.bmp"},
+      {"intro.wav", "wav/pcm24.wav"},
+      {"click.wav", "wav/float32_stereo.wav"},
+      {"manhit.wav", "wav/pipe_16bit.wav"},
+  };
+  for (const auto& c : cases) {
+    const DataCopy copy;
+    copy.Replace(c.replaced, ReadAll(fs::path(VOSSIK_SEEDS_DIR) / c.by));
+    const auto run = Replay(copy);
+    EXPECT_EQ(run.status, 0) << c.by;
+    EXPECT_TRUE(run.lines.empty()) << c.by << ": " << (run.lines.empty() ? "" : run.lines[0]);
+  }
+}
+
 TEST(BadDataFolder, IsNamedWithTheReasonBeforeAnythingElse) {
   const DataCopy copy;
   const std::string nothing = copy.Root() + "/nothing";

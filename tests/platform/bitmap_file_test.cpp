@@ -209,7 +209,8 @@ TEST(BitmapDecode, BadFilesAreRefusedWithTheReason) {
       {"odd header size", Bytes(good).Put32At(14, 20), "unsupported: a picture header of 20 bytes"},
       {"seven bits", Bytes(good).Put16At(28, 7),
        "unsupported: 7 bits per pixel; save it as an uncompressed 8- or 24-bit BMP"},
-      {"run-length", Bytes(good).Put32At(30, 1), "unsupported: run-length"},
+      {"run-length at 4 bits a pixel", Bytes(good).Put32At(30, 1).Put16At(28, 4),
+       "unsupported: run-length compression with 4 bits per pixel"},
       {"JPEG inside", Bytes(good).Put16At(28, 0).Put32At(30, 4),
        "unsupported: a JPEG inside a BMP; save it as an uncompressed 8- or 24-bit BMP"},
       {"PNG inside", Bytes(good).Put16At(28, 0).Put32At(30, 5), "unsupported: a PNG inside a BMP"},
@@ -269,5 +270,68 @@ TEST_F(BitmapFileTest, LoadingAtAnotherSizeGivesTheScaledDecodedPicture) {
     const auto loaded = platform::LoadBitmapFile(path, w, h);
     const auto scaled = platform::ScaledSurface(decoded, w, h, "noise.bmp");
     EXPECT_EQ(loaded->pixels, scaled->pixels) << w << "x" << h;
+  }
+}
+
+TEST(BitmapDecode, RunLengthPicturesAreDecodedRunByRun) {
+  // 8 bits, 6x3, bottom row first: a run of three 7s then an absolute run of
+  // 1, 2, 4 (padded); end of the row; a jump of 2 right and 1 up; a run of two
+  // 9s; end of the picture. What no run reaches is entry 0.
+  const std::vector<uint8_t> rle8 = {3, 7, 0, 3, 1, 2, 4, 0,  //
+                                     0, 0, 0, 2, 2, 1, 2, 9, 0, 1};
+  const auto eight = Decode(Bmp({6, 3, 8, 1, PlatformColours(256)}, rle8));
+  EXPECT_EQ(eight.indices, (std::vector<uint8_t>{0, 0, 9, 9, 0, 0,  //
+                                                 0, 0, 0, 0, 0, 0,  //
+                                                 7, 7, 7, 1, 2, 4}));
+  // 4 bits, 5x2: a run of seven alternating 3 and 10, two of them past the row's
+  // end (as ImageMagick writes the row's padding); end of row; an absolute run of
+  // three (two bytes); end of row; no end mark.
+  const std::vector<uint8_t> rle4 = {7, 0x3A, 0, 0, 0, 3, 0x12, 0x30, 0, 0};
+  const auto four = Decode(Bmp({5, 2, 4, 2, PlatformColours(16)}, rle4));
+  EXPECT_EQ(four.indices, (std::vector<uint8_t>{1, 2, 3, 0, 0,  //
+                                                3, 10, 3, 10, 3}));
+}
+
+TEST(BitmapDecode, EveryRunIsCheckedAgainstItsRowAndThePicture) {
+  const struct {
+    const char* what;
+    std::vector<uint8_t> data;
+    std::string reason;
+  } cases[] = {
+      {"a run past the top", {0, 0, 0, 0, 1, 5}, "a run past the top of the picture in row 3"},
+      {"a jump past the row", {2, 1, 0, 2, 4, 0}, "a jump past the end of the row"},
+      {"a jump past the top", {0, 2, 0, 3}, "a jump past the top of the picture"},
+      {"cut inside a run", {3}, "the data ends inside a run"},
+      {"cut inside an absolute run", {0, 5, 1, 2}, "the data ends inside a run"},
+  };
+  for (const auto& c : cases) {
+    const std::string message = test_support::RefusalOf(
+        [&] { Decode(Bmp({5, 2, 8, 1, PlatformColours(256)}, c.data)); });
+    EXPECT_NE(message.find("pic.bmp: bad run-length data: " + c.reason), std::string::npos)
+        << c.what << ": " << message;
+  }
+  const std::vector<uint8_t> some = {2, 1, 0, 1};
+  EXPECT_NE(test_support::RefusalOf([&] {
+              Decode(Bmp({5, -2, 8, 1, PlatformColours(256)}, some));
+            }).find("a run-length compressed picture stored top row first"),
+            std::string::npos);
+  EXPECT_NE(test_support::RefusalOf([&] {
+              Decode(Bmp({5, 2, 24, 1}, some));
+            }).find("unsupported: run-length compression with 24 bits per pixel"),
+            std::string::npos);
+}
+
+TEST_F(BitmapFileTest, ARunLengthFileLoadsAsItDecodesAtAnySize) {
+  const std::vector<uint8_t> rle8 = {3, 7, 0, 3, 1, 2, 4, 0, 0, 0, 0, 2, 2, 1, 2, 9, 0, 1};
+  const Bytes file = Bmp({6, 3, 8, 1, PlatformColours(256)}, rle8);
+  const std::string path = folder + "/rle.bmp";
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  std::fwrite(file.data.data(), 1, file.data.size(), f);
+  std::fclose(f);
+  const auto decoded = Decode(file);
+  for (const auto& [w, h] : {std::pair{5, 3}, {11, 2}}) {
+    EXPECT_EQ(platform::LoadBitmapFile(path, w, h)->pixels,
+              platform::ScaledSurface(decoded, w, h, "rle.bmp")->pixels)
+        << w << "x" << h;
   }
 }
