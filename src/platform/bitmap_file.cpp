@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 #include "platform/bitmap_run_length.h"
 #include "platform/file_read.h"
@@ -71,9 +72,29 @@ struct Channel {
   uint32_t top = 1;
 };
 
+// ", but a PNG" and the like, for a picture of another kind named .bmp.
+std::string OtherPictureKind(const LittleEndian& in) {
+  const auto starts = [&](std::initializer_list<uint8_t> bytes) {
+    std::size_t i = 0;
+    for (uint8_t b : bytes) {
+      if (!in.Holds(i, 1) || in.U8(i) != b) return false;
+      ++i;
+    }
+    return true;
+  };
+  if (starts({0x89, 'P', 'N', 'G'})) return " but a PNG";
+  if (starts({0xFF, 0xD8, 0xFF})) return " but a JPEG";
+  if (starts({'G', 'I', 'F', '8'})) return " but a GIF";
+  if (starts({'I', 'I', 42, 0}) || starts({'M', 'M', 0, 42})) return " but a TIFF";
+  if (starts({'R', 'I', 'F', 'F'}) && in.Tag(8, "WEBP")) return " but a WebP";
+  return "";
+}
+
 Header ReadHeader(const LittleEndian& in, const std::string& name) {
   if (in.size() == 0) Refuse(name, "empty file");
-  if (!in.Holds(0, 2) || in.U8(0) != 'B' || in.U8(1) != 'M') Refuse(name, "not a BMP picture");
+  if (!in.Holds(0, 2) || in.U8(0) != 'B' || in.U8(1) != 'M') {
+    Refuse(name, "not a BMP picture" + OtherPictureKind(in) + kSaveAs);
+  }
   if (!in.Holds(kFileHeaderBytes, 4)) {
     Refuse(name, "truncated: the file holds " + Count(in.size()) + " bytes, too few for a header");
   }

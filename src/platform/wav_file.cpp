@@ -105,12 +105,26 @@ Format ReadFormat(const LittleEndian& in, std::size_t body, uint32_t size,
   return f;
 }
 
+// ", but an MP3" and the like, for a sound of another kind named .wav.
+std::string OtherSoundKind(const LittleEndian& in) {
+  if (in.Tag(0, "OggS")) return " but an Ogg";
+  if (in.Tag(0, "fLaC")) return " but a FLAC";
+  if (in.Tag(0, "FORM")) return " but an AIFF";
+  if (in.Tag(4, "ftyp")) return " but an AAC or MP4";
+  const bool id3 = in.Holds(0, 3) && in.U8(0) == 'I' && in.U8(1) == 'D' && in.U8(2) == '3';
+  const bool frame = in.Holds(0, 2) && in.U8(0) == 0xFF && (in.U8(1) & 0xE0) == 0xE0;
+  if (id3 || frame) return " but an MP3";
+  return "";
+}
+
 }  // namespace
 
 WavSound DecodeWav(std::span<const uint8_t> file, const std::string& name) {
   const LittleEndian in(file);
   if (in.size() == 0) Refuse(name, "empty file");
-  if (!in.Tag(0, "RIFF") || !in.Tag(8, "WAVE")) Refuse(name, "not a WAV sound");
+  if (!in.Tag(0, "RIFF") || !in.Tag(8, "WAVE")) {
+    Refuse(name, "not a WAV sound" + OtherSoundKind(in) + kSaveAs);
+  }
   std::optional<Format> format;
   std::optional<std::span<const uint8_t>> data;
   std::size_t at = 12;
@@ -142,7 +156,8 @@ WavSound DecodeWav(std::span<const uint8_t> file, const std::string& name) {
       Refuse(name, "truncated: the header promises " + Count(promised) + " bytes, the file holds " +
                        Count(in.size()));
     }
-    Refuse(name, std::string("not a WAV sound: no ") + (format ? "data" : "format") + " chunk");
+    Refuse(name, std::string("not a WAV sound: no ") + (format ? "data" : "format") + " chunk" +
+                     kSaveAs);
   }
   WavSound sound;
   sound.channels = format->channels;

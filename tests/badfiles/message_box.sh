@@ -45,7 +45,7 @@ expect_lines "$work/same" "vossik: the recording and the trace cannot both go to
 
 rm "$work/data/intro.wav"
 printf 'RIFF' > "$work/data/intro.wav"
-broken="vossik: $work/data/intro.wav: not a WAV sound"
+broken="vossik: $work/data/intro.wav: not a WAV sound; save it as 16-bit PCM WAV, 1 or 2 channels"
 message="vossik: Unable to initialize DirectSound."
 
 # No screen to show a box on: the game ends at once.
