@@ -96,7 +96,8 @@ BENCHMARK(BM_LoadLongestSound)->Unit(benchmark::kMicrosecond);
 // The largest pictures the loader accepts (2^24 pixels), a photograph of every
 // colour: at their own size (16 MB of surface), and as the background and the icon.
 void LoadLarge(benchmark::State& state, int bits, int32_t width, int32_t height) {
-  const std::string path = LargePicture("largest" + std::to_string(bits) + ".bmp", 4096, 4096, bits);
+  const std::string path =
+      LargePicture("largest" + std::to_string(bits) + ".bmp", 4096, 4096, bits);
   for (auto _ : state) benchmark::DoNotOptimize(platform::LoadBitmapFile(path, width, height));
 }
 void BM_LoadLargest24BitPicture(benchmark::State& state) {

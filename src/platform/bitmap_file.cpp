@@ -158,8 +158,8 @@ Header ReadHeader(const LittleEndian& in, const std::string& name) {
   }
   if (h.compression == kBitFields || h.compression == kAlphaBitFields) {
     if (!direct || h.bitsPerPixel == 24) {
-      Refuse(name, "unsupported: bit masks with " + Count(h.bitsPerPixel) + " bits per pixel" +
-                       kSaveAs);
+      Refuse(name,
+             "unsupported: bit masks with " + Count(h.bitsPerPixel) + " bits per pixel" + kSaveAs);
     }
     // A bare 40-byte header is followed by the masks; longer headers hold them.
     const std::size_t maskBytes = h.compression == kAlphaBitFields ? 16 : 12;
@@ -241,8 +241,8 @@ void DecodeScaled(const LittleEndian& in, const RowReader& readRow, const std::s
 // A run-length compressed picture, decoded whole (it is read in one pass), then
 // shown at the size asked.
 void DecodeRunLengthScaled(const LittleEndian& in, const RowReader& readBytes,
-                           const std::string& name, int32_t width, int32_t height,
-                           const Header& h, std::vector<uint8_t>& out) {
+                           const std::string& name, int32_t width, int32_t height, const Header& h,
+                           std::vector<uint8_t>& out) {
   const uint64_t offset = in.U32(10);
   const uint64_t held = offset < in.size() ? in.size() - offset : 0;
   const uint64_t promised = h.imageBytes != 0 ? h.imageBytes : held;
@@ -313,8 +313,8 @@ void DecodeScaled(const LittleEndian& in, const RowReader& readRow, const std::s
       continue;
     }
     const int64_t fileRow = h.height < 0 ? sourceRow : rows - 1 - sourceRow;
-    const auto row = readRow(offset + stride * static_cast<uint64_t>(fileRow),
-                             static_cast<std::size_t>(stride));
+    const auto row =
+        readRow(offset + stride * static_cast<uint64_t>(fileRow), static_cast<std::size_t>(stride));
     for (int32_t x = 0; x < width; ++x) {
       const std::size_t at = columns[x];
       if (h.bitsPerPixel == 8) {  // the game's own pictures: one byte a pixel

@@ -12,8 +12,7 @@ namespace platform {
 
 class LittleEndian {
  public:
-  explicit LittleEndian(std::span<const uint8_t> bytes)
-      : bytes_(bytes), wholeSize_(bytes.size()) {}
+  explicit LittleEndian(std::span<const uint8_t> bytes) : bytes_(bytes), wholeSize_(bytes.size()) {}
   // The first part of a file of `wholeSize` bytes: Holds and size() tell of the
   // whole file, and reading past the part held is refused.
   LittleEndian(std::span<const uint8_t> head, std::size_t wholeSize)

@@ -53,9 +53,9 @@ NearestColourFinder::NearestColourFinder() {
 uint8_t NearestColourFinder::Find(Rgb colour) const {
   if (colour == Rgb{}) return 0;
   const auto& palette = PlatformPalette();
-  const int cell = ((colour.r >> kCellShift) * kCellsPerSide + (colour.g >> kCellShift)) *
-                       kCellsPerSide +
-                   (colour.b >> kCellShift);
+  const int cell =
+      ((colour.r >> kCellShift) * kCellsPerSide + (colour.g >> kCellShift)) * kCellsPerSide +
+      (colour.b >> kCellShift);
   uint8_t best = 1;
   long bestDistance = -1;
   // Candidates come in increasing order, so a tie goes to the lower entry, as it does

@@ -25,7 +25,9 @@ std::size_t Utf8Length(std::string_view text, std::size_t at) {
 // The code point of a well-formed sequence.
 uint32_t CodePoint(std::string_view sequence) {
   const auto lead = static_cast<unsigned char>(sequence[0]);
-  uint32_t value = sequence.size() == 2 ? lead & 0x1F : sequence.size() == 3 ? lead & 0x0F : lead & 0x07;
+  uint32_t value = sequence.size() == 2   ? lead & 0x1F
+                   : sequence.size() == 3 ? lead & 0x0F
+                                          : lead & 0x07;
   for (std::size_t i = 1; i < sequence.size(); ++i) {
     value = value << 6 | (static_cast<unsigned char>(sequence[i]) & 0x3F);
   }
@@ -36,8 +38,7 @@ uint32_t CodePoint(std::string_view sequence) {
 // the same as one without, so a refusal shows them by number.
 bool LooksInvisible(uint32_t c) {
   return c == 0xA0 || c == 0xAD || c == 0x1680 || c == 0x180E || (c >= 0x2000 && c <= 0x200F) ||
-         (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) || c == 0x3000 ||
-         c == 0xFEFF;
+         (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0xFEFF;
 }
 
 }  // namespace

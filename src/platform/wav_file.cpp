@@ -30,30 +30,42 @@ struct Format {
 // The formats players meet, by name; others by number.
 std::string FormatName(uint16_t tag) {
   switch (tag) {
-    case 0x0002: return "Microsoft ADPCM";
-    case 0x0006: return "A-law";
-    case 0x0007: return "mu-law";
-    case 0x0011: return "IMA ADPCM";
-    case 0x0031: return "GSM 6.10";
-    case 0x0050: return "MPEG audio";
-    case 0x0055: return "MP3";
+    case 0x0002:
+      return "Microsoft ADPCM";
+    case 0x0006:
+      return "A-law";
+    case 0x0007:
+      return "mu-law";
+    case 0x0011:
+      return "IMA ADPCM";
+    case 0x0031:
+      return "GSM 6.10";
+    case 0x0050:
+      return "MPEG audio";
+    case 0x0055:
+      return "MP3";
     case 0x0160:
     case 0x0161:
-    case 0x0162: return "Windows Media Audio";
-    case 0x1610: return "AAC";
+    case 0x0162:
+      return "Windows Media Audio";
+    case 0x1610:
+      return "AAC";
     case 0x674F:
     case 0x6750:
-    case 0x6751: return "Ogg Vorbis";
-    case 0xF1AC: return "FLAC";
-    default: return "sound format " + std::to_string(tag);
+    case 0x6751:
+      return "Ogg Vorbis";
+    case 0xF1AC:
+      return "FLAC";
+    default:
+      return "sound format " + std::to_string(tag);
   }
 }
 
 // One sample of 24 or 32 bits, or 32-bit float, as 16-bit.
 int16_t To16(const uint8_t* at, const Format& f) {
   if (f.floating) {
-    uint32_t bits = uint32_t{at[0]} | uint32_t{at[1]} << 8 | uint32_t{at[2]} << 16 |
-                    uint32_t{at[3]} << 24;
+    uint32_t bits =
+        uint32_t{at[0]} | uint32_t{at[1]} << 8 | uint32_t{at[2]} << 16 | uint32_t{at[3]} << 24;
     float value;
     static_assert(sizeof value == sizeof bits);
     std::memcpy(&value, &bits, sizeof value);
@@ -86,11 +98,11 @@ Format ReadFormat(const LittleEndian& in, std::size_t body, uint32_t size,
   }
   Format f{in.U16(body + 2), in.U16(body + 14), 0, tag == kFormatFloat};
   if (f.channels != 1 && f.channels != 2) {
-    Refuse(name, "unsupported: " + Count(static_cast<uint32_t>(f.channels)) + " channels" +
-                     kSaveAs);
+    Refuse(name,
+           "unsupported: " + Count(static_cast<uint32_t>(f.channels)) + " channels" + kSaveAs);
   }
-  const bool known = f.floating ? f.bits == 32
-                                : f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32;
+  const bool known =
+      f.floating ? f.bits == 32 : f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32;
   if (!known) {
     Refuse(name, "unsupported: " + Count(static_cast<uint32_t>(f.bits)) +
                      (f.floating ? "-bit floating-point samples" : " bits per sample") + kSaveAs);
@@ -156,8 +168,8 @@ WavSound DecodeWav(std::span<const uint8_t> file, const std::string& name) {
       Refuse(name, "truncated: the header promises " + Count(promised) + " bytes, the file holds " +
                        Count(in.size()));
     }
-    Refuse(name, std::string("not a WAV sound: no ") + (format ? "data" : "format") + " chunk" +
-                     kSaveAs);
+    Refuse(name,
+           std::string("not a WAV sound: no ") + (format ? "data" : "format") + " chunk" + kSaveAs);
   }
   WavSound sound;
   sound.channels = format->channels;

@@ -370,17 +370,21 @@ TEST(SameAnswerOnEveryHost, SoundsThatAreShortOrBroken) {
       {"one frame", MakeWav(1, 8, 8000, 1, 1), true},
       {"cut short", MakeWav(1, 16, 22050, 1000, 10), false},
       {"24 bits", MakeWav(2, 24, 48000, 600, 600), true},
-      {"32-bit float", [] {
+      {"32-bit float",
+       [] {
          Bytes b = MakeWav(1, 32, 44100, 8, 8);
          Put16(b, 20, 3);
          return b;
-       }(), true},
+       }(),
+       true},
       {"written to a pipe", MakeWav(1, 16, 22050, 0xFFFFFFFFu, 100), true},
-      {"an unknown format", [] {
+      {"an unknown format",
+       [] {
          Bytes b = MakeWav(1, 16, 22050, 2, 2);
          Put16(b, 20, 0x55);
          return b;
-       }(), false},
+       }(),
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -392,8 +396,8 @@ TEST(SameAnswerOnEveryHost, SoundsThatAreShortOrBroken) {
     const std::string game = copy.Root() + "/vossik";
     fs::copy_file(VOSSIK_GAME_BIN, game);
     const std::string trace = copy.Root() + "/trace.jsonl";
-    const auto sdl = badfiles::RunTool(game, {"--trace", trace}, 30, 0,
-                                       [&] { return LinesIn(trace) >= 3; });
+    const auto sdl =
+        badfiles::RunTool(game, {"--trace", trace}, 30, 0, [&] { return LinesIn(trace) >= 3; });
     EXPECT_FALSE(sdl.timedOut);
     EXPECT_EQ(sdl.stopped, c.plays) << "status " << sdl.status;
     if (!c.plays) {

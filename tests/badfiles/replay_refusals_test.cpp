@@ -160,8 +160,9 @@ TEST_F(ReplayRefusals, ScriptsAreReadWithinLimits) {
        "cannot read the script /dev/zero: it is no regular file (a FIFO or a device)"},
       {"a script over 64 MB",
        {"--script", big},
-       "cannot read the script " + big + ": it holds more than 64 MB; a script is text, one "
-                                         "action a line"},
+       "cannot read the script " + big +
+           ": it holds more than 64 MB; a script is text, one "
+           "action a line"},
       {"a device as standard input",
        {"--script", "-"},
        "cannot read the script from standard input: it is no pipe or file"},

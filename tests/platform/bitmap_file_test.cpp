@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/bitmap_file.h"
-#include "platform/nearest_colour.h"
 #include "platform/byte_fixture.h"
+#include "platform/nearest_colour.h"
 #include "platform/palette.h"
 #include "platform/runtime_error.h"
 #include "support/fixture_data.h"
@@ -241,8 +241,7 @@ TEST(NearestColour, TheCellSearchFindsWhatTheWholeSearchFinds) {
     for (int g = 0; g < 256; g += 3) {
       for (int b = 0; b < 256; b += 7) {
         const Rgb c{static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)};
-        ASSERT_EQ(finder.Find(c), platform::NearestPaletteIndex(c))
-            << r << "," << g << "," << b;
+        ASSERT_EQ(finder.Find(c), platform::NearestPaletteIndex(c)) << r << "," << g << "," << b;
       }
     }
   }
@@ -305,8 +304,9 @@ TEST(BitmapDecode, EveryRunIsCheckedAgainstItsRowAndThePicture) {
       {"cut inside an absolute run", {0, 5, 1, 2}, "the data ends inside a run"},
   };
   for (const auto& c : cases) {
-    const std::string message = test_support::RefusalOf(
-        [&] { Decode(Bmp({5, 2, 8, 1, PlatformColours(256)}, c.data)); });
+    const std::string message = test_support::RefusalOf([&] {
+      Decode(Bmp({5, 2, 8, 1, PlatformColours(256)}, c.data));
+    });
     EXPECT_NE(message.find("pic.bmp: bad run-length data: " + c.reason), std::string::npos)
         << c.what << ": " << message;
   }

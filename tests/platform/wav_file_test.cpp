@@ -131,8 +131,7 @@ TEST(WavDecode, WiderAndFloatingPointSamplesAreMadeSixteenBit) {
   for (std::size_t i = 0; i < want.size(); ++i) {
     const auto v = static_cast<uint16_t>(want[i]);
     pcm24.insert(pcm24.end(), {0xAB, static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)});
-    pcm32.insert(pcm32.end(),
-                 {0xCD, 0xAB, static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)});
+    pcm32.insert(pcm32.end(), {0xCD, 0xAB, static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)});
     uint32_t bits;
     std::memcpy(&bits, &floats[i], 4);
     for (int k = 0; k < 4; ++k) float32.push_back(static_cast<uint8_t>(bits >> (8 * k)));
@@ -158,8 +157,7 @@ TEST(WavDecode, ASoundWrittenToAPipePlaysToTheEndOfTheFile) {
     file.Put32At(4, placeholder).Put32At(40, placeholder);
     EXPECT_EQ(Decode(file).samples, (std::vector<uint8_t>{1, 2, 3, 4, 5, 6})) << placeholder;
     // The writer stopped in the middle of a frame.
-    EXPECT_EQ(Decode(file.Cut(file.data.size() - 1)).samples,
-              (std::vector<uint8_t>{1, 2, 3, 4}))
+    EXPECT_EQ(Decode(file.Cut(file.data.size() - 1)).samples, (std::vector<uint8_t>{1, 2, 3, 4}))
         << placeholder;
   }
 }

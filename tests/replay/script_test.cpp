@@ -73,7 +73,9 @@ TEST(ReplayScriptTest, ALongLineIsRefusedByItsNumberAndInvisibleCharactersAreSho
     std::string text;
     std::string shown;
   } invisible[] = {
-      {"\xC2\xA0" "74 click 640 455", "'\\u00a074'"},
+      {"\xC2\xA0"
+       "74 click 640 455",
+       "'\\u00a074'"},
       {"74\xE2\x80\x8B click 640 455", "'74\\u200b'"},
       {"74 click\xE3\x80\x80 1 2", "'click\\u3000'"},
   };

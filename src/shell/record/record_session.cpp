@@ -65,11 +65,11 @@ int RunRecorded(platform::Host& host, const SessionFiles& files) {
   bool writeFailed = false;
   outputs.onWriteFailure = [&](bool isTrace, int error) {
     writeFailed = true;
-    const std::string name = isTrace ? (*files.trace == "-" ? std::string("standard output")
-                                                            : Printable(*files.trace))
-                                     : Printable(*files.record);
-    std::cerr << "vossik: cannot write the " << (isTrace ? "trace " : "recording ") << name
-              << ": " << Cause(error) << "; the game plays on without it\n";
+    const std::string name =
+        isTrace ? (*files.trace == "-" ? std::string("standard output") : Printable(*files.trace))
+                : Printable(*files.record);
+    std::cerr << "vossik: cannot write the " << (isTrace ? "trace " : "recording ") << name << ": "
+              << Cause(error) << "; the game plays on without it\n";
   };
   RecordingHost recording(host, outputs);
   int status = FrmVossik::RunProgram(recording);
