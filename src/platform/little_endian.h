@@ -35,7 +35,7 @@ class LittleEndian {
   }
   int32_t I32(std::size_t at) const { return static_cast<int32_t>(U32(at)); }
   bool Tag(std::size_t at, const char (&tag)[5]) const {
-    if (!Holds(at, 4)) return false;
+    if (!Holds(at, 4) || at + 4 > bytes_.size()) return false;
     for (std::size_t i = 0; i < 4; ++i) {
       if (bytes_[at + i] != static_cast<uint8_t>(tag[i])) return false;
     }

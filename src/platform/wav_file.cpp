@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "platform/file_read.h"
 #include "platform/little_endian.h"
@@ -129,44 +131,51 @@ std::string OtherSoundKind(const LittleEndian& in) {
   return "";
 }
 
-}  // namespace
+// Reads `count` bytes at `offset` of the file; the caller keeps inside it.
+using ReadBytes = std::function<std::span<const uint8_t>(uint64_t offset, std::size_t count)>;
 
-WavSound DecodeWav(std::span<const uint8_t> file, const std::string& name) {
-  const LittleEndian in(file);
-  if (in.size() == 0) Refuse(name, "empty file");
+// The sound in a file of `size` bytes: the chunks' headers first, then only the
+// sound's own bytes, once its length is known to be within bounds.
+WavSound Decode(uint64_t size, const ReadBytes& read, const std::string& name) {
+  if (size == 0) Refuse(name, "empty file");
+  const LittleEndian in(read(0, static_cast<std::size_t>(std::min<uint64_t>(size, 12))),
+                        static_cast<std::size_t>(size));
   if (!in.Tag(0, "RIFF") || !in.Tag(8, "WAVE")) {
     Refuse(name, "not a WAV sound" + OtherSoundKind(in) + kSaveAs);
   }
+  const uint32_t riffSize = in.U32(4);
   std::optional<Format> format;
-  std::optional<std::span<const uint8_t>> data;
-  std::size_t at = 12;
+  std::optional<std::pair<uint64_t, uint32_t>> data;  // where the sound starts, its bytes
+  uint64_t at = 12;
   while (!(format && data) && in.Holds(at, 8)) {
-    const std::size_t body = at + 8;
-    uint32_t size = in.U32(at + 4);
-    const bool isData = in.Tag(at, "data");
-    const bool streamed = isData && (size == kStreamingSizes[0] || size == kStreamingSizes[1]);
-    if (streamed && !in.Holds(body, size)) {
-      size = static_cast<uint32_t>(in.size() - body);  // the sound runs to the end of the file
+    const LittleEndian chunk(read(at, 8));
+    const uint64_t body = at + 8;
+    uint32_t bytes = chunk.U32(4);
+    const bool isData = chunk.Tag(0, "data");
+    const bool streamed = isData && (bytes == kStreamingSizes[0] || bytes == kStreamingSizes[1]);
+    if (streamed && !in.Holds(body, bytes)) {
+      bytes = static_cast<uint32_t>(size - body);  // the sound runs to the end of the file
     }
-    if (!in.Holds(body, size)) {
-      const std::string chunk = isData ? "data" : in.Tag(at, "fmt ") ? "format" : "next";
-      Refuse(name, "truncated: the " + chunk + " chunk promises " + Count(size) +
+    if (!in.Holds(body, bytes)) {
+      const std::string kind = isData ? "data" : chunk.Tag(0, "fmt ") ? "format" : "next";
+      Refuse(name, "truncated: the " + kind + " chunk promises " + Count(bytes) +
                        (isData ? " bytes of sound" : " bytes") + ", the file holds " +
-                       Count(in.size() - body));
+                       Count(size - body));
     }
-    if (in.Tag(at, "fmt ")) {
-      format = ReadFormat(in, body, size, name);
+    if (chunk.Tag(0, "fmt ")) {
+      const LittleEndian body40(read(body, std::min<uint32_t>(bytes, 40)));
+      format = ReadFormat(body40, 0, bytes, name);
     } else if (isData) {
-      data = in.Bytes(body, size);
+      data = {body, bytes};
     }
-    at = body + size + (size & 1u);  // chunks are padded to an even length
+    at = body + bytes + (bytes & 1u);  // chunks are padded to an even length
   }
   if (!format || !data) {
-    const uint64_t promised = uint64_t{in.U32(4)} + 8;
-    const bool streamed = in.U32(4) == kStreamingSizes[0] || in.U32(4) == kStreamingSizes[1];
-    if (promised > in.size() && !streamed) {
+    const uint64_t promised = uint64_t{riffSize} + 8;
+    const bool streamed = riffSize == kStreamingSizes[0] || riffSize == kStreamingSizes[1];
+    if (promised > size && !streamed) {
       Refuse(name, "truncated: the header promises " + Count(promised) + " bytes, the file holds " +
-                       Count(in.size()));
+                       Count(size));
     }
     Refuse(name,
            std::string("not a WAV sound: no ") + (format ? "data" : "format") + " chunk" + kSaveAs);
@@ -176,31 +185,50 @@ WavSound DecodeWav(std::span<const uint8_t> file, const std::string& name) {
   sound.bitsPerSample = format->bits <= 16 ? format->bits : 16;
   sound.rate = format->rate;
   const std::size_t fileFrameBytes = static_cast<std::size_t>(format->channels * format->bits / 8);
-  const std::size_t frames = data->size() / fileFrameBytes;
+  const std::size_t frames = data->second / fileFrameBytes;
   if (frames > static_cast<uint64_t>(sound.rate) * kMaxSoundSeconds) {
     Refuse(name, "too long: " + Count(frames / static_cast<uint64_t>(sound.rate)) +
                      " seconds of sound; a sound may last at most " + Count(kMaxSoundSeconds) +
                      " seconds");
   }
   // A dangling part of a frame at the end is dropped, as players do.
+  const auto samplesHeld = read(data->first, frames * fileFrameBytes);
   if (format->bits <= 16) {
-    sound.samples.assign(data->begin(),
-                         data->begin() + static_cast<std::ptrdiff_t>(frames * fileFrameBytes));
+    sound.samples.assign(samplesHeld.begin(), samplesHeld.end());
     return sound;
   }
   const std::size_t samples = frames * static_cast<std::size_t>(format->channels);
   const std::size_t sampleBytes = static_cast<std::size_t>(format->bits / 8);
   sound.samples.resize(samples * 2);
   for (std::size_t i = 0; i < samples; ++i) {
-    const auto value = static_cast<uint16_t>(To16(data->data() + i * sampleBytes, *format));
+    const auto value = static_cast<uint16_t>(To16(samplesHeld.data() + i * sampleBytes, *format));
     sound.samples[2 * i] = static_cast<uint8_t>(value);
     sound.samples[2 * i + 1] = static_cast<uint8_t>(value >> 8);
   }
   return sound;
 }
 
+}  // namespace
+
+WavSound DecodeWav(std::span<const uint8_t> file, const std::string& name) {
+  return Decode(
+      file.size(),
+      [&](uint64_t offset, std::size_t count) {
+        return file.subspan(static_cast<std::size_t>(offset), count);
+      },
+      name);
+}
+
 WavSound LoadWavFile(const std::string& path) {
-  return DecodeWav(ReadDataFile(path), path);
+  const DataFile file(path);
+  std::vector<uint8_t> buffer;
+  return Decode(
+      file.size(),
+      [&](uint64_t offset, std::size_t count) {
+        file.ReadAt(offset, count, buffer);
+        return std::span<const uint8_t>(buffer);
+      },
+      path);
 }
 
 }  // namespace platform

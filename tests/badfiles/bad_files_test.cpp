@@ -187,6 +187,21 @@ const std::vector<Spoil>& PictureSpoils() {
   return spoils;
 }
 
+// Ten minutes of CD sound, sparse on disk: refused from its chunk headers.
+void TenMinutes(const DataCopy& c, const std::string& f, Bytes b) {
+  const uint32_t bytes = 600u * 44100 * 4;
+  b.resize(44);
+  Put16(b, 22, 2);
+  Put32(b, 24, 44100);
+  Put32(b, 28, 44100 * 4);
+  Put16(b, 32, 4);
+  Put16(b, 34, 16);
+  Put32(b, 40, bytes);
+  Put32(b, 4, 36 + bytes);
+  c.Replace(f, b);
+  fs::resize_file(c.File(f), 44 + std::uintmax_t{bytes});
+}
+
 const std::vector<Spoil>& SoundSpoils() {
   static const std::vector<Spoil> spoils = {
       {"missing", Remove, "no such file"},
@@ -210,6 +225,8 @@ const std::vector<Spoil>& SoundSpoils() {
          Put32(b, 4, static_cast<uint32_t>(b.size() - 8));
        }),
        "too long: 31 seconds of sound; a sound may last at most 30 seconds"},
+      {"ten_minutes_in_100_mb", TenMinutes,
+       "too long: 600 seconds of sound; a sound may last at most 30 seconds"},
       {"folder", Folder, "not a regular file"},
       {"fifo", Fifo, "not a regular file"},
       {"unreadable", Unreadable, "permission denied"},
