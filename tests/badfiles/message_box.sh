@@ -35,13 +35,36 @@ expect_lines "$work/silent" \
 
 # A closed standard output is never taken for the trace's: refused, under X too.
 status=0
-xvfb-run -a timeout 20 "$work/vossik" --trace - >&- 2>"$work/closed" || status=$?
+xvfb-run -a timeout -s KILL 20 "$work/vossik" --trace - >&- 2>"$work/closed" || status=$?
 [ $status -eq 2 ] || fail "--trace - with stdout closed: status $status"
 expect_lines "$work/closed" "vossik: cannot write the trace to standard output: it is closed"
 status=0
 "$work/vossik" --record "$work/same.txt" --trace "$work/./same.txt" 2>"$work/same" || status=$?
 [ $status -eq 2 ] || fail "--record and --trace into one file: status $status"
 expect_lines "$work/same" "vossik: the recording and the trace cannot both go to $work/same.txt"
+
+# With stderr closed under X, F12 saves its screenshot and its line goes nowhere:
+# not into the X connection (which would freeze the game) nor the recording.
+if command -v xdotool >/dev/null; then
+  mkdir "$work/home"
+  XDG_DATA_HOME="$work/home" xvfb-run -a sh -c '
+    "$1" --window --record "$2/closed.txt" 2>&- & pid=$!
+    for _ in $(seq 100); do
+      xdotool search --onlyvisible --name "^Vossik\$" >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+    for _ in $(seq 50); do
+      xdotool key F12
+      [ -n "$(find "$2/home" -name "*.png")" ] && break
+      sleep 0.2
+    done
+    [ -n "$(find "$2/home" -name "*.png")" ] || { echo "no screenshot"; kill -KILL $pid; exit 1; }
+    kill -TERM $pid
+    for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+    if kill -0 $pid 2>/dev/null; then echo "the game froze"; kill -KILL $pid; exit 1; fi
+  ' sh "$work/vossik" "$work" || fail "F12 with stderr closed"
+  if grep -q "screenshot" "$work/closed.txt"; then fail "the screenshot line is in the recording"; fi
+fi
 
 rm "$work/data/intro.wav"
 printf 'RIFF' > "$work/data/intro.wav"
