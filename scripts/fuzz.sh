@@ -26,6 +26,9 @@ fi
 mkdir -p "$out/seeds/bmp" "$out/seeds/wav" "$out/findings"
 cp "$data"/*.bmp "$out/seeds/bmp/"
 cp "$data"/*.wav "$out/seeds/wav/"
+# And the forms the game's own data does not use: run-length pictures, wide samples.
+cp "$root"/tests/fuzz/seeds/bmp/* "$out/seeds/bmp/"
+cp "$root"/tests/fuzz/seeds/wav/* "$out/seeds/wav/"
 
 status=0
 for kind in bmp wav script; do

@@ -1,7 +1,9 @@
-// BMP pictures, read by the game's own loader: uncompressed 1, 4 and 8 bits with a
-// palette, and 16, 24 and 32 bits (plain or with bit masks). Every header field
-// is checked against the file's own length and a size bound before anything is
-// allocated, so no file can make the loader take more memory than its pixels fill.
+// BMP pictures, read by the game's own loader: 1, 4 and 8 bits with a palette
+// (4 and 8 also run-length compressed), and 16, 24 and 32 bits (plain or with bit
+// masks). Every header field is checked against the file's own length and a size
+// bound before anything is allocated, so no file can make the loader take more
+// memory than its pixels fill; from a file, the header is read first and then
+// only the rows the surface shows.
 #pragma once
 
 #include <cstdint>

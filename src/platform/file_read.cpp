@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/runtime_error.h"
 
@@ -23,20 +24,6 @@
 
 namespace platform {
 namespace {
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 [[noreturn]] void RaiseErrno(const std::string& path, int error) {
   RaiseFileError(path, ErrnoWords(error));
@@ -63,7 +50,35 @@ std::string ErrnoWords(int error) {
   }
 }
 
-void CheckDataFolder(const std::string& folder, const std::vector<std::string>& lookedIn) {
+unsigned ReopenClosedStandardStreams() {
+  unsigned closed = 0;
+#ifndef _WIN32
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free number is this one, since every number below it is open.
+    const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (opened >= 0 && opened != fd) {
+      ::dup2(opened, fd);
+      ::close(opened);
+    }
+    closed |= 1u << fd;
+  }
+#endif
+  return closed;
+}
+
+bool NamesSameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  if (std::filesystem::equivalent(a, b, error) && !error) return true;
+  const auto placeA = std::filesystem::weakly_canonical(a, error);
+  if (error) return a == b;
+  const auto placeB = std::filesystem::weakly_canonical(b, error);
+  if (error) return a == b;
+  return placeA == placeB;
+}
+
+void CheckDataFolder(const std::string& folder, const std::vector<std::string>& lookedIn,
+                     bool besideExecutable) {
   const std::string named = "the data folder " + folder;
   struct stat info {};
   if (::stat(folder.c_str(), &info) != 0) {
@@ -75,8 +90,10 @@ void CheckDataFolder(const std::string& folder, const std::vector<std::string>& 
                          "the data folder is missing: looked in " + places);
     }
     if (errno == ENOENT || errno == ENOTDIR) {
-      throw RuntimeError(ErrorCode::kFileNotFound,
-                         named + " is missing; the build makes it beside the executable");
+      throw RuntimeError(
+          ErrorCode::kFileNotFound,
+          named + " is missing" +
+              (besideExecutable ? "; the build makes it beside the executable" : ""));
     }
     throw RuntimeError(ErrorCode::kFileNotFound, named + " cannot be read: " + ErrnoWords(errno));
   }
@@ -90,37 +107,55 @@ void CheckDataFolder(const std::string& folder, const std::vector<std::string>& 
 #endif
 }
 
-std::vector<uint8_t> ReadDataFile(const std::string& path, std::size_t maxBytes) {
+DataFile::DataFile(const std::string& path, std::size_t maxBytes) : path_(path) {
   // Non-blocking, so that opening a FIFO or a device cannot wait for a writer;
   // fstat then tells what was opened before anything is read from it.
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_BINARY));
-  if (file.get() < 0) RaiseErrno(path, errno);
+  fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_BINARY);
+  if (fd_ < 0) RaiseErrno(path, errno);
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0) RaiseErrno(path, errno);
-  if (!S_ISREG(info.st_mode)) RaiseFileError(path, "not a regular file");
-  if (info.st_size < 0 || static_cast<uint64_t>(info.st_size) > maxBytes) {
-    RaiseFileError(path, "too large: the file holds " + std::to_string(info.st_size) + " bytes");
+  if (::fstat(fd_, &info) != 0) {
+    const int error = errno;
+    ::close(fd_);
+    RaiseErrno(path, error);
   }
-  // The file may change while it is read: read what is there, never past the bound.
-  std::vector<uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+  if (!S_ISREG(info.st_mode) || info.st_size < 0 ||
+      static_cast<uint64_t>(info.st_size) > maxBytes) {
+    ::close(fd_);
+    if (!S_ISREG(info.st_mode)) RaiseFileError(path, "not a regular file");
+    RaiseFileError(path, "too large: the file holds " + std::to_string(info.st_size) +
+                             " bytes; a data file may hold at most " + std::to_string(maxBytes));
+  }
+  size_ = static_cast<uint64_t>(info.st_size);
+}
+
+DataFile::~DataFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void DataFile::ReadAt(uint64_t offset, std::size_t count, std::vector<uint8_t>& into) const {
+  into.resize(count);
+  if (count == 0) return;
+  if (offset > size_ || count > size_ - offset ||
+      ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) {
+    RaiseFileError(path_, "truncated: the file changed while it was read");
+  }
   std::size_t filled = 0;
-  for (;;) {
-    if (filled == bytes.size()) {
-      if (bytes.size() >= maxBytes + 1) {
-        RaiseFileError(
-            path, "too large: the file holds more than " + std::to_string(maxBytes) + " bytes");
-      }
-      bytes.resize(std::min(maxBytes + 1, bytes.size() + 65536));
-    }
-    const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
+  while (filled < count) {
+    const auto got = ::read(fd_, into.data() + filled, static_cast<unsigned>(count - filled));
     if (got < 0) {
       if (errno == EINTR) continue;
-      RaiseErrno(path, errno);
+      RaiseErrno(path_, errno);
     }
-    if (got == 0) break;
+    if (got == 0) RaiseFileError(path_, "truncated: the file changed while it was read");
     filled += static_cast<std::size_t>(got);
   }
-  bytes.resize(filled);
+}
+
+std::vector<uint8_t> ReadDataFile(const std::string& path, std::size_t maxBytes) {
+  // Read once, at the size it had when opened: no growing copy.
+  const DataFile file(path, maxBytes);
+  std::vector<uint8_t> bytes;
+  file.ReadAt(0, static_cast<std::size_t>(file.size()), bytes);
   return bytes;
 }
 

@@ -19,10 +19,47 @@ inline constexpr std::size_t kMaxDataFileBytes = std::size_t{128} << 20;
 std::vector<uint8_t> ReadDataFile(const std::string& path,
                                   std::size_t maxBytes = kMaxDataFileBytes);
 
+// A data file opened for reading in parts, after the same checks as ReadDataFile:
+// a loader reads the header first, then only what the header promises.
+class DataFile {
+ public:
+  explicit DataFile(const std::string& path, std::size_t maxBytes = kMaxDataFileBytes);
+  ~DataFile();
+  DataFile(const DataFile&) = delete;
+  DataFile& operator=(const DataFile&) = delete;
+
+  const std::string& path() const { return path_; }
+  // The size the file had when it was opened.
+  uint64_t size() const { return size_; }
+  // Puts the `count` bytes at `offset` in `into`; raises "path: truncated ..." when
+  // the file has shrunk since it was opened.
+  void ReadAt(uint64_t offset, std::size_t count, std::vector<uint8_t>& into) const;
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  uint64_t size_ = 0;
+};
+
 // Raises, naming the folder, unless `folder` is a folder the game can read:
-// "the data folder F is missing; the build makes it beside the executable", or,
-// when it was looked for in more than one place, "... looked in A and in B".
-void CheckDataFolder(const std::string& folder, const std::vector<std::string>& lookedIn = {});
+// "the data folder F is missing", with "; the build makes it beside the executable"
+// when F is the place beside it, or, when it was looked for in more than one place,
+// "... looked in A and in B".
+void CheckDataFolder(const std::string& folder, const std::vector<std::string>& lookedIn = {},
+                     bool besideExecutable = false);
+
+// Opens /dev/null on any of descriptors 0, 1 and 2 that is closed, so that no file
+// the program opens later takes a standard stream's number (and a trace or a
+// message lands in it). Returns the closed ones: bit 0 for input, 1 for output,
+// 2 for errors.
+unsigned ReopenClosedStandardStreams();
+inline constexpr unsigned kOutputWasClosed = 1u << 1;
+inline constexpr unsigned kInputWasClosed = 1u << 0;
+
+// Whether two paths name one file (the same existing file, or the same place for
+// files yet to be made), so that a run never writes over what it reads or writes
+// two outputs into one file.
+bool NamesSameFile(const std::string& a, const std::string& b);
 
 // The system's error number in the words the game's messages use.
 std::string ErrnoWords(int error);

@@ -12,12 +12,16 @@ namespace platform {
 
 class LittleEndian {
  public:
-  explicit LittleEndian(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+  explicit LittleEndian(std::span<const uint8_t> bytes) : bytes_(bytes), wholeSize_(bytes.size()) {}
+  // The first part of a file of `wholeSize` bytes: Holds and size() tell of the
+  // whole file, and reading past the part held is refused.
+  LittleEndian(std::span<const uint8_t> head, std::size_t wholeSize)
+      : bytes_(head), wholeSize_(wholeSize) {}
 
-  std::size_t size() const { return bytes_.size(); }
-  // Whether `count` bytes from `offset` lie inside, without overflowing.
+  std::size_t size() const { return wholeSize_; }
+  // Whether `count` bytes from `offset` lie inside the file, without overflowing.
   bool Holds(uint64_t offset, uint64_t count) const {
-    return offset <= bytes_.size() && count <= bytes_.size() - offset;
+    return offset <= wholeSize_ && count <= wholeSize_ - offset;
   }
   uint8_t U8(std::size_t at) const { return bytes_[Check(at, 1)]; }
   uint16_t U16(std::size_t at) const {
@@ -31,7 +35,7 @@ class LittleEndian {
   }
   int32_t I32(std::size_t at) const { return static_cast<int32_t>(U32(at)); }
   bool Tag(std::size_t at, const char (&tag)[5]) const {
-    if (!Holds(at, 4)) return false;
+    if (!Holds(at, 4) || at + 4 > bytes_.size()) return false;
     for (std::size_t i = 0; i < 4; ++i) {
       if (bytes_[at + i] != static_cast<uint8_t>(tag[i])) return false;
     }
@@ -44,10 +48,11 @@ class LittleEndian {
 
  private:
   std::size_t Check(std::size_t at, std::size_t count) const {
-    if (!Holds(at, count)) RaiseSubscriptOutOfRange();
+    if (at > bytes_.size() || count > bytes_.size() - at) RaiseSubscriptOutOfRange();
     return at;
   }
   std::span<const uint8_t> bytes_;
+  std::size_t wholeSize_;
 };
 
 }  // namespace platform

@@ -88,7 +88,8 @@ void RunGamePass() {
 void Form_Load() {
   // Before any window: without its data folder the game can only say where it is missing.
   platform::Host& host = platform::CurrentHost();
-  platform::CheckDataFolder(host.DataFolder(), host.DataFolderPlaces());
+  const std::string folder = host.DataFolder();
+  platform::CheckDataFolder(folder, host.DataFolderPlaces(), folder == host.AppFolder() + "/data");
   StartDisplay(platform::FormWindowHandle());
   DInput::InitDirectInput(platform::FormWindowHandle());
   DSound::InitDirectSound(platform::FormWindowHandle());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_read.h"
 #include "platform/host.h"
 #include "shell/frm_vossik.h"
 #include "shell/options.h"
@@ -11,6 +12,9 @@
 #include "shell/watch/watch_session.h"
 
 int main(int argc, char** argv) {
+  // Before anything is opened: a closed standard stream's number must not go to
+  // the X connection, a screenshot or the recording.
+  const unsigned closedStreams = platform::ReopenClosedStandardStreams();
   // A page starts the game with no arguments at all, not even the program's name.
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
@@ -26,6 +30,12 @@ int main(int argc, char** argv) {
   if (parsed.options.version) {
     std::fputs(shell::VersionText().c_str(), stdout);
     return 0;
+  }
+  const std::string sessionProblem = record::SessionFilesProblem(
+      parsed.options.session, (closedStreams & platform::kOutputWasClosed) != 0);
+  if (!sessionProblem.empty()) {
+    std::fprintf(stderr, "vossik: %s\n", sessionProblem.c_str());
+    return 2;
   }
   std::optional<watch::Recording> watched;
   if (parsed.options.watch.recording || parsed.options.watch.speed) {

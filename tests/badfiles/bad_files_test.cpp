@@ -132,6 +132,16 @@ auto Header(std::function<void(Bytes&)> change, std::size_t keep = 0) {
   };
 }
 
+// A 60 MB photograph, sparse on disk: only its header need ever be read.
+void CameraPhoto(const DataCopy& c, const std::string& f, Bytes b) {
+  Put32(b, 18, 5000);
+  Put32(b, 22, 4000);
+  Put16(b, 28, 24);
+  b.resize(54);
+  c.Replace(f, b);
+  fs::resize_file(c.File(f), 54 + std::uintmax_t{15000} * 4000);
+}
+
 const std::vector<Spoil>& PictureSpoils() {
   static const std::vector<Spoil> spoils = {
       {"missing", Remove, "no such file"},
@@ -161,12 +171,35 @@ const std::vector<Spoil>& PictureSpoils() {
        Header([](Bytes& b) { Put32(b, 10, static_cast<uint32_t>(b.size()) + 100); }),
        "truncated: the header promises"},
       {"seven_bits_per_pixel", Header([](Bytes& b) { Put16(b, 28, 7); }),
-       "unsupported: 7 bits per pixel"},
+       "unsupported: 7 bits per pixel; save it as an uncompressed 8- or 24-bit BMP"},
+      {"jpeg_inside", Header([](Bytes& b) {
+         Put16(b, 28, 0);
+         Put32(b, 30, 4);
+       }),
+       "unsupported: a JPEG inside a BMP; save it as an uncompressed 8- or 24-bit BMP"},
+      {"camera_photo_5000x4000", CameraPhoto,
+       "too large: 5000x4000; a picture may have at most 16384 pixels a side and 16,777,216 "
+       "pixels"},
       {"folder", Folder, "not a regular file"},
       {"fifo", Fifo, "not a regular file"},
       {"unreadable", Unreadable, "permission denied"},
   };
   return spoils;
+}
+
+// Ten minutes of CD sound, sparse on disk: refused from its chunk headers.
+void TenMinutes(const DataCopy& c, const std::string& f, Bytes b) {
+  const uint32_t bytes = 600u * 44100 * 4;
+  b.resize(44);
+  Put16(b, 22, 2);
+  Put32(b, 24, 44100);
+  Put32(b, 28, 44100 * 4);
+  Put16(b, 32, 4);
+  Put16(b, 34, 16);
+  Put32(b, 40, bytes);
+  Put32(b, 4, 36 + bytes);
+  c.Replace(f, b);
+  fs::resize_file(c.File(f), 44 + std::uintmax_t{bytes});
 }
 
 const std::vector<Spoil>& SoundSpoils() {
@@ -178,9 +211,22 @@ const std::vector<Spoil>& SoundSpoils() {
       {"huge_data_size", Header([](Bytes& b) { Put32(b, 40, 0xFFFFFFF0u); }),
        "truncated: the data chunk promises 4294967280 bytes of sound"},
       {"no_samples_at_all", Header([](Bytes&) {}, 44), "truncated: the data chunk promises"},
-      {"24_bits", Header([](Bytes& b) { Put16(b, 34, 24); }), "unsupported: 24 bits per sample"},
-      {"six_channels", Header([](Bytes& b) { Put16(b, 22, 6); }), "unsupported: 6 channels"},
-      {"floating_point", Header([](Bytes& b) { Put16(b, 20, 3); }), "unsupported: sound format 3"},
+      {"20_bits", Header([](Bytes& b) { Put16(b, 34, 20); }),
+       "unsupported: 20 bits per sample; save it as 16-bit PCM WAV, 1 or 2 channels"},
+      {"six_channels", Header([](Bytes& b) { Put16(b, 22, 6); }),
+       "unsupported: 6 channels; save it as 16-bit PCM WAV, 1 or 2 channels"},
+      {"ima_adpcm", Header([](Bytes& b) { Put16(b, 20, 0x11); }),
+       "unsupported: IMA ADPCM; save it as 16-bit PCM WAV, 1 or 2 channels"},
+      {"too_long", Header([](Bytes& b) {
+         Put32(b, 24, 1000);  // 31 seconds at the lowest rate
+         const uint32_t bytes = 31 * 1000 * (b.at(32) | b.at(33) << 8);
+         b.resize(44 + bytes);
+         Put32(b, 40, bytes);
+         Put32(b, 4, static_cast<uint32_t>(b.size() - 8));
+       }),
+       "too long: 31 seconds of sound; a sound may last at most 30 seconds"},
+      {"ten_minutes_in_100_mb", TenMinutes,
+       "too long: 600 seconds of sound; a sound may last at most 30 seconds"},
       {"folder", Folder, "not a regular file"},
       {"fifo", Fifo, "not a regular file"},
       {"unreadable", Unreadable, "permission denied"},
@@ -239,6 +285,27 @@ TEST_P(BadSound, NamesTheCauseOnTheLineBeforeTheGamesMessage) {
 }
 INSTANTIATE_TEST_SUITE_P(Kinds, BadSound, ::testing::ValuesIn(SoundSpoils()), CaseName);
 
+// The forms a player's tools write by default: the game plays them.
+TEST(ReplacedFiles, RunLengthPicturesAndWideSamplesPlay) {
+  const struct {
+    const char* replaced;
+    const char* by;
+  } cases[] = {
+      {"background_game.bmp", "bmp/rle8_imagemagick.bmp"},
+      {"boyaim1.bmp", "bmp/rle4_runs_jumps.bmp"},
+      {"intro.wav", "wav/pcm24.wav"},
+      {"click.wav", "wav/float32_stereo.wav"},
+      {"manhit.wav", "wav/pipe_16bit.wav"},
+  };
+  for (const auto& c : cases) {
+    const DataCopy copy;
+    copy.Replace(c.replaced, ReadAll(fs::path(VOSSIK_SEEDS_DIR) / c.by));
+    const auto run = Replay(copy);
+    EXPECT_EQ(run.status, 0) << c.by;
+    EXPECT_TRUE(run.lines.empty()) << c.by << ": " << (run.lines.empty() ? "" : run.lines[0]);
+  }
+}
+
 TEST(BadDataFolder, IsNamedWithTheReasonBeforeAnythingElse) {
   const DataCopy copy;
   const std::string nothing = copy.Root() + "/nothing";
@@ -249,9 +316,8 @@ TEST(BadDataFolder, IsNamedWithTheReasonBeforeAnythingElse) {
     std::string folder;
     std::vector<std::string> lines;
   } cases[] = {
-      {nothing,
-       {"vossik: Run-time error: the data folder " + nothing +
-        " is missing; the build makes it beside the executable"}},
+      // Asked for by --data: no word of where the build puts it.
+      {nothing, {"vossik: Run-time error: the data folder " + nothing + " is missing"}},
       {file, {"vossik: Run-time error: the data folder " + file + " is not a folder"}},
       {empty,
        {"vossik: " + empty + "/boyshoot.wav: no such file",
@@ -274,3 +340,88 @@ TEST(BadDataFolder, AnUnreadableFolderIsNamed) {
             (std::vector<std::string>{"vossik: Run-time error: the data folder " + copy.Data() +
                                       " cannot be read: permission denied"}));
 }
+
+#ifdef VOSSIK_GAME_BIN
+namespace {
+
+Bytes MakeWav(uint16_t channels, uint16_t bits, uint32_t rate, uint32_t promised,
+              std::size_t held) {
+  Bytes b(44 + held, 0);
+  const std::string tags = "RIFF....WAVEfmt ";
+  std::copy(tags.begin(), tags.end(), b.begin());
+  Put32(b, 4, static_cast<uint32_t>(b.size() - 8));
+  Put32(b, 16, 16);
+  Put16(b, 20, 1);
+  Put16(b, 22, channels);
+  Put32(b, 24, rate);
+  Put32(b, 28, rate * channels * bits / 8);
+  Put16(b, 32, channels * bits / 8);
+  Put16(b, 34, bits);
+  const std::string data = "data";
+  std::copy(data.begin(), data.end(), b.begin() + 36);
+  Put32(b, 40, promised);
+  return b;
+}
+
+std::size_t LinesIn(const std::string& path) {
+  std::ifstream in(path);
+  return static_cast<std::size_t>(
+      std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
+}
+
+}  // namespace
+
+// What the replay tool accepts the real game plays, and what it refuses the game
+// refuses with the same line.
+TEST(SameAnswerOnEveryHost, SoundsThatAreShortOrBroken) {
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const struct {
+    const char* what;
+    Bytes wav;
+    bool plays;
+  } cases[] = {
+      {"no samples at all", MakeWav(2, 16, 22050, 0, 0), true},
+      {"less than one frame", MakeWav(2, 16, 22050, 3, 3), true},
+      {"one frame", MakeWav(1, 8, 8000, 1, 1), true},
+      {"cut short", MakeWav(1, 16, 22050, 1000, 10), false},
+      {"24 bits", MakeWav(2, 24, 48000, 600, 600), true},
+      {"32-bit float",
+       [] {
+         Bytes b = MakeWav(1, 32, 44100, 8, 8);
+         Put16(b, 20, 3);
+         return b;
+       }(),
+       true},
+      {"written to a pipe", MakeWav(1, 16, 22050, 0xFFFFFFFFu, 100), true},
+      {"an unknown format",
+       [] {
+         Bytes b = MakeWav(1, 16, 22050, 2, 2);
+         Put16(b, 20, 0x55);
+         return b;
+       }(),
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DataCopy copy;
+    copy.Replace("intro.wav", c.wav);
+    const auto headless = Replay(copy);
+    EXPECT_EQ(headless.status, c.plays ? 0 : 1);
+
+    const std::string game = copy.Root() + "/vossik";
+    fs::copy_file(VOSSIK_GAME_BIN, game);
+    const std::string trace = copy.Root() + "/trace.jsonl";
+    const auto sdl =
+        badfiles::RunTool(game, {"--trace", trace}, 30, 0, [&] { return LinesIn(trace) >= 3; });
+    EXPECT_FALSE(sdl.timedOut);
+    EXPECT_EQ(sdl.stopped, c.plays) << "status " << sdl.status;
+    if (!c.plays) {
+      EXPECT_EQ(sdl.status, headless.status);
+      ASSERT_FALSE(sdl.lines.empty());
+      ASSERT_FALSE(headless.lines.empty());
+      EXPECT_EQ(sdl.lines[0], headless.lines[0]);
+    }
+  }
+}
+#endif

@@ -33,9 +33,42 @@ kill -TERM $pid; wait $pid || true
 expect_lines "$work/silent" \
   "vossik: cannot start the audio system: Audio target 'nosuch' not available; playing without sound"
 
+# A closed standard output is never taken for the trace's: refused, under X too.
+status=0
+xvfb-run -a timeout -s KILL 20 "$work/vossik" --trace - >&- 2>"$work/closed" || status=$?
+[ $status -eq 2 ] || fail "--trace - with stdout closed: status $status"
+expect_lines "$work/closed" "vossik: cannot write the trace to standard output: it is closed"
+status=0
+"$work/vossik" --record "$work/same.txt" --trace "$work/./same.txt" 2>"$work/same" || status=$?
+[ $status -eq 2 ] || fail "--record and --trace into one file: status $status"
+expect_lines "$work/same" "vossik: the recording and the trace cannot both go to $work/same.txt"
+
+# With stderr closed under X, F12 saves its screenshot and its line goes nowhere:
+# not into the X connection (which would freeze the game) nor the recording.
+if command -v xdotool >/dev/null; then
+  mkdir "$work/home"
+  XDG_DATA_HOME="$work/home" xvfb-run -a sh -c '
+    "$1" --window --record "$2/closed.txt" 2>&- & pid=$!
+    for _ in $(seq 100); do
+      xdotool search --onlyvisible --name "^Vossik\$" >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+    for _ in $(seq 50); do
+      xdotool key F12
+      [ -n "$(find "$2/home" -name "*.png")" ] && break
+      sleep 0.2
+    done
+    [ -n "$(find "$2/home" -name "*.png")" ] || { echo "no screenshot"; kill -KILL $pid; exit 1; }
+    kill -TERM $pid
+    for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+    if kill -0 $pid 2>/dev/null; then echo "the game froze"; kill -KILL $pid; exit 1; fi
+  ' sh "$work/vossik" "$work" || fail "F12 with stderr closed"
+  if grep -q "screenshot" "$work/closed.txt"; then fail "the screenshot line is in the recording"; fi
+fi
+
 rm "$work/data/intro.wav"
 printf 'RIFF' > "$work/data/intro.wav"
-broken="vossik: $work/data/intro.wav: not a WAV sound"
+broken="vossik: $work/data/intro.wav: not a WAV sound; save it as 16-bit PCM WAV, 1 or 2 channels"
 message="vossik: Unable to initialize DirectSound."
 
 # No screen to show a box on: the game ends at once.
@@ -43,6 +76,12 @@ status=0
 SDL_VIDEODRIVER=dummy timeout 20 "$work/vossik" 2>"$work/dummy" || status=$?
 [ $status -eq 1 ] || fail "dummy video: status $status"
 expect_lines "$work/dummy" "$broken" "$message"
+
+# With stderr closed, the messages go nowhere rather than into the recording.
+status=0
+SDL_VIDEODRIVER=dummy timeout 20 "$work/vossik" --record "$work/rec.txt" 2>&- || status=$?
+[ $status -eq 1 ] || fail "stderr closed: status $status"
+if grep -q "DirectSound\|intro.wav" "$work/rec.txt"; then fail "a message landed in the recording"; fi
 
 # Started from a terminal: the terminal has the message, no box waits.
 status=0

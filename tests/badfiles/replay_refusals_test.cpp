@@ -69,6 +69,20 @@ TEST_F(ReplayRefusals, WhatCannotBeReadOrWrittenEndsTheRunWithItsCause) {
        {"--trace", "/dev/full", "--frames", "200"},
        1,
        "vossik-replay: cannot write the trace /dev/full: no space left on device"},
+      {"an empty data folder name",
+       {"--data", ""},
+       2,
+       "vossik-replay: --data needs a name, not an empty one"},
+      {"a file in the way of the picture folder",
+       {"--png", Write("in-the-way", "x")},
+       2,
+       "vossik-replay: cannot make the picture folder " + folder +
+           "/in-the-way: a file of that name is in the way"},
+      {"a file in the picture folder's path",
+       {"--png", folder + "/in-the-way/pictures"},
+       2,
+       "vossik-replay: cannot make the picture folder " + folder +
+           "/in-the-way/pictures: a part of the path is a file, not a folder"},
       {"a picture that cannot be written",
        {"--png", pictures, "--frames", "10"},
        1,
@@ -110,7 +124,7 @@ TEST_F(ReplayRefusals, QuotedTextIsEscapedAndCutShort) {
        "unknown action '\\xc2\\x9b\\xff\xc3\xa9'"},
       {"a line of ten million characters",
        {"--script", Write("long.txt", "5 down " + std::string(10'000'000, 'k') + "\n")},
-       "unknown key 'kkkk"},
+       "line 1: longer than 4096 bytes"},
       {"an argument with a bell", {"--fr\x07mes"}, "unknown argument '--fr\\x07mes'"},
   };
   for (const auto& c : cases) {
@@ -121,4 +135,93 @@ TEST_F(ReplayRefusals, QuotedTextIsEscapedAndCutShort) {
     EXPECT_TRUE(Printable(run.lines[0])) << c.what;
     EXPECT_LT(run.lines[0].size(), 500u) << c.what;
   }
+}
+
+TEST_F(ReplayRefusals, ScriptsAreReadWithinLimits) {
+  const std::string fifo = folder + "/fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string big = folder + "/big.txt";
+  {
+    std::ofstream out(big, std::ios::binary);
+    const std::string block(1 << 20, '\n');
+    for (int i = 0; i < 65; ++i) out << block;
+  }
+  const std::string same = Write("same.txt", "5 down space\n");
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    std::string line;
+  } cases[] = {
+      {"a FIFO with no writer",
+       {"--script", fifo},
+       "cannot read the script " + fifo + ": it is no regular file (a FIFO or a device)"},
+      {"a device that never ends",
+       {"--script", "/dev/zero"},
+       "cannot read the script /dev/zero: it is no regular file (a FIFO or a device)"},
+      {"a script over 64 MB",
+       {"--script", big},
+       "cannot read the script " + big +
+           ": it holds more than 64 MB; a script is text, one "
+           "action a line"},
+      {"a device as standard input",
+       {"--script", "-"},
+       "cannot read the script from standard input: it is no pipe or file"},
+      {"the trace over the script",
+       {"--script", same, "--trace", folder + "/./same.txt"},
+       "the trace would overwrite the script " + same},
+  };
+  for (const auto& c : cases) {
+    const auto run = Run(c.args);
+    EXPECT_EQ(run.status, 2) << c.what;
+    EXPECT_FALSE(run.timedOut) << c.what;
+    EXPECT_LT(run.peakKilobytes, 96 * 1024) << c.what;
+    EXPECT_EQ(run.lines, std::vector<std::string>{"vossik-replay: " + c.line}) << c.what;
+  }
+  std::ifstream kept(same);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), "5 down space\n");
+}
+
+TEST_F(ReplayRefusals, AClosedStandardStreamIsNeverTakenForAFile) {
+  constexpr unsigned kInput = 1, kOutput = 2, kErrors = 4;
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    unsigned closed;
+    std::string line;
+  } refused[] = {
+      {"the trace to a closed output",
+       {"--trace", "-", "--frames", "3"},
+       kOutput,
+       "vossik-replay: cannot write the trace to standard output: it is closed"},
+      {"the script from a closed input",
+       {"--script", "-", "--frames", "3"},
+       kInput,
+       "vossik-replay: cannot read the script from standard input: it is closed"},
+  };
+  for (const auto& c : refused) {
+    const auto run = badfiles::RunTool(VOSSIK_REPLAY_BIN, c.args, 30, c.closed);
+    EXPECT_EQ(run.status, 2) << c.what;
+    EXPECT_EQ(run.lines, std::vector<std::string>{c.line}) << c.what;
+  }
+
+  // With stderr closed, the trace file would take its number, and the message
+  // about the missing data folder would land inside the trace.
+  const std::string trace = folder + "/trace.jsonl";
+  const auto run = badfiles::RunTool(
+      VOSSIK_REPLAY_BIN, {"--data", folder + "/none", "--trace", trace, "--frames", "3"}, 30,
+      kErrors | kInput);
+  EXPECT_EQ(run.status, 1);
+  std::ifstream in(trace);
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(text, "{\"end\": \"exit\", \"frame\": 0, \"status\": 1}\n");
+}
+
+TEST_F(ReplayRefusals, TheGamesMessagesShowAQuotedPathEscaped) {
+  const std::string data = folder + "/\x1b]0;owned\x07\x1b[2J";
+  const auto run = badfiles::RunTool(VOSSIK_REPLAY_BIN, {"--data", data, "--frames", "3"});
+  EXPECT_EQ(run.status, 1);
+  ASSERT_EQ(run.lines.size(), 1u);
+  EXPECT_TRUE(Printable(run.lines[0])) << run.lines[0];
+  EXPECT_NE(run.lines[0].find(folder + "/\\x1b]0;owned\\x07\\x1b[2J"), std::string::npos)
+      << run.lines[0];
 }

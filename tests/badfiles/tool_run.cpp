@@ -15,7 +15,8 @@
 
 namespace badfiles {
 
-ToolRun RunTool(const std::string& program, const std::vector<std::string>& args, int seconds) {
+ToolRun RunTool(const std::string& program, const std::vector<std::string>& args, int seconds,
+                unsigned closed, const std::function<bool()>& enough) {
   char errName[] = "/tmp/vossik-stderr-XXXXXX";
   const int errFile = ::mkstemp(errName);
   std::vector<std::string> all = {program};
@@ -29,6 +30,9 @@ ToolRun RunTool(const std::string& program, const std::vector<std::string>& args
   posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_adddup2(&files, errFile, STDERR_FILENO);
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (closed & (1u << fd)) posix_spawn_file_actions_addclose(&files, fd);
+  }
   pid_t child = -1;
   ToolRun run;
   if (posix_spawn(&child, program.c_str(), &files, nullptr, argv.data(), environ) != 0) {
@@ -43,6 +47,10 @@ ToolRun RunTool(const std::string& program, const std::vector<std::string>& args
   rusage usage{};
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   while (::wait4(child, &wait, WNOHANG, &usage) == 0) {
+    if (!run.stopped && enough && enough()) {
+      run.stopped = true;
+      ::kill(child, SIGTERM);
+    }
     if (std::chrono::steady_clock::now() > deadline) {
       run.timedOut = true;
       ::kill(child, SIGKILL);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
 #include "platform/bitmap_file.h"
 #include "platform/byte_fixture.h"
+#include "platform/nearest_colour.h"
 #include "platform/palette.h"
 #include "platform/runtime_error.h"
 #include "support/fixture_data.h"
@@ -187,7 +190,9 @@ TEST(BitmapDecode, BadFilesAreRefusedWithTheReason) {
       {"only the signature", good.Cut(10), "truncated: the file holds 10 bytes"},
       {"huge sides in a small file", Bytes(good).Put32At(18, 65536).Put32At(22, 65536),
        "too large: 65536x65536"},
-      {"too many pixels", Bytes(good).Put32At(18, 8192).Put32At(22, 4096), "too large: 8192x4096"},
+      {"too many pixels", Bytes(good).Put32At(18, 8192).Put32At(22, 4096),
+       "too large: 8192x4096; a picture may have at most 16384 pixels a side and 16,777,216 "
+       "pixels"},
       {"most negative height", Bytes(good).Put32At(22, 0x80000000u), "too large: 3x2147483648"},
       {"zero width", Bytes(good).Put32At(18, 0), "bad size: 0x2"},
       {"negative width", Bytes(good).Put32At(18, static_cast<uint32_t>(-3)), "bad size: -3x2"},
@@ -197,11 +202,19 @@ TEST(BitmapDecode, BadFilesAreRefusedWithTheReason) {
       {"pixel offset past the end", Bytes(good).Put32At(10, 0xFFFFFFF0u),
        "truncated: the header promises 8 bytes of pixels, the file holds 0"},
       {"cut in the palette", good.Cut(14 + 40 + 100), "truncated: the header promises 8 bytes"},
-      {"huge header size", Bytes(good).Put32At(14, 0xFFFFFFF0u), "truncated: the header promises"},
+      {"huge header size", Bytes(good).Put32At(14, 0xFFFFFFF0u),
+       "unsupported: a picture header of 4294967280 bytes; save it as an uncompressed 8- or "
+       "24-bit BMP"},
+      {"header past the end", Bytes(good).Put32At(14, 4000), "truncated: the header promises"},
       {"odd header size", Bytes(good).Put32At(14, 20), "unsupported: a picture header of 20 bytes"},
-      {"seven bits", Bytes(good).Put16At(28, 7), "unsupported: 7 bits per pixel"},
-      {"run-length", Bytes(good).Put32At(30, 1), "unsupported: run-length"},
-      {"JPEG inside", Bytes(good).Put32At(30, 4), "unsupported: compression 4"},
+      {"seven bits", Bytes(good).Put16At(28, 7),
+       "unsupported: 7 bits per pixel; save it as an uncompressed 8- or 24-bit BMP"},
+      {"run-length at 4 bits a pixel", Bytes(good).Put32At(30, 1).Put16At(28, 4),
+       "unsupported: run-length compression with 4 bits per pixel"},
+      {"JPEG inside", Bytes(good).Put16At(28, 0).Put32At(30, 4),
+       "unsupported: a JPEG inside a BMP; save it as an uncompressed 8- or 24-bit BMP"},
+      {"PNG inside", Bytes(good).Put16At(28, 0).Put32At(30, 5), "unsupported: a PNG inside a BMP"},
+      {"an unknown compression", Bytes(good).Put32At(30, 9), "unsupported: compression 9; save"},
       {"masks on 8 bits", Bytes(good).Put32At(30, 3), "unsupported: bit masks with 8 bits"},
   };
   for (const Case& c : cases) {
@@ -220,4 +233,105 @@ TEST(BitmapDecode, PaletteCutShortIsRefused) {
               Decode(file);
             }).find("truncated: the header promises a palette of 256 colours, the file holds 128"),
             std::string::npos);
+}
+
+TEST(NearestColour, TheCellSearchFindsWhatTheWholeSearchFinds) {
+  const auto& finder = platform::PaletteFinder();
+  for (int r = 0; r < 256; r += 5) {
+    for (int g = 0; g < 256; g += 3) {
+      for (int b = 0; b < 256; b += 7) {
+        const Rgb c{static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)};
+        ASSERT_EQ(finder.Find(c), platform::NearestPaletteIndex(c)) << r << "," << g << "," << b;
+      }
+    }
+  }
+  // Every entry and its neighbours, where ties between entries are met.
+  for (const Rgb& p : platform::PlatformPalette()) {
+    for (int d = -2; d <= 2; ++d) {
+      const auto near = [&](uint8_t v) { return static_cast<uint8_t>(std::clamp(v + d, 0, 255)); };
+      const Rgb c{near(p.r), p.g, near(p.b)};
+      ASSERT_EQ(finder.Find(c), platform::NearestPaletteIndex(c));
+    }
+  }
+}
+
+TEST_F(BitmapFileTest, LoadingAtAnotherSizeGivesTheScaledDecodedPicture) {
+  const std::string path = folder + "/noise.bmp";
+  test_support::WriteBmp24(path, 37, 23, [](int32_t x, int32_t y) {
+    return static_cast<uint32_t>((x * 2654435761u) ^ (y * 40503u * 977u)) & 0xFFFFFF;
+  });
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::vector<uint8_t> bytes(1 << 16);
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+  std::fclose(f);
+  const auto decoded = platform::DecodeBitmap(bytes, "noise.bmp");
+  for (const auto& [w, h] : {std::pair{10, 50}, {80, 5}, {37, 23}, {1, 1}}) {
+    const auto loaded = platform::LoadBitmapFile(path, w, h);
+    const auto scaled = platform::ScaledSurface(decoded, w, h, "noise.bmp");
+    EXPECT_EQ(loaded->pixels, scaled->pixels) << w << "x" << h;
+  }
+}
+
+TEST(BitmapDecode, RunLengthPicturesAreDecodedRunByRun) {
+  // 8 bits, 6x3, bottom row first: a run of three 7s then an absolute run of
+  // 1, 2, 4 (padded); end of the row; a jump of 2 right and 1 up; a run of two
+  // 9s; end of the picture. What no run reaches is entry 0.
+  const std::vector<uint8_t> rle8 = {3, 7, 0, 3, 1, 2, 4, 0,  //
+                                     0, 0, 0, 2, 2, 1, 2, 9, 0, 1};
+  const auto eight = Decode(Bmp({6, 3, 8, 1, PlatformColours(256)}, rle8));
+  EXPECT_EQ(eight.indices, (std::vector<uint8_t>{0, 0, 9, 9, 0, 0,  //
+                                                 0, 0, 0, 0, 0, 0,  //
+                                                 7, 7, 7, 1, 2, 4}));
+  // 4 bits, 5x2: a run of seven alternating 3 and 10, two of them past the row's
+  // end (as ImageMagick writes the row's padding); end of row; an absolute run of
+  // three (two bytes); end of row; no end mark.
+  const std::vector<uint8_t> rle4 = {7, 0x3A, 0, 0, 0, 3, 0x12, 0x30, 0, 0};
+  const auto four = Decode(Bmp({5, 2, 4, 2, PlatformColours(16)}, rle4));
+  EXPECT_EQ(four.indices, (std::vector<uint8_t>{1, 2, 3, 0, 0,  //
+                                                3, 10, 3, 10, 3}));
+}
+
+TEST(BitmapDecode, EveryRunIsCheckedAgainstItsRowAndThePicture) {
+  const struct {
+    const char* what;
+    std::vector<uint8_t> data;
+    std::string reason;
+  } cases[] = {
+      {"a run past the top", {0, 0, 0, 0, 1, 5}, "a run past the top of the picture in row 3"},
+      {"a jump past the row", {2, 1, 0, 2, 4, 0}, "a jump past the end of the row"},
+      {"a jump past the top", {0, 2, 0, 3}, "a jump past the top of the picture"},
+      {"cut inside a run", {3}, "the data ends inside a run"},
+      {"cut inside an absolute run", {0, 5, 1, 2}, "the data ends inside a run"},
+  };
+  for (const auto& c : cases) {
+    const std::string message = test_support::RefusalOf([&] {
+      Decode(Bmp({5, 2, 8, 1, PlatformColours(256)}, c.data));
+    });
+    EXPECT_NE(message.find("pic.bmp: bad run-length data: " + c.reason), std::string::npos)
+        << c.what << ": " << message;
+  }
+  const std::vector<uint8_t> some = {2, 1, 0, 1};
+  EXPECT_NE(test_support::RefusalOf([&] {
+              Decode(Bmp({5, -2, 8, 1, PlatformColours(256)}, some));
+            }).find("a run-length compressed picture stored top row first"),
+            std::string::npos);
+  EXPECT_NE(test_support::RefusalOf([&] {
+              Decode(Bmp({5, 2, 24, 1}, some));
+            }).find("unsupported: run-length compression with 24 bits per pixel"),
+            std::string::npos);
+}
+
+TEST_F(BitmapFileTest, ARunLengthFileLoadsAsItDecodesAtAnySize) {
+  const std::vector<uint8_t> rle8 = {3, 7, 0, 3, 1, 2, 4, 0, 0, 0, 0, 2, 2, 1, 2, 9, 0, 1};
+  const Bytes file = Bmp({6, 3, 8, 1, PlatformColours(256)}, rle8);
+  const std::string path = folder + "/rle.bmp";
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  std::fwrite(file.data.data(), 1, file.data.size(), f);
+  std::fclose(f);
+  const auto decoded = Decode(file);
+  for (const auto& [w, h] : {std::pair{5, 3}, {11, 2}}) {
+    EXPECT_EQ(platform::LoadBitmapFile(path, w, h)->pixels,
+              platform::ScaledSurface(decoded, w, h, "rle.bmp")->pixels)
+        << w << "x" << h;
+  }
 }

@@ -58,7 +58,7 @@ TEST_F(FileReadTest, AFileOverTheBoundIsRefused) {
   const std::string path = Write("long.bin", std::string(1001, 'x'));
   EXPECT_EQ(platform::ReadDataFile(path, 1001).size(), 1001u);
   EXPECT_EQ(test_support::RefusalOf([&] { platform::ReadDataFile(path, 1000); }),
-            path + ": too large: the file holds 1001 bytes");
+            path + ": too large: the file holds 1001 bytes; a data file may hold at most 1000");
 }
 
 TEST_F(FileReadTest, AnUnreadableFileIsRefused) {
@@ -75,5 +75,31 @@ TEST_F(FileReadTest, TheLoadersReportTheFileAndTheReason) {
             bmp + ": empty file");
   const std::string wav = Write("intro.wav", "RIFF");
   EXPECT_EQ(test_support::RefusalOf([&] { platform::LoadWavFile(wav); }),
-            wav + ": not a WAV sound");
+            wav + ": not a WAV sound; save it as 16-bit PCM WAV, 1 or 2 channels");
+}
+
+TEST_F(FileReadTest, AFileOfAnotherKindIsNamedByWhatItIs) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string reason;
+  } cases[] = {
+      {"a.bmp", "\x89PNG\r\n\x1a\n", "not a BMP picture but a PNG; save it as an uncompressed"},
+      {"b.bmp", "\xFF\xD8\xFF\xE0", "not a BMP picture but a JPEG; save"},
+      {"c.bmp", "GIF89a", "not a BMP picture but a GIF; save"},
+      {"d.wav", "ID3\x04", "not a WAV sound but an MP3; save it as 16-bit PCM WAV"},
+      {"e.wav", "OggS\0\x02", "not a WAV sound but an Ogg; save"},
+      {"f.wav", "fLaC", "not a WAV sound but a FLAC; save"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = Write(c.name, c.bytes);
+    const std::string message = test_support::RefusalOf([&] {
+      if (path.ends_with(".bmp")) {
+        platform::LoadBitmapFile(path, 4, 4);
+      } else {
+        platform::LoadWavFile(path);
+      }
+    });
+    EXPECT_EQ(message.rfind(path + ": " + c.reason, 0), 0u) << message;
+  }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/byte_fixture.h"
 
 namespace {
@@ -70,7 +72,7 @@ TEST(WavDecode, HalfAFrameAtTheEndIsDropped) {
 
 TEST(WavDecode, BadFilesAreRefusedWithTheReason) {
   const Bytes good = Wav({FormatChunk(2, 16, 22050), Chunk("data", std::vector<uint8_t>(400, 7))});
-  Bytes floatFormat = FormatChunk(2, 32, 22050, 3);
+  Bytes floatFormat = FormatChunk(2, 64, 22050, 3);
   Bytes shortFormat;
   shortFormat.Tag("fmt ").U32(14).U16(1).U16(2).U32(22050).U32(88200).U16(4);
   struct Case {
@@ -85,24 +87,77 @@ TEST(WavDecode, BadFilesAreRefusedWithTheReason) {
        "truncated: the data chunk promises 400 bytes of sound, the file holds 178"},
       {"cut in the format chunk", good.Cut(20), "truncated: the format chunk promises 16 bytes"},
       {"cut before the data", good.Cut(36), "truncated: the header promises 444 bytes"},
-      {"huge data size", Bytes(good).Put32At(40, 0xFFFFFFFFu),
-       "truncated: the data chunk promises 4294967295 bytes"},
+      {"huge data size", Bytes(good).Put32At(40, 0xFFFFFFFEu),
+       "truncated: the data chunk promises 4294967294 bytes"},
       {"no format", Wav({Chunk("data", {1, 2})}), "not a WAV sound: no format chunk"},
       {"no data", Wav({FormatChunk(1, 8, 8000)}), "not a WAV sound: no data chunk"},
       {"short format", Wav({shortFormat, Chunk("data", {1, 2})}), "a format chunk of 14 bytes"},
-      {"floating point", Wav({floatFormat, Chunk("data", {1, 2})}), "unsupported: sound format 3"},
-      {"24 bits", Wav({FormatChunk(1, 24, 8000), Chunk("data", {1, 2, 3})}),
-       "unsupported: 24 bits per sample"},
+      {"64-bit floating point", Wav({floatFormat, Chunk("data", {1, 2})}),
+       "unsupported: 64-bit floating-point samples; save it as 16-bit PCM WAV, 1 or 2 channels"},
+      {"IMA ADPCM", Wav({FormatChunk(1, 4, 8000, 0x11), Chunk("data", {1, 2})}),
+       "unsupported: IMA ADPCM; save it as 16-bit PCM WAV, 1 or 2 channels"},
+      {"MP3", Wav({FormatChunk(2, 0, 44100, 0x55), Chunk("data", {1, 2})}), "unsupported: MP3;"},
+      {"an unknown format", Wav({FormatChunk(1, 16, 8000, 0x1234), Chunk("data", {1, 2})}),
+       "unsupported: sound format 4660; save it as"},
+      {"20 bits", Wav({FormatChunk(1, 20, 8000), Chunk("data", {1, 2, 3})}),
+       "unsupported: 20 bits per sample; save it as"},
       {"six channels", Wav({FormatChunk(6, 16, 8000), Chunk("data", {1, 2})}),
-       "unsupported: 6 channels"},
+       "unsupported: 6 channels; save it as"},
       {"rate 0", Wav({FormatChunk(1, 8, 0), Chunk("data", {1})}),
-       "unsupported: a rate of 0 samples per second"},
-      {"too long", Wav({FormatChunk(1, 8, 1000), Chunk("data", std::vector<uint8_t>(300001))}),
-       "too long: 300 seconds"},
+       "unsupported: a rate of 0 samples per second; save it at a rate from 1000 to 384000"},
+      {"too long", Wav({FormatChunk(1, 8, 1000), Chunk("data", std::vector<uint8_t>(30001))}),
+       "too long: 30 seconds of sound; a sound may last at most 30 seconds"},
   };
   for (const Case& c : cases) {
     const std::string message = test_support::RefusalOf([&] { Decode(c.file); });
     EXPECT_EQ(message.rfind("s.wav: ", 0), 0u) << c.what << ": " << message;
     EXPECT_NE(message.find(c.reason), std::string::npos) << c.what << ": " << message;
+  }
+}
+
+TEST(WavDecode, WiderAndFloatingPointSamplesAreMadeSixteenBit) {
+  const std::vector<int16_t> want = {0, 32767, -32768, 0x1234, -2};
+  auto bytesOf = [](const std::vector<int16_t>& v) {
+    std::vector<uint8_t> b;
+    for (int16_t s : v) {
+      b.push_back(static_cast<uint8_t>(s));
+      b.push_back(static_cast<uint8_t>(static_cast<uint16_t>(s) >> 8));
+    }
+    return b;
+  };
+  // The same samples with a low byte (or two) below them, and as floats.
+  std::vector<uint8_t> pcm24, pcm32, float32;
+  const float floats[] = {0.0f, 1.5f, -1.0f, 0x1234 / 32767.0f, -2 / 32767.0f};
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    const auto v = static_cast<uint16_t>(want[i]);
+    pcm24.insert(pcm24.end(), {0xAB, static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)});
+    pcm32.insert(pcm32.end(), {0xCD, 0xAB, static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)});
+    uint32_t bits;
+    std::memcpy(&bits, &floats[i], 4);
+    for (int k = 0; k < 4; ++k) float32.push_back(static_cast<uint8_t>(bits >> (8 * k)));
+  }
+  const struct {
+    const char* what;
+    Bytes file;
+  } cases[] = {
+      {"24-bit PCM", Wav({FormatChunk(1, 24, 8000), Chunk("data", pcm24)})},
+      {"32-bit PCM", Wav({FormatChunk(1, 32, 8000), Chunk("data", pcm32)})},
+      {"32-bit float", Wav({FormatChunk(1, 32, 8000, 3), Chunk("data", float32)})},
+  };
+  for (const auto& c : cases) {
+    const auto s = Decode(c.file);
+    EXPECT_EQ(s.bitsPerSample, 16) << c.what;
+    EXPECT_EQ(s.samples, bytesOf(want)) << c.what;
+  }
+}
+
+TEST(WavDecode, ASoundWrittenToAPipePlaysToTheEndOfTheFile) {
+  for (uint32_t placeholder : {0x7FFFF000u, 0xFFFFFFFFu}) {
+    Bytes file = Wav({FormatChunk(1, 16, 8000), Chunk("data", {1, 2, 3, 4, 5, 6})});
+    file.Put32At(4, placeholder).Put32At(40, placeholder);
+    EXPECT_EQ(Decode(file).samples, (std::vector<uint8_t>{1, 2, 3, 4, 5, 6})) << placeholder;
+    // The writer stopped in the middle of a frame.
+    EXPECT_EQ(Decode(file.Cut(file.data.size() - 1)).samples, (std::vector<uint8_t>{1, 2, 3, 4}))
+        << placeholder;
   }
 }

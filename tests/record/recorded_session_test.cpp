@@ -72,7 +72,7 @@ TEST(RecordedSessionTest, ClicksFromAnyPumpReplayToTheSameTrace) {
   player.keys = {{80, {200, true}}, {81, {200, false}}, {82, {57, true}},
                  {86, {57, false}}, {95, {59, true}},   {96, {59, false}}};
   std::ostringstream live, recording;
-  record::RecordingHost recorder(player, {&live, true, &recording});
+  record::RecordingHost recorder(player, {&live, true, &recording, true, {}});
   const int status = FrmVossik::RunProgram(recorder);
   recorder.Finish(status);
   ASSERT_EQ(status, 0);
@@ -142,13 +142,37 @@ TEST_F(ClosedSessionTest, RecordingAndTraceEndWithTheSession) {
       << trace;
 }
 
-TEST_F(ClosedSessionTest, ATraceThatCannotBeWrittenFailsACleanEnd) {
+TEST_F(ClosedSessionTest, AnOutputThatCannotBeWrittenIsNamedAtOnceAndTheGamePlaysOn) {
+  for (const bool isTrace : {true, false}) {
+    SCOPED_TRACE(isTrace ? "trace" : "recording");
+    platform::HeadlessHost player;
+    player.appFolder = folder;
+    long passes = 0;
+    std::string toldBy;  // what stderr held when the fifth pass ended
+    player.onPassEnd = [&](const char*) {
+      if (++passes == 5) {
+        toldBy = ::testing::internal::GetCapturedStderr();
+        player.QueueClose();
+      }
+    };
+    record::SessionFiles files;
+    (isTrace ? files.trace : files.record) = "/dev/full";
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(record::RunRecorded(player, files), 1);
+    const std::string what = isTrace ? "trace" : "recording";
+    EXPECT_EQ(toldBy, "vossik: cannot write the " + what +
+                          " /dev/full: no space left on device; the game plays on without it\n");
+    EXPECT_GE(passes, 5) << "the game went on";
+  }
+}
+
+TEST_F(ClosedSessionTest, AnOutputThatCannotBeOpenedIsRefusedWithTheCause) {
   record::SessionFiles files;
-  files.trace = "/dev/full";
+  files.record = folder + "/none/game.txt";
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(record::RunRecorded(host, files), 1);
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find("could not be written"),
-            std::string::npos);
+  EXPECT_EQ(record::RunRecorded(host, files), 2);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "vossik: cannot write the recording " + *files.record + ": no such file\n");
 }
 
 }  // namespace

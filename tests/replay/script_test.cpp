@@ -44,6 +44,58 @@ TEST(ReplayScriptTest, BadLinesAreRefusedNamingTheLine) {
   }
 }
 
+TEST(ReplayScriptTest, AnyLineEndAndAByteOrderMarkReadAlike) {
+  const std::string lines[] = {"5 down space", "# note", "7 up space", "9 click 3 4"};
+  const std::pair<std::string, std::string> styles[] = {
+      {"", "\n"}, {"", "\r\n"}, {"", "\r"}, {"\xEF\xBB\xBF", "\n"}, {"\xEF\xBB\xBF", "\r"}};
+  for (const auto& [start, end] : styles) {
+    std::string text = start;
+    for (const auto& line : lines) text += line + end;
+    std::string error;
+    const auto script = replay::ParseScriptText(text, error);
+    ASSERT_TRUE(script.has_value()) << error;
+    ASSERT_EQ(script->size(), 3u);
+    EXPECT_EQ((*script)[0].frame, 5);
+    EXPECT_EQ((*script)[1].kind, Action::Kind::kKeyUp);
+    EXPECT_EQ((*script)[2].x, 3);
+  }
+}
+
+TEST(ReplayScriptTest, ALongLineIsRefusedByItsNumberAndInvisibleCharactersAreShown) {
+  std::string error;
+  const std::string longLine = "5 down " + std::string(replay::kMaxScriptLineBytes, 'k');
+  EXPECT_FALSE(replay::ParseScriptText("2 down y\n" + longLine + "\n", error).has_value());
+  EXPECT_EQ(error, "line 2: longer than 4096 bytes; a script line is FRAME ACTION ARGS");
+  EXPECT_TRUE(replay::ParseScriptText("5 down space" + std::string(4084, ' ') + "\n", error))
+      << "a line of exactly the limit is read";
+
+  const struct {
+    std::string text;
+    std::string shown;
+  } invisible[] = {
+      {"\xC2\xA0"
+       "74 click 640 455",
+       "'\\u00a074'"},
+      {"74\xE2\x80\x8B click 640 455", "'74\\u200b'"},
+      {"74 click\xE3\x80\x80 1 2", "'click\\u3000'"},
+  };
+  for (const auto& c : invisible) {
+    EXPECT_FALSE(replay::ParseScriptText(c.text, error).has_value()) << c.shown;
+    EXPECT_NE(error.find(c.shown), std::string::npos) << error;
+  }
+  EXPECT_EQ(replay::Printable("caf\xC3\xA9"), "caf\xC3\xA9") << "letters stay as they are";
+}
+
+TEST(ReplayCommandLineTest, HelpAsksForTheUsage) {
+  std::string error;
+  for (const char* word : {"--help", "-h"}) {
+    const auto options = replay::ParseCommandLine({word}, error);
+    ASSERT_TRUE(options.has_value()) << error;
+    EXPECT_TRUE(options->help);
+  }
+  EXPECT_NE(replay::UsageText().find("--script FILE"), std::string::npos);
+}
+
 TEST(ReplayCommandLineTest, RefusesUnknownOptionsAndBadFrameCounts) {
   std::string error;
   const auto good = replay::ParseCommandLine({"--frames", "30", "--draws", "--trace", "-"}, error);
@@ -60,8 +112,8 @@ TEST(ReplayCommandLineTest, RefusesUnknownOptionsAndBadFrameCounts) {
       {{"--frames", "5x"}, "--frames needs a whole number of at least 1, not '5x'"},
       {{"--frames"}, "--frames needs a value"},
       {{"--draws", "--script"}, "--script needs a value"},
-      {{"--colour"}, "unknown argument '--colour'"},
-      {{"game.txt"}, "unknown argument 'game.txt'"},
+      {{"--colour"}, "unknown argument '--colour' (try --help)"},
+      {{"game.txt"}, "unknown argument 'game.txt' (try --help)"},
   };
   for (const Bad& b : bad) {
     std::string message;

@@ -5,6 +5,19 @@
 
 namespace replay {
 
+std::string UsageText() {
+  return "usage: vossik-replay [--script FILE] [--frames N] [--trace FILE] [--draws] [--png DIR]\n"
+         "                     [--data DIR] [--gif FILE [--from N] [--to N]]\n"
+         "  --script FILE  the input script, one action a line (- = standard input)\n"
+         "  --frames N     stop after N frames if the game has not ended (default 20000)\n"
+         "  --trace FILE   one JSON line per frame (- = standard output)\n"
+         "  --draws        with --trace: list every picture drawn\n"
+         "  --png DIR      save each frame as DIR/frame-NNNNN.png\n"
+         "  --data DIR     the data folder (default: data beside the executable)\n"
+         "  --gif FILE     the frames --from..--to as an animated GIF\n"
+         "  -h, --help     print this and quit\n";
+}
+
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
   Options options;
   std::optional<long> from;
@@ -16,9 +29,15 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         return false;
       }
       into = args[++i];
+      if (into->empty()) {
+        error = arg + " needs a name, not an empty one";
+        return false;
+      }
       return true;
     };
-    if (arg == "--draws") {
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--draws") {
       options.draws = true;
     } else if (arg == "--script") {
       if (!value(options.script)) return std::nullopt;
@@ -45,7 +64,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
       if (arg == "--from") from = n;
       if (arg == "--to") options.gifTo = n;
     } else {
-      error = "unknown argument '" + arg + "'";
+      error = "unknown argument '" + arg + "' (try --help)";
       return std::nullopt;
     }
   }

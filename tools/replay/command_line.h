@@ -17,7 +17,11 @@ struct Options {
   std::optional<std::string> gif;  // the passes from..to as an animated GIF
   long gifFrom = 1;
   std::optional<long> gifTo;  // the last pass of the run when not given
+  bool help = false;
 };
+
+// What --help prints.
+std::string UsageText();
 
 // Parses the arguments after the program name; on failure returns nothing and
 // sets `error` to a one-line message.

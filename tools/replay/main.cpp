@@ -13,6 +13,7 @@
 #include "replay/command_line.h"
 #include "replay/replay_run.h"
 #include "replay/script.h"
+#include "replay/script_file.h"
 
 namespace {
 
@@ -37,29 +38,32 @@ std::string ExecutableFolder(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything is opened: a closed standard stream's number must not go to
+  // the trace, a picture or the GIF.
+  const unsigned closedStreams = platform::ReopenClosedStandardStreams();
   std::string error;
   const auto options = replay::ParseCommandLine({argv + 1, argv + argc}, error);
   if (!options) return Refuse(error);
+  if (options->help) {
+    std::cout << replay::UsageText();
+    return 0;
+  }
+  const bool traceToOutput = options->trace && *options->trace == "-";
+  if (traceToOutput && (closedStreams & platform::kOutputWasClosed) != 0) {
+    return Refuse("cannot write the trace to standard output: it is closed");
+  }
+  if (options->script && options->trace && *options->script != "-" && !traceToOutput &&
+      platform::NamesSameFile(*options->script, *options->trace)) {
+    return Refuse("the trace would overwrite the script " + *options->script);
+  }
 
   replay::Script script;
   if (options->script) {
-    std::ifstream file;
-    std::istream* in = &std::cin;
-    if (*options->script != "-") {
-      // A folder opens as a stream that reads as empty: refuse it before it passes for no input.
-      std::error_code ignored;
-      if (std::filesystem::is_directory(*options->script, ignored)) {
-        return Refuse("cannot read the script " + *options->script + ": it is a folder");
-      }
-      file.open(*options->script);
-      if (!file)
-        return Refuse("cannot read the script " + *options->script + ": " +
-                      platform::ErrnoWords(errno));
-      in = &file;
-    }
-    const auto parsed = replay::ParseScript(*in, error);
+    const auto text = replay::ReadScriptText(
+        *options->script, (closedStreams & platform::kInputWasClosed) != 0, error);
+    if (!text) return Refuse(error);
+    const auto parsed = replay::ParseScriptText(*text, error);
     if (!parsed) return Refuse(*options->script + ": " + error);
-    if (in->bad()) return Refuse("cannot read the script " + *options->script);
     script = *parsed;
   }
 
@@ -81,11 +85,17 @@ int main(int argc, char** argv) {
     }
   }
   if (options->pngFolder) {
-    std::error_code made;
+    std::error_code made, ignored;
     std::filesystem::create_directories(*options->pngFolder, made);
-    if (made || !std::filesystem::is_directory(*options->pngFolder)) {
-      return Refuse("cannot make the picture folder " + *options->pngFolder);
+    const std::string refusal = "cannot make the picture folder " + *options->pngFolder + ": ";
+    if (std::filesystem::exists(*options->pngFolder, ignored) &&
+        !std::filesystem::is_directory(*options->pngFolder, ignored)) {
+      return Refuse(refusal + "a file of that name is in the way");
     }
+    if (made.value() == ENOTDIR || made.value() == EEXIST) {
+      return Refuse(refusal + "a part of the path is a file, not a folder");
+    }
+    if (made) return Refuse(refusal + platform::ErrnoWords(made.value()));
   }
   std::ios::sync_with_stdio(false);
   return replay::Replay(*options, script, trace, ExecutableFolder(argv[0]));

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 
 #include "shell/record/script_keys.h"
@@ -43,52 +44,26 @@ std::string Quoted(const std::string& word) {
   return quoted;
 }
 
-// Bytes in a well-formed UTF-8 sequence at `at` that is no control character, or 0.
-std::size_t Utf8Length(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at);
-  const std::size_t n = lead >= 0xC2 && lead <= 0xDF   ? 2
-                        : lead >= 0xE0 && lead <= 0xEF ? 3
-                        : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                       : 0;
-  if (n == 0 || at + n > text.size()) return 0;
-  for (std::size_t i = 1; i < n; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) return 0;
-  }
-  if (lead == 0xC2 && byte(at + 1) < 0xA0) return 0;  // the C1 controls
-  return n;
-}
-
 }  // namespace
 
-std::string Printable(std::string_view text, std::size_t limit) {
-  std::string out;
-  std::size_t at = 0;
-  while (at < text.size() && out.size() < limit) {
-    const auto c = static_cast<unsigned char>(text[at]);
-    if (c >= 0x20 && c < 0x7F) {
-      out += static_cast<char>(c);
-      ++at;
-    } else if (const std::size_t n = c >= 0x80 ? Utf8Length(text, at) : 0; n > 0) {
-      out.append(text.substr(at, n));
-      at += n;
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-      out += escaped;
-      ++at;
-    }
-  }
-  if (at < text.size()) out += "... (" + std::to_string(text.size() - at) + " more bytes)";
-  return out;
-}
-
-std::optional<Script> ParseScript(std::istream& in, std::string& error) {
+std::optional<Script> ParseScriptText(std::string_view text, std::string& error) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(3);
   Script script;
-  std::string line;
   int number = 0;
-  while (std::getline(in, line)) {
+  std::size_t at = 0;
+  while (at < text.size()) {
     ++number;
+    const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+    if (end - at > kMaxScriptLineBytes) {
+      error = "line " + std::to_string(number) + ": longer than " +
+              std::to_string(kMaxScriptLineBytes) + " bytes; a script line is FRAME ACTION ARGS";
+      return std::nullopt;
+    }
+    std::string line(text.substr(at, end - at));
+    at = end;
+    if (at < text.size() && text[at] == '\r') ++at;  // CR alone, or the CR of CRLF
+    if (at < text.size() && text[at] == '\n') ++at;
     const auto hash = line.find('#');
     if (hash != std::string::npos) line.erase(hash);
     std::istringstream words(line);
@@ -130,6 +105,11 @@ std::optional<Script> ParseScript(std::istream& in, std::string& error) {
   std::stable_sort(script.begin(), script.end(),
                    [](const Action& l, const Action& r) { return l.frame < r.frame; });
   return script;
+}
+
+std::optional<Script> ParseScript(std::istream& in, std::string& error) {
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  return ParseScriptText(text, error);
 }
 
 }  // namespace replay

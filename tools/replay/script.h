@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/printable.h"
+
 namespace replay {
 
 struct Action {
@@ -28,11 +30,14 @@ struct Action {
 // The actions in order of frame, those of one frame in file order.
 using Script = std::vector<Action>;
 
-// On a bad script returns nothing and sets `error` to "line N: why".
+// The longest line a script may have.
+inline constexpr std::size_t kMaxScriptLineBytes = 4096;
+
+// On a bad script returns nothing and sets `error` to "line N: why". A byte order
+// mark is skipped, and lines may end in LF, CRLF or CR alone.
+std::optional<Script> ParseScriptText(std::string_view text, std::string& error);
 std::optional<Script> ParseScript(std::istream& in, std::string& error);
 
-// Outside text made safe for one line of a terminal: control bytes and broken
-// UTF-8 shown as \xNN escapes, and cut after `limit` characters.
-std::string Printable(std::string_view text, std::size_t limit = 300);
+using platform::Printable;
 
 }  // namespace replay

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/printable.h"
 #include "platform/runtime_error.h"
 #include "platform/wav_file.h"
 
@@ -34,12 +35,13 @@ void HeadlessHost::ClickNow(int32_t x, int32_t y) {
 
 void HeadlessHost::ShowMessage(const std::string& text) {
   messages.push_back(text);
-  if (echoMessages) std::fprintf(stderr, "vossik: %s\n", text.c_str());
+  if (echoMessages) std::fprintf(stderr, "vossik: %s\n", Printable(text, kMessageLimit).c_str());
 }
 
 void HeadlessHost::ReportError(const std::string& line) {
   errorLines.push_back(line);
-  if (echoMessages) std::fprintf(stderr, "vossik: %s\n", line.c_str());
+  // The line quotes a path, which may hold any byte but a slash.
+  if (echoMessages) std::fprintf(stderr, "vossik: %s\n", Printable(line, kMessageLimit).c_str());
 }
 
 void HeadlessHost::OpenDisplay() {

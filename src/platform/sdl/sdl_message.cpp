@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/printable.h"
 #include "platform/sdl/sdl_host.h"
 
 namespace platform {
@@ -64,12 +65,13 @@ extern "C" void EndGameAndBox(int signal) {
 }  // namespace
 
 void SdlHost::ReportError(const std::string& line) {
-  std::fprintf(stderr, "vossik: %s\n", line.c_str());
-  lastReport_ = line;
+  // The line quotes a path, which may hold any byte but a slash.
+  lastReport_ = Printable(line, kMessageLimit);
+  std::fprintf(stderr, "vossik: %s\n", lastReport_.c_str());
 }
 
 void SdlHost::ShowMessage(const std::string& text) {
-  std::fprintf(stderr, "vossik: %s\n", text.c_str());
+  std::fprintf(stderr, "vossik: %s\n", Printable(text, kMessageLimit).c_str());
   if (!PlayerCanClickABox()) return;
   // Out of full screen first, so the box is not hidden behind the game.
   if (window_ != nullptr && !windowGone_) {

@@ -1,10 +1,12 @@
 // F12: the frame on screen saved as a PNG in the player's own data folder. The
 // key is the host's: the game's keyboard never sees it.
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <string>
 
+#include "platform/file_read.h"
 #include "platform/png_file.h"
 #include "platform/sdl/sdl_host.h"
 
@@ -50,10 +52,13 @@ bool SdlHost::HandleScreenshotKey(const SDL_Event& event) {
   SDL_free(folder);
   Surface shown(800, 600, "screenshot");
   shown.pixels = scaler_.Shown();
+  errno = 0;
   if (WritePng(path, shown)) {
     std::fprintf(stderr, "vossik: screenshot saved as %s\n", path.c_str());
   } else {
-    std::fprintf(stderr, "vossik: cannot save the screenshot %s\n", path.c_str());
+    const std::string cause = errno != 0 ? ErrnoWords(errno) : "the write failed";
+    std::fprintf(stderr, "vossik: cannot save the screenshot %s: %s\n", path.c_str(),
+                 cause.c_str());
   }
   return true;
 }

@@ -24,9 +24,10 @@ std::vector<Uint8> ToDeviceFormat(const WavSound& sound, const std::string& path
   std::unique_ptr<SDL_AudioStream, AudioStreamDeleter> stream(
       SDL_NewAudioStream(from, static_cast<Uint8>(sound.channels), sound.rate, format,
                          static_cast<Uint8>(channels), rate));
+  // SDL refuses to be given no samples at all: an empty sound puts nothing.
   if (!stream ||
-      SDL_AudioStreamPut(stream.get(), sound.samples.data(),
-                         static_cast<int>(sound.samples.size())) != 0 ||
+      (!sound.samples.empty() && SDL_AudioStreamPut(stream.get(), sound.samples.data(),
+                                                    static_cast<int>(sound.samples.size())) != 0) ||
       SDL_AudioStreamFlush(stream.get()) != 0) {
     RaiseFileError(path, std::string("cannot convert the sound: ") + SDL_GetError());
   }

@@ -15,6 +15,10 @@ struct SessionFiles {
   bool draws = false;
 };
 
+// Why `files` cannot be written as asked, or "" when they can: the recording and
+// the trace in one file, or the trace to a standard output that was closed.
+std::string SessionFilesProblem(const SessionFiles& files, bool outputClosed);
+
 // Runs the program on `host`, writing what `files` asks for; returns the exit
 // status. A file that cannot be opened ends it before the game starts (status 2);
 // one that fails while written makes a clean end status 1.

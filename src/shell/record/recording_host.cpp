@@ -1,16 +1,21 @@
 #include "shell/record/recording_host.h"
 
+#include <cerrno>
+
 #include "shell/frm_vossik.h"
 
 namespace record {
 
-RecordingHost::RecordingHost(platform::Host& inner, const Outputs& outputs) : inner_(inner) {
+RecordingHost::RecordingHost(platform::Host& inner, const Outputs& outputs)
+    : inner_(inner), onWriteFailure_(outputs.onWriteFailure) {
   if (outputs.trace != nullptr)
     trace_.emplace(*outputs.trace, outputs.draws, outputs.flushEachPass);
   if (outputs.script != nullptr) {
+    errno = 0;
     script_.emplace(*outputs.script);
     script_->Comment(RecordingHeader());
     script_->Flush();
+    CheckWrites();
   }
 }
 
@@ -85,9 +90,24 @@ void RecordingHost::NoteSound(int32_t slot) {
   inner_.NoteSound(slot);
 }
 
+void RecordingHost::CheckWrites() {
+  const int error = errno;  // set by the write that failed
+  if (!onWriteFailure_) return;
+  if (trace_ && trace_->Failed() && !traceFailureTold_) {
+    traceFailureTold_ = true;
+    onWriteFailure_(true, error);
+  }
+  if (script_ && script_->Failed() && !scriptFailureTold_) {
+    scriptFailureTold_ = true;
+    onWriteFailure_(false, error);
+  }
+}
+
 void RecordingHost::NotePassEnd(const char* screen) {
+  errno = 0;
   if (trace_) trace_->Pass(Pass(), screen);
   if (script_) script_->Flush();
+  CheckWrites();
   ++passesDone_;
   inner_.NotePassEnd(screen);
 }
@@ -103,6 +123,7 @@ void RecordingHost::NoteProgramEnding() {
 }
 
 void RecordingHost::Finish(int status) {
+  errno = 0;
   const char* screen = FrmVossik::CurrentScreen;
   // An error that no handler took ends the pass without a shutdown: it still gets its line.
   if (!endingWritten_ && screen != nullptr && trace_) trace_->Pass(Pass(), screen);
@@ -113,6 +134,7 @@ void RecordingHost::Finish(int status) {
                      std::to_string(status));
     script_->Flush();
   }
+  CheckWrites();
 }
 
 void RecordingHost::Stopped() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <ostream>
 
@@ -20,6 +21,9 @@ struct Outputs {
   bool draws = false;              // with the pass's picture draws
   std::ostream* script = nullptr;  // the input script
   bool flushEachPass = true;       // a killed game still leaves what it wrote
+  // Called once for each output, as soon as a write to it fails, with the
+  // system's error number; the game plays on.
+  std::function<void(bool isTrace, int error)> onWriteFailure;
 };
 
 class RecordingHost : public platform::Host {
@@ -65,6 +69,7 @@ class RecordingHost : public platform::Host {
 
  private:
   void ClickArrived();
+  void CheckWrites();
   void Deliver(platform::Point at);
 
   platform::Host& inner_;
@@ -73,6 +78,9 @@ class RecordingHost : public platform::Host {
   std::optional<ScriptRecorder> script_;
   long passesDone_ = 0;
   bool endingWritten_ = false;
+  std::function<void(bool, int)> onWriteFailure_;
+  bool traceFailureTold_ = false;
+  bool scriptFailureTold_ = false;
   std::optional<platform::PumpPoint> pumping_;  // the pump running now
   std::deque<platform::Point> heldClicks_;      // from pumps that are not the frame's last
   std::optional<platform::Point> clickAt_;      // where the click being handled was made

@@ -1,11 +1,11 @@
 #include "shell/watch/watch_session.h"
 
 #include <cerrno>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "platform/file_read.h"
+#include "replay/script_file.h"
 #include "shell/frm_vossik.h"
 #include "shell/record/recording_host.h"
 #include "shell/watch/watch_controls.h"
@@ -38,26 +38,13 @@ std::optional<Recording> LoadRecording(const WatchRequest& request,
     recording.speed = *speed;
   }
   const std::string& path = *request.recording;
-  const std::string name = replay::Printable(path);
-  // A folder opens as a stream that reads as empty: refuse it before it passes for no input.
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) {
-    error = "cannot read the recording " + name + ": it is a folder";
-    return std::nullopt;
-  }
-  std::ifstream in(path);
-  if (!in) {
-    error = "cannot read the recording " + name + ": " + platform::ErrnoWords(errno);
-    return std::nullopt;
-  }
+  // Read with the replay tool's limits: no folder, FIFO or device, nothing without end.
+  const auto text = replay::ReadScriptText(path, false, error, "recording");
+  if (!text) return std::nullopt;
   std::string why;
-  auto script = replay::ParseScript(in, why);
+  auto script = replay::ParseScriptText(*text, why);
   if (!script) {
-    error = name + ": " + replay::Printable(why);
-    return std::nullopt;
-  }
-  if (in.bad()) {
-    error = "cannot read the recording " + name;
+    error = replay::Printable(path) + ": " + replay::Printable(why);
     return std::nullopt;
   }
   recording.script = std::move(*script);

@@ -1,0 +1,79 @@
+#include "replay/script_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/file_read.h"
+#include "platform/runtime_error.h"
+
+#ifndef S_ISSOCK
+#define S_ISSOCK(mode) 0  // systems whose pipes are no sockets
+#endif
+#ifndef S_ISFIFO
+#define S_ISFIFO(mode) 0
+#endif
+
+namespace replay {
+namespace {
+
+const std::string kTooLarge = "it holds more than 64 MB; a script is text, one action a line";
+
+// Standard input up to the limit; a pipe may give it in any number of pieces.
+std::optional<std::string> ReadStandardInput(std::string& error) {
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      error = "cannot read the script from standard input: " + platform::ErrnoWords(errno);
+      return std::nullopt;
+    }
+    if (got == 0) return text;
+    if (text.size() + static_cast<std::size_t>(got) > kMaxScriptBytes) {
+      error = "cannot read the script from standard input: " + kTooLarge;
+      return std::nullopt;
+    }
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> ReadScriptText(const std::string& path, bool inputClosed,
+                                          std::string& error, const std::string& what) {
+  if (path == "-") {
+    struct stat info {};
+    if (inputClosed) {
+      error = "cannot read the script from standard input: it is closed";
+      return std::nullopt;
+    }
+    if (::fstat(STDIN_FILENO, &info) != 0 ||
+        !(S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode))) {
+      error = "cannot read the script from standard input: it is no pipe or file";
+      return std::nullopt;
+    }
+    return ReadStandardInput(error);
+  }
+  try {
+    const auto bytes = platform::ReadDataFile(path, kMaxScriptBytes);
+    return std::string(bytes.begin(), bytes.end());
+  } catch (const platform::RuntimeError& failure) {
+    std::string why = failure.what();
+    // The reader names the file first; the refusal names it once.
+    if (why.rfind(path + ": ", 0) == 0) why.erase(0, path.size() + 2);
+    if (why.rfind("too large", 0) == 0) why = kTooLarge;
+    struct stat info {};
+    if (why == "not a regular file") {
+      why = ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)
+                ? "it is a folder"
+                : "it is no regular file (a FIFO or a device)";
+    }
+    error = "cannot read the " + what + " " + path + ": " + why;
+    return std::nullopt;
+  }
+}
+
+}  // namespace replay
