@@ -67,6 +67,8 @@ class SdlHost : public Host {
   void MakeWindow(bool fullscreen);
   void ToggleFullscreen();
   void ReplaceWindow(bool fullscreen);
+  bool Holding() const;
+  void Hold();
 
   // sdl_video.cpp
   bool TakeWindowSurface();  // false when the window has none to give
@@ -86,6 +88,8 @@ class SdlHost : public Host {
   bool fullscreen_ = true;
   std::string lastReport_;   // the cause a message box names above its message
   bool windowGone_ = false;  // destroyed from outside
+  bool unfocused_ = false;   // the window lost the keyboard to another
+  bool minimised_ = false;
 
   // The display
   bool displayOpen_ = false;

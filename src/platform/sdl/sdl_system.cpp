@@ -53,13 +53,15 @@ void SdlHost::LoadIcon() {
 
 // Full screen is a borderless window over the whole desktop, made at the
 // desktop's size so that the screen is covered even where no window manager
-// carries out the switch; the other mode is an ordinary 800x600 window.
+// carries out the switch; the other mode is an ordinary 800x600 window. Both
+// are normal windows, in the taskbar and in Alt+Tab, so a player who looked
+// away can always come back.
 void SdlHost::MakeWindow(bool fullscreen) {
   fullscreen_ = fullscreen;
   Uint32 flags = SDL_WINDOW_HIDDEN;
   int w = kWindowWidth, h = kWindowHeight, x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
   if (fullscreen) {
-    flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
+    flags |= SDL_WINDOW_BORDERLESS;
     SDL_DisplayMode desktop{};
     if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
       w = desktop.w;
@@ -74,7 +76,8 @@ void SdlHost::MakeWindow(bool fullscreen) {
     RaiseCallFailed(std::string("cannot create the window: ") + SDL_GetError());
   }
   if (icon_ != nullptr) SDL_SetWindowIcon(window_, icon_);
-  // The window already covers the desktop; a window manager is asked to keep it on top.
+  // The window already covers the desktop; a window manager is asked to keep it
+  // there, on top, in its full-screen state.
   if (fullscreen && !WithoutWindowManager(window_)) {
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
@@ -95,7 +98,25 @@ void SdlHost::ShowForm() {
 void SdlHost::PumpMessages(PumpPoint /*point*/) {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+  if (Holding()) Hold();
   MoveControllerPointer();
+}
+
+// While the player looks away the game holds: no frame passes, so neither the
+// dog nor a held throw goes on without them, and a recording gets no frames
+// they did not see. It goes on from the same frame, with the keys as they are then.
+bool SdlHost::Holding() const {
+  return settings_.focusPause && (unfocused_ || minimised_) && !windowGone_;
+}
+
+void SdlHost::Hold() {
+  if (audioOpen_) Mix_Pause(-1);
+  SDL_Event event;
+  while (Holding()) {
+    if (SDL_WaitEvent(&event) != 0) HandleEvent(event);
+  }
+  if (audioOpen_) Mix_Resume(-1);
+  stats_.NoteHold();
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {
@@ -123,6 +144,13 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.windowID != SDL_GetWindowID(window_)) break;
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) surfaceStale_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) unfocused_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) unfocused_ = false;
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+          event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+        minimised_ = false;
+      }
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         Repaint();
@@ -144,8 +172,8 @@ void SdlHost::ToggleFullscreen() {
   ReplaceWindow(!fullscreen_);
 }
 
-// A new window for the other mode: the flags that keep a full-screen window out
-// of the taskbar cannot be taken back from a window that has them.
+// A new window for the other mode, made for it from the start: with no window
+// manager to carry out a change of state, only a new window gets it right.
 void SdlHost::ReplaceWindow(bool fullscreen) {
   SDL_Window* old = window_;
   MakeWindow(fullscreen);
@@ -153,6 +181,7 @@ void SdlHost::ReplaceWindow(bool fullscreen) {
   SDL_RaiseWindow(window_);
   FocusWithoutWindowManager(window_);
   SDL_DestroyWindow(old);
+  unfocused_ = minimised_ = false;  // the old window's state; the new one tells its own
   windowSurface_ = nullptr;
   Repaint();
 }
