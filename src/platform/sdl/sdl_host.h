@@ -74,6 +74,9 @@ class SdlHost : public Host {
   bool TakeWindowSurface();  // false when the window has none to give
   void Repaint();            // the whole window again, from what was shown last
 
+  // sdl_sound.cpp
+  void StartFrameSounds();  // what the frame just shown asked for
+
   // sdl_input.cpp
   static int WatchEvent(void* host, SDL_Event* event);
   void LatchEvent(const SDL_Event& event);
@@ -114,6 +117,11 @@ class SdlHost : public Host {
   std::map<int32_t, Mix_Chunk*> chunks_;  // buffer id = mixer channel; none without a device
   std::map<int32_t, std::vector<Uint8>> samples_;  // what each chunk plays; it owns none
   int32_t nextBuffer_ = 0;
+  struct FrameSound {
+    int32_t buffer;
+    bool looping;
+  };
+  std::vector<FrameSound> frameSounds_;  // asked for by the steps of the frame being made
 };
 
 }  // namespace platform

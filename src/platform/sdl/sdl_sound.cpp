@@ -81,13 +81,25 @@ int32_t SdlHost::LoadSound(const std::string& path) {
   return id;
 }
 
+// The step that asks for a sound runs a whole frame's wait before the frame that
+// shows it: the sound waits for that frame's flip (StartFrameSounds).
 void SdlHost::PlaySound(int32_t buffer, bool looping) {
   const auto found = chunks_.find(buffer);
   if (found == chunks_.end()) RaiseCallFailed("sound buffer is not loaded");
   if (found->second == nullptr) return;
-  // Playing on a busy channel starts it over, which is what the game wants.
-  if (Mix_PlayChannel(buffer, found->second, looping ? -1 : 0) == -1) {
-    RaiseCallFailed(std::string("cannot play a sound: ") + Mix_GetError());
+  frameSounds_.push_back({buffer, looping});
+}
+
+void SdlHost::StartFrameSounds() {
+  std::vector<FrameSound> starting;
+  starting.swap(frameSounds_);
+  for (const FrameSound& sound : starting) {
+    const auto found = chunks_.find(sound.buffer);
+    if (found == chunks_.end() || found->second == nullptr) continue;  // released meanwhile
+    // Playing on a busy channel starts it over, which is what the game wants.
+    if (Mix_PlayChannel(sound.buffer, found->second, sound.looping ? -1 : 0) == -1) {
+      RaiseCallFailed(std::string("cannot play a sound: ") + Mix_GetError());
+    }
   }
 }
 

@@ -90,7 +90,8 @@ void SdlHost::Present(const Surface& backBuffer) {
     }
     hasFrame_ = true;
   }
-  latch_.EndFrame();  // a tap no screen read is forgotten
+  StartFrameSounds();  // with the picture they belong to
+  latch_.EndFrame();   // a tap no screen read is forgotten
   stats_.NotePresent(Seconds(begin), Seconds(std::chrono::steady_clock::now()));
   // The first frame is on screen: now there is time to look for controllers.
   if (!controllersOpen_) OpenControllers();
