@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/runtime_error.h"
+#include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/wav_file.h"
 
@@ -44,6 +45,7 @@ std::vector<Uint8> ToDeviceFormat(const WavSound& sound, const std::string& path
 }  // namespace
 
 void SdlHost::OpenSound() {
+  const QuietStderr quiet;  // the failure is told in the game's own line
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     RaiseCallFailed(std::string("cannot start the audio system: ") + SDL_GetError());
   }
