@@ -64,6 +64,7 @@ class SdlHost : public Host {
   void HandleEvent(const SDL_Event& event);
   bool HandleScreenshotKey(const SDL_Event& event);  // sdl_screenshot.cpp
   void LoadIcon();
+  void KeepFramesInWindowPixels();
   void MakeWindow(bool fullscreen);
   void ToggleFullscreen();
   void ReplaceWindow(bool fullscreen);

@@ -16,16 +16,27 @@ void SdlHost::CreateForm(const WindowEvents& events) {
   events_ = events;
   // Alt-tabbing away from the game should not minimise it.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  // Frames go straight into the window's own pixels: no OpenGL context to probe
-  // and create at start-up, and no texture upload of the whole screen per frame.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     RaiseCallFailed(std::string("cannot start the video system: ") + SDL_GetError());
   }
+  KeepFramesInWindowPixels();
   LoadIcon();
   SDL_AddEventWatch(&SdlHost::WatchEvent, this);
   MakeWindow(!settings_.windowed);
   WatchX11(window_);
+}
+
+// Where the video driver gives a window pixels of its own, frames go straight
+// into them: no OpenGL context to probe and create at start-up, and no texture
+// upload of the whole screen per frame. Elsewhere (Wayland has no such pixels)
+// SDL's renderer carries the window's surface in a streaming texture. SDL reads
+// the hint when the first window surface is made.
+void SdlHost::KeepFramesInWindowPixels() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver != nullptr ? driver : "";
+  for (const char* own : {"x11", "windows", "cocoa", "offscreen", "dummy"}) {
+    if (name == own) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
 }
 
 // The window's icon, read by the game's own loader (so a bad file can neither
