@@ -97,9 +97,7 @@ class SdlHost : public Host {
 
   // The display
   bool displayOpen_ = false;
-  X11Frame x11Frame_;  // where there is one: what the scaler draws into
-  bool tryX11_ = true;
-  SDL_Surface* windowSurface_ = nullptr;  // elsewhere: what the scaler draws into (or its stand-in)
+  SDL_Surface* windowSurface_ = nullptr;  // what the scaler draws into (or its stand-in)
   SDL_Surface* standIn_ = nullptr;        // 32-bit copy for windows of another pixel depth
   FrameScaler scaler_;
   bool hasFrame_ = false;
