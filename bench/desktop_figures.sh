@@ -2,7 +2,8 @@
 # Whole-process figures of the real game under Xvfb at several screen sizes: the
 # game's own --stats lines, and its CPU share on the title and in busy play (a
 # throw every second: the man is hit, the dog bitten and killed, Y starts again),
-# read from /proc (the threads that ended before a reading are not counted).
+# read from /proc (the threads that ended before a reading are not counted), and
+# the first frame as the X server sees it (bench/x_first_frame.py).
 #
 # Usage: bench/desktop_figures.sh path/to/vossik [seconds of play] [WxH ...]
 #          without sizes: 800x600 1280x1024 1920x1080 2560x1440 3840x2160
@@ -75,4 +76,16 @@ for size in $sizes; do
     [ -n "${wmpid:-}" ] && kill $wmpid 2>/dev/null
     true
   ' "$game" "$size" "$play" "$wm" "$run"
+  [ -n "$run" ] && continue
+  # The first frame as the X server sees it, from the start of the process.
+  xvfb-run -a -s "-screen 0 ${size}x24" sh -c '
+    if [ "$2" = openbox ]; then
+      openbox >/dev/null 2>&1 & wmpid=$!
+      for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+      sleep 1
+    fi
+    python3 "$0" "$1"
+    [ -n "${wmpid:-}" ] && kill $wmpid 2>/dev/null
+    true
+  ' "$(dirname "$0")/x_first_frame.py" "$game" "$wm"
 done
