@@ -180,11 +180,27 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
 
 void SdlHost::ToggleFullscreen() {
   if (window_ == nullptr || windowGone_) return;
-  ReplaceWindow(!fullscreen_);
+  if (WithoutWindowManager(window_)) {
+    ReplaceWindow(!fullscreen_);
+    return;
+  }
+  // A window manager carries out the change on the same window.
+  fullscreen_ = !fullscreen_;
+  if (fullscreen_) {
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowResizable(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, kWindowWidth, kWindowHeight);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  surfaceStale_ = true;
 }
 
-// A new window for the other mode, made for it from the start: with no window
-// manager to carry out a change of state, only a new window gets it right.
+// With no window manager to carry out a change of state, only a new window,
+// made for the other mode from the start, gets it right.
 void SdlHost::ReplaceWindow(bool fullscreen) {
   SDL_Window* old = window_;
   MakeWindow(fullscreen);
