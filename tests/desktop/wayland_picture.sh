@@ -5,10 +5,13 @@
 # sunburst yellow, which weston's own desktop has none of.
 set -eu
 export SDL_AUDIODRIVER=dummy
+# In a sanitizer build: the GL driver behind SDL's renderer allocates so much that
+# the slow unwinder stalls the game, and its leaks are not ours.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=1:detect_leaks=0"
 exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
   game=$1
   run=$(mktemp -d); chmod 700 "$run"
-  fail() { echo "FAIL: $*"; kill ${gpid:-} $wpid 2>/dev/null; exit 1; }
+  fail() { echo "FAIL: $*"; cat "$run/err" 2>/dev/null; kill ${gpid:-} $wpid 2>/dev/null; exit 1; }
   XDG_RUNTIME_DIR=$run weston --backend=x11-backend.so --width=1024 --height=768 \
     --socket=vossik --use-pixman --no-config >"$run/weston.log" 2>&1 & wpid=$!
   for _ in $(seq 100); do [ -S "$run/vossik" ] && break; sleep 0.1; done

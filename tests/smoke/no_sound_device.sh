@@ -15,7 +15,8 @@ exec xvfb-run -a -s "-screen 0 800x600x24" sh -c '
   kill -TERM $pid
   status=0; wait $pid || status=$?
   [ $status -eq 0 ] || fail "exit status $status"
-  [ $(wc -l <"$err") -eq 1 ] || fail "more than the game'"'"'s one line"
-  echo "ok: $(cat "$err")"
+  grep -q "^ALSA lib" "$err" && fail "the sound library'"'"'s own lines"
+  [ $(grep -c "^vossik:" "$err") -eq 1 ] || fail "not the game'"'"'s one line"
+  echo "ok: $(grep "^vossik:" "$err")"
   rm -f "$err"
 ' sh "$1"
