@@ -1,20 +1,45 @@
 #!/bin/sh
-# Whole-process figures of the real game under Xvfb at several screen sizes:
-# the game's own --stats line, and its CPU share on the title and while playing
-# (from /proc; the threads that ended before a reading are not counted).
+# Whole-process figures of the real game under Xvfb at several screen sizes: the
+# game's own --stats lines, and its CPU share on the title and in busy play (a
+# throw every second: the man is hit, the dog bitten and killed, Y starts again),
+# read from /proc (the threads that ended before a reading are not counted), and
+# the first frame as the X server sees it (bench/x_first_frame.py).
+#
 # Usage: bench/desktop_figures.sh path/to/vossik [seconds of play] [WxH ...]
-# Without sizes: 800x600 1280x1024 1920x1080 2560x1440 3840x2160.
+#          without sizes: 800x600 1280x1024 1920x1080 2560x1440 3840x2160
+#        bench/desktop_figures.sh --wm path/to/vossik [seconds of play] [WxH ...]
+#          the same under openbox, with Alt+Enter to the window and back every
+#          few seconds of play: the worst frame period across the switches
+#        bench/desktop_figures.sh --run path/to/vossik WxH [seconds of play]
+#          one quiet session (title, info, busy play, Escape), for timing the
+#          whole process from outside, paired against another build
 set -eu
+wm=none
+run=
+case ${1:-} in
+  --wm) wm=openbox; shift ;;
+  --run) run=1; shift ;;
+esac
 game=$1
-play=${2:-20}
-shift 2 2>/dev/null || shift $#
-sizes=${*:-800x600 1280x1024 1920x1080 2560x1440 3840x2160}
+if [ -n "$run" ]; then
+  sizes=$2; play=${3:-10}
+else
+  play=${2:-20}
+  shift 2 2>/dev/null || shift $#
+  sizes=${*:-800x600 1280x1024 1920x1080 2560x1440 3840x2160}
+fi
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 for size in $sizes; do
-  echo "== $size"
+  [ -n "$run" ] || echo "== $size ($wm)"
   xvfb-run -a -s "-screen 0 ${size}x24" sh -c '
-    game=$0; size=$1; play=$2
+    game=$0; size=$1; play=$2; wm=$3; run=$4
+    say() { [ -n "$run" ] || echo "$@"; }
+    if [ "$wm" = openbox ]; then
+      openbox >/dev/null 2>&1 & wmpid=$!
+      for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+      sleep 1
+    fi
     W=${size%x*}; H=${size#*x}
     # The start button (game pixel 640,455) through the letterbox.
     fw=$W; fh=$((W * 600 / 800))
@@ -32,17 +57,35 @@ for size in $sizes; do
     sleep 1
     start=$(cpu); t0=$(date +%s.%N)
     end=$(( $(date +%s) + play ))
-    # Play: throw rocks with some power, change the aim now and then.
+    n=0
+    # Busy play: a rock a second; Y now and then starts a new game once the dog is dead.
     while [ $(date +%s) -lt $end ]; do
-      xdotool keydown space; sleep 0.6; xdotool keyup space; sleep 0.4
-      xdotool key Up; sleep 0.5; xdotool key Down; sleep 0.5
+      n=$((n + 1))
+      xdotool keydown space; sleep 0.5; xdotool keyup space; sleep 0.5
+      [ $((n % 10)) -eq 0 ] && xdotool key y
+      if [ "$wm" = openbox ] && [ $((n % 4)) -eq 0 ]; then xdotool key alt+Return; fi
     done
     stop=$(cpu); t1=$(date +%s.%N)
     xdotool keydown Escape; sleep 0.5; xdotool keyup Escape  # held: a host without the latch needs it
     wait $pid || true
     hz=1000000000
-    echo "cpu on the title: $(echo "scale=2; 100 * ($title1 - $title0) / $hz / 6" | bc) % of one core"
-    echo "cpu in play: $(echo "scale=2; 100 * ($stop - $start) / $hz / ($t1 - $t0)" | bc) % of one core"
-    cat "$out"; rm -f "$out"
-  ' "$game" "$size" "$play"
+    say "cpu on the title: $(echo "scale=2; 100 * ($title1 - $title0) / $hz / 6" | bc) % of one core"
+    say "cpu in busy play: $(echo "scale=2; 100 * ($stop - $start) / $hz / ($t1 - $t0)" | bc) % of one core"
+    [ -n "$run" ] || cat "$out"
+    rm -f "$out"
+    [ -n "${wmpid:-}" ] && kill $wmpid 2>/dev/null
+    true
+  ' "$game" "$size" "$play" "$wm" "$run"
+  [ -n "$run" ] && continue
+  # The first frame as the X server sees it, from the start of the process.
+  xvfb-run -a -s "-screen 0 ${size}x24" sh -c '
+    if [ "$2" = openbox ]; then
+      openbox >/dev/null 2>&1 & wmpid=$!
+      for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+      sleep 1
+    fi
+    python3 "$0" "$1"
+    [ -n "${wmpid:-}" ] && kill $wmpid 2>/dev/null
+    true
+  ' "$(dirname "$0")/x_first_frame.py" "$game" "$wm"
 done

@@ -12,6 +12,8 @@ class FrameStats {
   // Times are seconds on one steady clock; `start` is when the program started.
   void NoteStart(double start) { start_ = start; }
   void NotePresent(double begin, double end);
+  // The game was held (the player looked away): the wait is no frame period.
+  void NoteHold() { lastShown_ = -1; }
 
   // One line per figure, "name: value unit".
   std::string Report(double cpuSeconds) const;

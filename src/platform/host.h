@@ -85,8 +85,9 @@ class Host {
 
 // What the player asks of the game's own host on the command line.
 struct GameHostSettings {
-  bool windowed = false;  // start in the 800x600 window rather than full screen
-  bool stats = false;     // print the frame and start-up figures when the game ends
+  bool windowed = false;   // start in the 800x600 window rather than full screen
+  bool stats = false;      // print the frame and start-up figures when the game ends
+  bool focusPause = true;  // no frame passes while the window is unfocused or minimised
 };
 
 // The host that plays the game on this platform; each game backend defines it.

@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
   platform::GameHostSettings settings;
   settings.windowed = parsed.options.window;
   settings.stats = parsed.options.stats;
+  settings.focusPause = !parsed.options.noFocusPause;
   int status = 0;
   {
     const auto host = platform::CreateGameHost(settings);

@@ -24,6 +24,8 @@ const std::vector<OptionEntry>& Table() {
        [](Options& o, const std::string&) { o.version = true; }},
       {"--window", nullptr, "start in an 800x600 window (Alt+Enter switches)",
        [](Options& o, const std::string&) { o.window = true; }},
+      {"--no-focus-pause", nullptr, "play on while the window is in the background or minimised",
+       [](Options& o, const std::string&) { o.noFocusPause = true; }},
       {"--stats", nullptr, "print frame pace, showing cost, CPU and start-up time at the end",
        [](Options& o, const std::string&) { o.stats = true; }},
       {"--data", "DIR", "read the pictures and sounds from DIR",

@@ -16,6 +16,7 @@ struct Options {
   bool version = false;                   // print the version and quit
   bool stats = false;                     // print the frame and start-up figures when the game ends
   bool window = false;                    // start in the 800x600 window instead of full screen
+  bool noFocusPause = false;              // play on while the window is unfocused or minimised
   std::optional<std::string> dataFolder;  // --data: the pictures and sounds are there
   record::SessionFiles session;           // --record, --trace, --draws
   watch::WatchRequest watch;              // --play, --speed

@@ -37,7 +37,7 @@ for page in vossik vossik-replay; do
   echo "$text" | grep -q "^FILES" || fail "$file has no FILES section"
   [ "$page" = vossik ] || continue
   echo "$text" | grep -q "^KEYS" || fail "$file has no KEYS section"
-  for option in $("$bin/vossik" --help | sed -n 's/^  \(--[a-z]*\).*/\1/p'); do
+  for option in $("$bin/vossik" --help | sed -n 's/^  \(--[a-z-]*\).*/\1/p'); do
     echo "$text" | grep -q -- "$option" || fail "$file does not name $option"
   done
 done

@@ -43,7 +43,7 @@ TEST(KeyTableTest, TheGamesKeysByEachHostsName) {
 
 struct LatchCase {
   const char* name;
-  const char* events;  // p = press, r = release, x = focus lost, | = a read
+  const char* events;  // p = press, r = release, x = focus lost, | = a read, / = a frame ends
   const char* seen;    // what each read saw: D down, u up
 };
 
@@ -56,6 +56,7 @@ std::string ReadsOf(const char* events) {
     if (*e == 'p') latch.Press(57);
     if (*e == 'r') latch.Release(57);
     if (*e == 'x') latch.ReleaseAll();
+    if (*e == '/') latch.EndFrame();
     if (*e == '|') {
       latch.Read(state);
       seen += state[57] == 0x80 ? 'D' : 'u';
@@ -64,7 +65,7 @@ std::string ReadsOf(const char* events) {
   return seen;
 }
 
-TEST(KeyLatchTest, APressIsSeenByTheNextReadHowEverShort) {
+TEST(KeyLatchTest, APressIsSeenByTheNextReadOrForgottenAfterTheNextFrame) {
   const LatchCase cases[] = {
       {"a tap between two reads is seen once", "|pr||", "uDu"},
       {"a held key stays down", "p|||", "DDD"},
@@ -72,6 +73,15 @@ TEST(KeyLatchTest, APressIsSeenByTheNextReadHowEverShort) {
       {"two taps between reads are one press", "|prpr||", "uDu"},
       {"focus loss releases a held key", "p|x|", "Du"},
       {"a tap before focus loss is still reported", "prx||", "Du"},
+      // Play reads once a frame, before the frame ends; the title and info screens never read.
+      {"a tap in play is seen by the next frame's read", "|/pr|/|/", "uDu"},
+      {"a tap just before a frame ends is seen by the next read", "|pr/|/", "uD"},
+      {"a tap outlives one frame end unread", "pr/|", "D"},
+      {"a tap no screen read is gone after the next frame", "pr//|", "u"},
+      {"an unread tap is gone however many frames pass", "pr/////|", "u"},
+      {"a key held through unread frames is still down", "p///|", "D"},
+      {"a held key released after unread frames is up", "p///r|", "u"},
+      {"a tap again after a forgotten one is seen", "pr//pr/|", "D"},
   };
   for (const LatchCase& c : cases) EXPECT_EQ(ReadsOf(c.events), c.seen) << c.name;
 }

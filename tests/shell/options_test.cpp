@@ -31,6 +31,11 @@ TEST(OptionsTest, TheCommandLineAsTheGameUnderstandsIt) {
   }
 }
 
+TEST(OptionsTest, TheGameHoldsWhileUnfocusedUnlessTold) {
+  EXPECT_FALSE(ParseOptions({}).options.noFocusPause);
+  EXPECT_TRUE(ParseOptions({"--window", "--no-focus-pause"}).options.noFocusPause);
+}
+
 TEST(OptionsTest, VersionIsTheProjectsNumber) {
   EXPECT_TRUE(ParseOptions({"--version"}).options.version);
   EXPECT_FALSE(ParseOptions({}).options.version);
@@ -40,7 +45,7 @@ TEST(OptionsTest, VersionIsTheProjectsNumber) {
 TEST(OptionsTest, HelpListsEveryOptionOnItsOwnLine) {
   const std::string help = shell::HelpText();
   EXPECT_EQ(help.rfind("usage: vossik", 0), 0u);
-  for (const char* option : {"--help", "--window", "--stats"}) {
+  for (const char* option : {"--help", "--window", "--stats", "--no-focus-pause"}) {
     EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
     EXPECT_TRUE(ParseOptions({option}).error.empty()) << option;
   }

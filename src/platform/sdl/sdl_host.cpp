@@ -25,7 +25,6 @@ SdlHost::~SdlHost() {
   if (audioOpen_) Mix_CloseAudio();
   for (auto& [id, pad] : controllers_) SDL_GameControllerClose(pad);
   SDL_DelEventWatch(&SdlHost::WatchEvent, this);
-  x11Frame_.Close();
   if (standIn_ != nullptr) SDL_FreeSurface(standIn_);
   if (icon_ != nullptr) SDL_FreeSurface(icon_);
   // SDL would wait for ever for a destroyed window to be unmapped; the process

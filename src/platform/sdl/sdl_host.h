@@ -65,13 +65,19 @@ class SdlHost : public Host {
   void HandleEvent(const SDL_Event& event);
   bool HandleScreenshotKey(const SDL_Event& event);  // sdl_screenshot.cpp
   void LoadIcon();
+  void KeepFramesInWindowPixels();
   void MakeWindow(bool fullscreen);
   void ToggleFullscreen();
   void ReplaceWindow(bool fullscreen);
+  bool Holding() const;
+  void Hold();
 
   // sdl_video.cpp
   bool TakeWindowSurface();  // false when the window has none to give
   void Repaint();            // the whole window again, from what was shown last
+
+  // sdl_sound.cpp
+  void StartFrameSounds();  // what the frame just shown asked for
 
   // sdl_input.cpp
   static int WatchEvent(void* host, SDL_Event* event);
@@ -88,12 +94,12 @@ class SdlHost : public Host {
   bool fullscreen_ = true;
   std::string lastReport_;   // the cause a message box names above its message
   bool windowGone_ = false;  // destroyed from outside
+  bool unfocused_ = false;   // the window lost the keyboard to another
+  bool minimised_ = false;
 
   // The display
   bool displayOpen_ = false;
-  X11Frame x11Frame_;  // where there is one: what the scaler draws into
-  bool tryX11_ = true;
-  SDL_Surface* windowSurface_ = nullptr;  // elsewhere: what the scaler draws into (or its stand-in)
+  SDL_Surface* windowSurface_ = nullptr;  // what the scaler draws into (or its stand-in)
   SDL_Surface* standIn_ = nullptr;        // 32-bit copy for windows of another pixel depth
   FrameScaler scaler_;
   bool hasFrame_ = false;
@@ -112,6 +118,11 @@ class SdlHost : public Host {
   std::map<int32_t, Mix_Chunk*> chunks_;  // buffer id = mixer channel; none without a device
   std::map<int32_t, std::vector<Uint8>> samples_;  // what each chunk plays; it owns none
   int32_t nextBuffer_ = 0;
+  struct FrameSound {
+    int32_t buffer;
+    bool looping;
+  };
+  std::vector<FrameSound> frameSounds_;  // asked for by the steps of the frame being made
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/runtime_error.h"
+#include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/wav_file.h"
 
@@ -45,6 +46,7 @@ std::vector<Uint8> ToDeviceFormat(const WavSound& sound, const std::string& path
 }  // namespace
 
 void SdlHost::OpenSound() {
+  const QuietStderr quiet;  // the failure is told in the game's own line
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     RaiseCallFailed(std::string("cannot start the audio system: ") + SDL_GetError());
   }
@@ -82,13 +84,25 @@ int32_t SdlHost::LoadSound(const std::string& path) {
   return id;
 }
 
+// The step that asks for a sound runs a whole frame's wait before the frame that
+// shows it: the sound waits for that frame's flip (StartFrameSounds).
 void SdlHost::PlaySound(int32_t buffer, bool looping) {
   const auto found = chunks_.find(buffer);
   if (found == chunks_.end()) RaiseCallFailed("sound buffer is not loaded");
   if (found->second == nullptr) return;
-  // Playing on a busy channel starts it over, which is what the game wants.
-  if (Mix_PlayChannel(buffer, found->second, looping ? -1 : 0) == -1) {
-    RaiseCallFailed(std::string("cannot play a sound: ") + Mix_GetError());
+  frameSounds_.push_back({buffer, looping});
+}
+
+void SdlHost::StartFrameSounds() {
+  std::vector<FrameSound> starting;
+  starting.swap(frameSounds_);
+  for (const FrameSound& sound : starting) {
+    const auto found = chunks_.find(sound.buffer);
+    if (found == chunks_.end() || found->second == nullptr) continue;  // released meanwhile
+    // Playing on a busy channel starts it over, which is what the game wants.
+    if (Mix_PlayChannel(sound.buffer, found->second, sound.looping ? -1 : 0) == -1) {
+      RaiseCallFailed(std::string("cannot play a sound: ") + Mix_GetError());
+    }
   }
 }
 

@@ -16,9 +16,6 @@ void SdlHost::CreateForm(const WindowEvents& events) {
   events_ = events;
   // Alt-tabbing away from the game should not minimise it.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  // Frames go straight into the window's own pixels: no OpenGL context to probe
-  // and create at start-up, and no texture upload of the whole screen per frame.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // The window's class (X11) and app id (Wayland) name the desktop entry, so a
   // desktop groups the running game under its menu entry and shows its icon.
   SDL_setenv("SDL_VIDEO_X11_WMCLASS", VOSSIK_APP_ID, 0);
@@ -26,10 +23,24 @@ void SdlHost::CreateForm(const WindowEvents& events) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     RaiseCallFailed(std::string("cannot start the video system: ") + SDL_GetError());
   }
+  KeepFramesInWindowPixels();
   LoadIcon();
   SDL_AddEventWatch(&SdlHost::WatchEvent, this);
   MakeWindow(!settings_.windowed);
   WatchX11(window_);
+}
+
+// Where the video driver gives a window pixels of its own, frames go straight
+// into them: no OpenGL context to probe and create at start-up, and no texture
+// upload of the whole screen per frame. Elsewhere (Wayland has no such pixels)
+// SDL's renderer carries the window's surface in a streaming texture. SDL reads
+// the hint when the first window surface is made.
+void SdlHost::KeepFramesInWindowPixels() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver != nullptr ? driver : "";
+  for (const char* own : {"x11", "windows", "cocoa", "offscreen", "dummy"}) {
+    if (name == own) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
 }
 
 // The window's icon, read by the game's own loader (so a bad file can neither
@@ -57,13 +68,15 @@ void SdlHost::LoadIcon() {
 
 // Full screen is a borderless window over the whole desktop, made at the
 // desktop's size so that the screen is covered even where no window manager
-// carries out the switch; the other mode is an ordinary 800x600 window.
+// carries out the switch; the other mode is an ordinary 800x600 window. Both
+// are normal windows, in the taskbar and in Alt+Tab, so a player who looked
+// away can always come back.
 void SdlHost::MakeWindow(bool fullscreen) {
   fullscreen_ = fullscreen;
   Uint32 flags = SDL_WINDOW_HIDDEN;
   int w = kWindowWidth, h = kWindowHeight, x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
   if (fullscreen) {
-    flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
+    flags |= SDL_WINDOW_BORDERLESS;
     SDL_DisplayMode desktop{};
     if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
       w = desktop.w;
@@ -78,7 +91,8 @@ void SdlHost::MakeWindow(bool fullscreen) {
     RaiseCallFailed(std::string("cannot create the window: ") + SDL_GetError());
   }
   if (icon_ != nullptr) SDL_SetWindowIcon(window_, icon_);
-  // The window already covers the desktop; a window manager is asked to keep it on top.
+  // The window already covers the desktop; a window manager is asked to keep it
+  // there, on top, in its full-screen state.
   if (fullscreen && !WithoutWindowManager(window_)) {
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
@@ -104,7 +118,25 @@ void SdlHost::ShowForm() {
 void SdlHost::PumpMessages(PumpPoint /*point*/) {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+  if (Holding()) Hold();
   MoveControllerPointer();
+}
+
+// While the player looks away the game holds: no frame passes, so neither the
+// dog nor a held throw goes on without them, and a recording gets no frames
+// they did not see. It goes on from the same frame, with the keys as they are then.
+bool SdlHost::Holding() const {
+  return settings_.focusPause && (unfocused_ || minimised_) && !windowGone_;
+}
+
+void SdlHost::Hold() {
+  if (audioOpen_) Mix_Pause(-1);
+  SDL_Event event;
+  while (Holding()) {
+    if (SDL_WaitEvent(&event) != 0) HandleEvent(event);
+  }
+  if (audioOpen_) Mix_Resume(-1);
+  stats_.NoteHold();
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {
@@ -132,6 +164,13 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.windowID != SDL_GetWindowID(window_)) break;
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) surfaceStale_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) unfocused_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) unfocused_ = false;
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+          event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+        minimised_ = false;
+      }
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         Repaint();
@@ -150,11 +189,27 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
 
 void SdlHost::ToggleFullscreen() {
   if (window_ == nullptr || windowGone_) return;
-  ReplaceWindow(!fullscreen_);
+  if (WithoutWindowManager(window_)) {
+    ReplaceWindow(!fullscreen_);
+    return;
+  }
+  // A window manager carries out the change on the same window.
+  fullscreen_ = !fullscreen_;
+  if (fullscreen_) {
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowResizable(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, kWindowWidth, kWindowHeight);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  surfaceStale_ = true;
 }
 
-// A new window for the other mode: the flags that keep a full-screen window out
-// of the taskbar cannot be taken back from a window that has them.
+// With no window manager to carry out a change of state, only a new window,
+// made for the other mode from the start, gets it right.
 void SdlHost::ReplaceWindow(bool fullscreen) {
   SDL_Window* old = window_;
   MakeWindow(fullscreen);
@@ -162,6 +217,7 @@ void SdlHost::ReplaceWindow(bool fullscreen) {
   SDL_RaiseWindow(window_);
   FocusWithoutWindowManager(window_);
   SDL_DestroyWindow(old);
+  unfocused_ = minimised_ = false;  // the old window's state; the new one tells its own
   windowSurface_ = nullptr;
   Repaint();
 }

@@ -33,21 +33,6 @@ void SdlHost::OpenDisplay() {
 // The window's pixels, taken afresh whenever the window was made or resized.
 bool SdlHost::TakeWindowSurface() {
   if (window_ == nullptr || windowGone_) return false;
-  if (surfaceStale_ && tryX11_) {
-    if (x11Frame_.Open(window_)) {
-      surfaceStale_ = false;
-      std::array<uint32_t, 256> colours{};
-      const auto& palette = PlatformPalette();
-      for (std::size_t i = 0; i < colours.size(); ++i) {
-        colours[i] = x11Frame_.Pixel(palette[i].r, palette[i].g, palette[i].b);
-      }
-      scaler_.SetColours(colours, x11Frame_.Pixel(0, 0, 0));
-      scaler_.SetTarget(x11Frame_.Target());
-      return true;
-    }
-    tryX11_ = false;  // SDL's window surface from now on
-  }
-  if (x11Frame_.IsOpen()) return true;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return false;
   if (surface == windowSurface_ && !surfaceStale_) return true;
@@ -77,11 +62,8 @@ void SdlHost::Present(const Surface& backBuffer) {
   if (!displayOpen_) RaiseCallFailed("the display is not set up");
   const auto begin = std::chrono::steady_clock::now();
   if (TakeWindowSurface()) {
-    x11Frame_.AwaitCopy();
     const std::vector<Box>& changed = scaler_.Show(backBuffer);
-    if (x11Frame_.IsOpen()) {
-      x11Frame_.Put(changed);
-    } else if (!changed.empty()) {
+    if (!changed.empty()) {
       const std::vector<SDL_Rect> rects = ToSdlRects(changed);
       if (standIn_ != nullptr) {
         for (SDL_Rect r : rects) SDL_BlitSurface(standIn_, &r, windowSurface_, &r);
@@ -90,6 +72,8 @@ void SdlHost::Present(const Surface& backBuffer) {
     }
     hasFrame_ = true;
   }
+  StartFrameSounds();  // with the picture they belong to
+  latch_.EndFrame();   // a tap no screen read is forgotten
   stats_.NotePresent(Seconds(begin), Seconds(std::chrono::steady_clock::now()));
   // The first frame is on screen: now there is time to look for controllers.
   if (!controllersOpen_) OpenControllers();
@@ -98,13 +82,7 @@ void SdlHost::Present(const Surface& backBuffer) {
 void SdlHost::Repaint() {
   if (!displayOpen_ || !hasFrame_) return;
   if (!TakeWindowSurface()) return;
-  x11Frame_.AwaitCopy();
   scaler_.Repaint();
-  if (x11Frame_.IsOpen()) {
-    const PixelTarget all = x11Frame_.Target();
-    x11Frame_.Put({{0, 0, all.width, all.height}});
-    return;
-  }
   if (standIn_ != nullptr) SDL_BlitSurface(standIn_, nullptr, windowSurface_, nullptr);
   SDL_UpdateWindowSurface(window_);
 }

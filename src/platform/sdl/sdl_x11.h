@@ -6,41 +6,7 @@
 
 #include <SDL.h>
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
-#include "platform/letterbox.h"
-#include "platform/sdl/frame_scaler.h"
-
 namespace platform {
-
-// The window's pixels in memory shared with the X server. A frame is handed
-// over without waiting for the server to copy it (SDL's own window surface
-// waits): the copy is over long before the next frame, whose drawing first
-// makes sure of it.
-class X11Frame {
- public:
-  X11Frame();
-  ~X11Frame();
-  X11Frame(const X11Frame&) = delete;
-  X11Frame& operator=(const X11Frame&) = delete;
-
-  // At the window's present size; false where there is no local X server with
-  // shared memory and 32-bit pixels, and SDL's window surface is used instead.
-  bool Open(SDL_Window* window);
-  void Close();
-  bool IsOpen() const;
-  PixelTarget Target() const;
-  uint32_t Pixel(uint8_t r, uint8_t g, uint8_t b) const;
-  // Before the pixels are written again: the last frame's copy is done.
-  void AwaitCopy();
-  void Put(const std::vector<Box>& rects);
-
- private:
-  struct State;
-  std::unique_ptr<State> state_;
-};
 
 // Once, after SDL's video is up.
 void WatchX11(SDL_Window* window);

@@ -122,6 +122,7 @@ EM_BOOL WebHost::OnFullscreenChange(int /*type*/, const EmscriptenFullscreenChan
 
 void WebHost::Present(const Surface& backBuffer) {
   if (!displayOpen_) RaiseCallFailed("the display is not set up");
+  keys_.EndFrame();  // a tap no screen read is forgotten
   // A still screen costs nothing: an unchanged frame is not drawn again.
   if (hasFrame_ && backBuffer.pixels == lastFrame_) return;
   lastFrame_ = backBuffer.pixels;

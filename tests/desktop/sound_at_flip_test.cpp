@@ -1,0 +1,45 @@
+// A sound the game asks for starts when the frame that asked is shown, not a
+// frame's wait earlier, when the step runs. SDL's offscreen video and dummy
+// audio stand in for a screen and a device.
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "platform/sdl/sdl_host.h"
+#include "support/fixture_data.h"
+
+namespace {
+
+TEST(SoundAtFlipTest, ASoundStartsWithTheFrameThatAskedForIt) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::string wav = test_support::MakeTempFolder("sound-at-flip") + "/long.wav";
+  test_support::WriteWav(wav, 22050);  // long enough to be still sounding when looked at
+  platform::SdlHost host({});
+  host.CreateForm({});
+  host.OpenDisplay();
+  host.OpenSound();
+  const int32_t first = host.LoadSound(wav);
+  const int32_t second = host.LoadSound(wav);
+  const platform::Surface frame(800, 600);
+
+  host.PlaySound(first, false);
+  host.PlaySound(second, false);
+  EXPECT_EQ(Mix_Playing(first), 0) << "started before its frame was shown";
+  host.Present(frame);
+  EXPECT_EQ(Mix_Playing(first), 1);
+  EXPECT_EQ(Mix_Playing(second), 1);
+
+  // A sound released before its frame is shown never starts.
+  Mix_HaltChannel(-1);
+  host.PlaySound(first, false);
+  host.ReleaseSound(first);
+  host.Present(frame);
+  EXPECT_EQ(Mix_Playing(first), 0);
+  // Nothing asked for, nothing started by the next frame.
+  host.Present(frame);
+  EXPECT_EQ(Mix_Playing(second), 0);
+  host.CloseDisplay();
+}
+
+}  // namespace
