@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap_file.h"
-#include "platform/file_read.h"
-#include "platform/runtime_error.h"
-#include "platform/wav_file.h"
+#include "platform/formats/bitmap_reader.h"
+#include "platform/formats/file_read.h"
+#include "platform/runtime/runtime_error.h"
+#include "platform/formats/wav_reader.h"
 
 namespace {
 

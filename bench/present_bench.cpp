@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/sdl/frame_scaler.h"
-#include "platform/surface.h"
+#include "platform/picture/surface.h"
 
 namespace {
 

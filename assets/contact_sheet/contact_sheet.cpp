@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "bmp_file.h"
+#include "bmp_writer.h"
 #include "draw.h"
 #include "lettering.h"
-#include "platform/palette.h"
+#include "platform/picture/palette.h"
 #include "screens/layout.h"
 
 namespace {

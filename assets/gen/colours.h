@@ -2,7 +2,7 @@
 // Each character and the scenery name what they wear at the top of their files.
 #pragma once
 
-#include "platform/palette.h"
+#include "platform/picture/palette.h"
 
 namespace art {
 

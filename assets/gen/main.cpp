@@ -16,11 +16,11 @@
 #include <thread>
 #include <vector>
 
-#include "bmp_file.h"
+#include "bmp_writer.h"
 #include "catalogue.h"
 #include "icon.h"
 #include "lettering.h"
-#include "wav_file.h"
+#include "wav_writer.h"
 
 namespace {
 

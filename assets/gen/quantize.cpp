@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "platform/palette.h"
+#include "platform/picture/palette.h"
 
 namespace art {
 namespace {

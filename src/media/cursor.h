@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/rect.h"
+#include "platform/picture/rect.h"
 
 namespace Cursor {
 

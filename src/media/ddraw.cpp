@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "media/timer.h"
-#include "platform/bitmap_file.h"
+#include "platform/formats/bitmap_reader.h"
 #include "platform/host.h"
-#include "platform/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 #include "platform/system.h"
 
 namespace DDraw {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/rect.h"
-#include "platform/surface.h"
+#include "platform/picture/rect.h"
+#include "platform/picture/surface.h"
 
 namespace DDraw {
 

@@ -1,6 +1,6 @@
 #include "media/dinput.h"
 
-#include "platform/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 
 namespace DInput {
 

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "platform/checked_array.h"
+#include "platform/runtime/checked_array.h"
 #include "platform/host.h"
-#include "platform/key_table.h"
+#include "platform/shared/key_table.h"
 
 namespace DInput {
 

@@ -1,7 +1,7 @@
 #include "media/dsound.h"
 
 #include "platform/host.h"
-#include "platform/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 #include "platform/system.h"
 
 namespace DSound {

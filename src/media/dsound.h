@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/checked_array.h"
-#include "platform/int16.h"
+#include "platform/runtime/checked_array.h"
+#include "platform/runtime/int16.h"
 
 namespace DSound {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 
 namespace platform {
 namespace {

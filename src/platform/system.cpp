@@ -1,6 +1,6 @@
 #include "platform/system.h"
 
-#include "platform/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 
 namespace platform {
 

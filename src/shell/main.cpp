@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_read.h"
+#include "platform/formats/file_read.h"
 #include "platform/host.h"
 #include "shell/frm_vossik.h"
 #include "shell/options.h"

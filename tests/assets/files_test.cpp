@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "asset_files.h"
-#include "platform/palette.h"
+#include "platform/picture/palette.h"
 
 namespace asset_test {
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "asset_files.h"
-#include "platform/palette.h"
+#include "platform/picture/palette.h"
 #include "screens/layout.h"
 
 namespace asset_test {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "platform/key_table.h"
+#include "platform/shared/key_table.h"
 #include "platform/sdl/sdl_host.h"
 
 namespace {

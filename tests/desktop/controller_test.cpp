@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/key_table.h"
+#include "platform/shared/key_table.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/letterbox.h"
+#include "platform/shared/letterbox.h"
 
 namespace {
 

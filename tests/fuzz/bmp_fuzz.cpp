@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/bitmap_file.h"
-#include "platform/runtime_error.h"
+#include "platform/formats/bitmap_reader.h"
+#include "platform/runtime/runtime_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   try {

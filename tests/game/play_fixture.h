@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "media/dsound.h"
-#include "platform/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 #include "screens/entry/entry_screen.h"
 #include "screens/game/game_screen.h"
 #include "support/fixture_data.h"

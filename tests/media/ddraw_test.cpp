@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "media/ddraw.h"
-#include "platform/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 #include "platform/system.h"
 #include "support/headless_game.h"
 

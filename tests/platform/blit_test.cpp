@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/picture/surface.h"
 
 using platform::Rect;
 using platform::Surface;

@@ -5,8 +5,8 @@
 #include <functional>
 #include <type_traits>
 
-#include "platform/checked_array.h"
-#include "platform/int16.h"
+#include "platform/runtime/checked_array.h"
+#include "platform/runtime/int16.h"
 
 using platform::ErrorCode;
 using platform::Int16;

@@ -1,4 +1,4 @@
-#include "platform/file_read.h"
+#include "platform/formats/file_read.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/bitmap_file.h"
+#include "platform/formats/bitmap_reader.h"
 #include "platform/byte_fixture.h"
-#include "platform/wav_file.h"
+#include "platform/formats/wav_reader.h"
 #include "support/fixture_data.h"
 
 namespace {

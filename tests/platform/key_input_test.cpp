@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "platform/key_latch.h"
-#include "platform/key_table.h"
+#include "platform/shared/key_latch.h"
+#include "platform/shared/key_table.h"
 
 namespace {
 

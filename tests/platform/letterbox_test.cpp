@@ -1,4 +1,4 @@
-#include "platform/letterbox.h"
+#include "platform/shared/letterbox.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/palette.h"
+#include "platform/picture/palette.h"
 
 namespace test_support {
 namespace {

@@ -3,7 +3,7 @@
 // as positive), and the right shoulder button clicks on its press alone.
 #include <gtest/gtest.h>
 
-#include "platform/key_table.h"
+#include "platform/shared/key_table.h"
 #include "platform/win32/win32_pad.h"
 
 namespace {

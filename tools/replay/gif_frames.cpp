@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/palette.h"
+#include "platform/picture/palette.h"
 
 namespace replay {
 namespace {

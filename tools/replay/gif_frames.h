@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/rect.h"
-#include "platform/surface.h"
+#include "platform/picture/rect.h"
+#include "platform/picture/surface.h"
 
 struct GifFileType;
 

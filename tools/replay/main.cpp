@@ -9,7 +9,7 @@
 #include <io.h>
 #endif
 
-#include "platform/file_read.h"
+#include "platform/formats/file_read.h"
 #include "replay/command_line.h"
 #include "replay/replay_run.h"
 #include "replay/script.h"

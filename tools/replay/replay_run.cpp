@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <iostream>
 
-#include "platform/file_read.h"
+#include "platform/formats/file_read.h"
 #include "platform/headless/headless_host.h"
-#include "platform/png_file.h"
+#include "platform/formats/png_writer.h"
 #include "replay/gif_frames.h"
 #include "shell/frm_vossik.h"
 #include "shell/record/recording_host.h"

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/printable.h"
+#include "platform/runtime/printable.h"
 
 namespace replay {
 

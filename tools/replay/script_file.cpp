@@ -5,8 +5,8 @@
 
 #include <cerrno>
 
-#include "platform/file_read.h"
-#include "platform/runtime_error.h"
+#include "platform/formats/file_read.h"
+#include "platform/runtime/runtime_error.h"
 
 #ifndef S_ISSOCK
 #define S_ISSOCK(mode) 0  // systems whose pipes are no sockets

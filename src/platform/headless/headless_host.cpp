@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/printable.h"
-#include "platform/runtime_error.h"
-#include "platform/wav_file.h"
+#include "platform/runtime/printable.h"
+#include "platform/runtime/runtime_error.h"
+#include "platform/formats/wav_reader.h"
 
 namespace platform {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/letterbox.h"
-#include "platform/surface.h"
+#include "platform/shared/letterbox.h"
+#include "platform/picture/surface.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-#include "platform/pad_map.h"
+#include "platform/shared/pad_map.h"
 
 namespace platform {
 

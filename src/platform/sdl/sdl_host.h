@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/host.h"
-#include "platform/key_latch.h"
+#include "platform/shared/key_latch.h"
 #include "platform/sdl/frame_scaler.h"
-#include "platform/frame_stats.h"
+#include "platform/shared/frame_stats.h"
 #include "platform/sdl/sdl_controller.h"
 #include "platform/sdl/sdl_x11.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/key_table.h"
+#include "platform/shared/key_table.h"
 #include "platform/sdl/sdl_host.h"
 
 namespace platform {

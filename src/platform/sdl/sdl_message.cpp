@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/printable.h"
+#include "platform/runtime/printable.h"
 #include "platform/sdl/sdl_host.h"
 
 namespace platform {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/file_read.h"
-#include "platform/png_file.h"
+#include "platform/formats/file_read.h"
+#include "platform/formats/png_writer.h"
 #include "platform/sdl/sdl_host.h"
 
 namespace platform {

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 #include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/sdl_host.h"
-#include "platform/wav_file.h"
+#include "platform/formats/wav_reader.h"
 
 namespace platform {
 namespace {

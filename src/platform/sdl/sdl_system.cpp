@@ -1,7 +1,7 @@
 // The window, its events, the clock and the system services.
-#include "platform/bitmap_file.h"
-#include "platform/palette.h"
-#include "platform/runtime_error.h"
+#include "platform/formats/bitmap_reader.h"
+#include "platform/picture/palette.h"
+#include "platform/runtime/runtime_error.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_x11.h"
 #include "platform/system.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/palette.h"
-#include "platform/runtime_error.h"
+#include "platform/picture/palette.h"
+#include "platform/runtime/runtime_error.h"
 #include "platform/sdl/sdl_host.h"
 
 namespace platform {

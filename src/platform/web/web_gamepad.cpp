@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "platform/pad_map.h"
+#include "platform/shared/pad_map.h"
 #include "platform/web/web_host.h"
 
 namespace platform {

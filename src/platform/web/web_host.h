@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "platform/host.h"
-#include "platform/key_latch.h"
-#include "platform/pad_map.h"
-#include "platform/letterbox.h"
+#include "platform/shared/key_latch.h"
+#include "platform/shared/pad_map.h"
+#include "platform/shared/letterbox.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/key_table.h"
+#include "platform/shared/key_table.h"
 #include "platform/web/web_host.h"
 #include "screens/layout.h"
 

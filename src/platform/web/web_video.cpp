@@ -8,8 +8,8 @@
 #include <array>
 #include <cmath>
 
-#include "platform/palette.h"
-#include "platform/runtime_error.h"
+#include "platform/picture/palette.h"
+#include "platform/runtime/runtime_error.h"
 #include "platform/web/web_host.h"
 
 namespace platform {

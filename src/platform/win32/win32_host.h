@@ -25,11 +25,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/frame_stats.h"
+#include "platform/shared/frame_stats.h"
 #include "platform/host.h"
-#include "platform/key_latch.h"
-#include "platform/letterbox.h"
-#include "platform/pad_map.h"
+#include "platform/shared/key_latch.h"
+#include "platform/shared/letterbox.h"
+#include "platform/shared/pad_map.h"
 
 namespace platform {
 

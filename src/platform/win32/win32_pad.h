@@ -10,8 +10,8 @@
 
 #include <xinput.h>
 
-#include "platform/key_latch.h"
-#include "platform/pad_map.h"
+#include "platform/shared/key_latch.h"
+#include "platform/shared/pad_map.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "platform/png_file.h"
+#include "platform/formats/png_writer.h"
 #include "platform/win32/win32_host.h"
 
 namespace platform {

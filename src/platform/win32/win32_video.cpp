@@ -3,8 +3,8 @@
 // the machine draws that fast enough.
 #include <chrono>
 
-#include "platform/palette.h"
-#include "platform/runtime_error.h"
+#include "platform/picture/palette.h"
+#include "platform/runtime/runtime_error.h"
 #include "platform/win32/win32_host.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 // 800x600 window (Alt+Enter switches), and the messages that reach the game.
 #include <algorithm>
 
-#include "platform/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 #include "platform/win32/win32_host.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 // The play screen's frame counters, which stop at the top of their range.
 #pragma once
 
-#include "platform/int16.h"
+#include "platform/runtime/int16.h"
 
 namespace GameScreen {
 

@@ -1,7 +1,7 @@
 // InfoScreen: how to play, and a round start button that begins the game.
 #pragma once
 
-#include "platform/surface.h"
+#include "platform/picture/surface.h"
 
 namespace InfoScreen {
 

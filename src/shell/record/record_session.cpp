@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "platform/file_read.h"
-#include "platform/printable.h"
+#include "platform/formats/file_read.h"
+#include "platform/runtime/printable.h"
 #include "shell/frm_vossik.h"
 #include "shell/record/recording_host.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/key_table.h"
+#include "platform/shared/key_table.h"
 
 namespace record {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/host.h"
-#include "platform/rect.h"
+#include "platform/picture/rect.h"
 
 namespace record {
 

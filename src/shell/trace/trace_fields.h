@@ -7,8 +7,8 @@
 #include <span>
 #include <variant>
 
-#include "platform/checked_array.h"
-#include "platform/int16.h"
+#include "platform/runtime/checked_array.h"
+#include "platform/runtime/int16.h"
 #include "screens/game/game_screen.h"
 
 namespace trace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/rect.h"
+#include "platform/picture/rect.h"
 
 namespace trace {
 

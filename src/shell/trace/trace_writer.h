@@ -6,8 +6,8 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/rect.h"
-#include "platform/surface.h"
+#include "platform/picture/rect.h"
+#include "platform/picture/surface.h"
 #include "shell/trace/trace_line.h"
 
 namespace trace {

@@ -1,6 +1,6 @@
 #include "shell/watch/watch_controls.h"
 
-#include "platform/key_table.h"
+#include "platform/shared/key_table.h"
 
 namespace watch {
 namespace {

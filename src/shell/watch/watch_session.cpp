@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "platform/file_read.h"
+#include "platform/formats/file_read.h"
 #include "replay/script_file.h"
 #include "shell/frm_vossik.h"
 #include "shell/record/recording_host.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/key_latch.h"
+#include "platform/shared/key_latch.h"
 
 namespace platform {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/picture/surface.h"
 
 namespace platform {
 

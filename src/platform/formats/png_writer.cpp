@@ -1,11 +1,11 @@
-#include "platform/png_file.h"
+#include "platform/formats/png_writer.h"
 
 #include <zlib.h>
 
 #include <cstdio>
 #include <vector>
 
-#include "platform/palette.h"
+#include "platform/picture/palette.h"
 
 namespace platform {
 namespace {

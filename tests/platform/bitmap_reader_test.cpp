@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/bitmap_file.h"
+#include "platform/formats/bitmap_reader.h"
 #include "platform/byte_fixture.h"
-#include "platform/nearest_colour.h"
-#include "platform/palette.h"
-#include "platform/runtime_error.h"
+#include "platform/picture/nearest_colour.h"
+#include "platform/picture/palette.h"
+#include "platform/runtime/runtime_error.h"
 #include "support/fixture_data.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/wav_file.h"
+#include "platform/formats/wav_reader.h"
 
 #include <cmath>
 #include <cstring>
@@ -6,9 +6,9 @@
 #include <optional>
 #include <utility>
 
-#include "platform/file_read.h"
-#include "platform/little_endian.h"
-#include "platform/runtime_error.h"
+#include "platform/formats/file_read.h"
+#include "platform/formats/little_endian.h"
+#include "platform/runtime/runtime_error.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/printable.h"
+#include "platform/runtime/printable.h"
 
 #include <cstdint>
 #include <cstdio>

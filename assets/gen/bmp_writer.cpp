@@ -1,11 +1,11 @@
-#include "bmp_file.h"
+#include "bmp_writer.h"
 
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
 #include "byte_writer.h"
-#include "platform/palette.h"
+#include "platform/picture/palette.h"
 
 namespace art {
 

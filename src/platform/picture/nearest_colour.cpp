@@ -1,4 +1,4 @@
-#include "platform/nearest_colour.h"
+#include "platform/picture/nearest_colour.h"
 
 #include <algorithm>
 

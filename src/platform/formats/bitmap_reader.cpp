@@ -1,16 +1,16 @@
-#include "platform/bitmap_file.h"
+#include "platform/formats/bitmap_reader.h"
 
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <initializer_list>
 
-#include "platform/bitmap_run_length.h"
-#include "platform/file_read.h"
-#include "platform/little_endian.h"
-#include "platform/nearest_colour.h"
-#include "platform/palette.h"
-#include "platform/runtime_error.h"
+#include "platform/formats/bitmap_run_length.h"
+#include "platform/formats/file_read.h"
+#include "platform/formats/little_endian.h"
+#include "platform/picture/nearest_colour.h"
+#include "platform/picture/palette.h"
+#include "platform/runtime/runtime_error.h"
 
 namespace platform {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/bitmap_run_length.h"
+#include "platform/formats/bitmap_run_length.h"
 
 #include <algorithm>
 
-#include "platform/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 
 namespace platform {
 

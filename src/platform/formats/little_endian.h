@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 
 namespace platform {
 

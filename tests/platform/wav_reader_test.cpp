@@ -1,4 +1,4 @@
-#include "platform/wav_file.h"
+#include "platform/formats/wav_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/surface.h"
+#include "platform/picture/surface.h"
 
 namespace platform {
 

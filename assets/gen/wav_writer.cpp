@@ -1,4 +1,4 @@
-#include "wav_file.h"
+#include "wav_writer.h"
 
 #include <algorithm>
 #include <cmath>

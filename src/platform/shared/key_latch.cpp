@@ -1,4 +1,4 @@
-#include "platform/key_latch.h"
+#include "platform/shared/key_latch.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/rect.h"
+#include "platform/picture/rect.h"
 
 namespace platform {
 

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/int16.h"
-#include "platform/runtime_error.h"
+#include "platform/runtime/int16.h"
+#include "platform/runtime/runtime_error.h"
 
 namespace platform {
 

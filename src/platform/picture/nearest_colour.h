@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/palette.h"
+#include "platform/picture/palette.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/rect.h"
+#include "platform/picture/rect.h"
 
 namespace platform {
 

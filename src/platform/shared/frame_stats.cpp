@@ -1,4 +1,4 @@
-#include "platform/frame_stats.h"
+#include "platform/shared/frame_stats.h"
 
 #ifdef _WIN32
 #ifndef WIN32_LEAN_AND_MEAN

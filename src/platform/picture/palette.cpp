@@ -1,4 +1,4 @@
-#include "platform/palette.h"
+#include "platform/picture/palette.h"
 
 #include <cstddef>
 

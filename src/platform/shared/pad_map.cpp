@@ -1,8 +1,8 @@
-#include "platform/pad_map.h"
+#include "platform/shared/pad_map.h"
 
 #include <cstdlib>
 
-#include "platform/key_table.h"
+#include "platform/shared/key_table.h"
 
 namespace platform {
 namespace {

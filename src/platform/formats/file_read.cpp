@@ -1,4 +1,4 @@
-#include "platform/file_read.h"
+#include "platform/formats/file_read.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 
 #ifndef O_NONBLOCK
 #define O_NONBLOCK 0  // systems without FIFOs to block on

@@ -1,4 +1,4 @@
-#include "platform/surface.h"
+#include "platform/picture/surface.h"
 
 #include <algorithm>
 #include <cstring>
