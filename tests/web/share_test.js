@@ -17,6 +17,7 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
+const { readPng } = require('./png');
 const { serveFolder } = require('./static_server');
 const { option, launch, waitFor, pagePoint, openPage } = require('./page_tools');
 const link = require('../../src/platform/web/page/recording_link.js');
@@ -28,12 +29,13 @@ const work = path.resolve(option('--work'));
 const root = path.join(__dirname, '..', '..');
 const kOneMinute = path.join(root, 'bench', 'one_minute_game.txt');
 const kWinThenAgain = path.join(__dirname, 'games', 'win_then_again.txt');
+const kEscapeInTitle = path.join(__dirname, 'games', 'escape_in_title.txt');  // ends on a click
 const kStartButton = { x: 640, y: 455 };
 
 // The native replay's passes, as [screen, sound files], and how the run ended.
-function nativePasses(script, name) {
+function nativePasses(script, name, more = []) {
   const trace = path.join(work, `${name}.trace`);
-  execFileSync(native, ['--script', script, '--trace', trace, '--data', dataDir]);
+  execFileSync(native, ['--script', script, '--trace', trace, '--data', dataDir, ...more]);
   const lines = fs.readFileSync(trace, 'utf8').trim().split('\n').map((l) => JSON.parse(l));
   const end = lines.pop();
   return { end, passes: lines.map((l) => [l.screen, l.sounds.map((s) => s.toLowerCase() + '.wav')]) };
@@ -71,6 +73,54 @@ async function watchLink(browser, server, file) {
                    `${path.basename(file)}: the page's passes are the native replay's`);
   assert.deepEqual(problems, []);
   return { page, bytes, fragment };
+}
+
+// The game's picture as the canvas holds it, one colour per game pixel.
+function canvasPixels(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const scale = canvas.width / 800;
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const out = new Array(800 * 600);
+    for (let y = 0; y < 600; ++y) {
+      for (let x = 0; x < 800; ++x) {
+        const i = (y * scale * canvas.width + x * scale) * 4;
+        out[y * 800 + x] = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+      }
+    }
+    return out;
+  });
+}
+
+// A recording that leaves the game running: its last pass stays on the page until
+// a key, and is the native replay's last picture.
+async function lastFrameStays(browser, server) {
+  const fragment = await link.encode(fs.readFileSync(kEscapeInTitle));
+  const { page, problems, context } = await openPage(browser, server, {}, 'last frame');
+  await page.goto(server.url + fragment);
+  await page.locator('#watch').waitFor({ state: 'visible', timeout: 30000 });
+  await page.click('#watch');
+  await waitFor(page, 'the first frames', () => window.vossikTest.frames >= 1);
+  await toEightTimes(page);
+  await waitFor(page, 'the end of the script',
+                () => window.vossikTest.mark === 'watching, ended: press a key', null, 30000);
+  const last = 74;
+  const pictures = path.join(work, 'last-frame');
+  fs.rmSync(pictures, { recursive: true, force: true });
+  const expected = nativePasses(kEscapeInTitle, 'escape_in_title',
+                                ['--frames', String(last), '--png', pictures]);
+  assert.deepEqual(expected.end, { end: 'stopped', frame: last });
+  assert.deepEqual(await passes(page), expected.passes);
+  const shown = await canvasPixels(page);
+  const native = readPng(path.join(pictures, `frame-000${last}.png`)).pixels;
+  const differ = shown.reduce((n, colour, i) => n + (colour !== native[i] ? 1 : 0), 0);
+  assert.equal(differ, 0, `the last picture differs from the native replay's in ${differ} pixels`);
+  await page.keyboard.press('KeyA');
+  await waitFor(page, 'a key lets it go', () => window.vossikTest.ended, null, 5000);
+  assert.equal(await page.evaluate(() => window.vossikTest.status), 0);
+  assert.equal(await page.evaluate(() => window.vossikTest.frames), last, 'no pass after the last');
+  assert.deepEqual(problems, []);
+  await context.close();
 }
 
 async function download(page, button) {
@@ -242,7 +292,8 @@ async function main() {
     await Promise.all([linkAndDownloadRoundTrip(browser, server),
                        playedGameIsRecorded(browser, server),
                        dropHoldAndPlayYourself(browser, server),
-                       badLinks(browser, server)]);
+                       badLinks(browser, server),
+                       lastFrameStays(browser, server)]);
     const long = await watchLink(browser, server, kWinThenAgain);
     console.log(`long game (${path.basename(kWinThenAgain)}): ${long.bytes.length} bytes, ` +
                 `link fragment ${long.fragment.length} characters`);
