@@ -18,8 +18,9 @@ const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
 EM_JS(void, PageToggleFullscreen, (), { VossikPage.toggleFullscreen(); });
 // The page's touch controls press these keys (and its watching controls Escape).
 EM_JS(void, PageSetControlKeys,
-      (int up, int down, int space, int yes, int no, int playOn, int escape),
-      { VossikPage.setControlKeys({up, down, space, yes, no, playOn, escape}); });
+      (int up, int down, int space, int yes, int no, int playOn, int escape), {
+        VossikPage.setControlKeys({up, down, space, yes, no, playOn, escape});
+      });
 EM_JS(void, PageShowPointer, (int show),
       { document.getElementById("stage").style.cursor = show ? "" : "none"; });
 
