@@ -137,6 +137,10 @@ async function fromLink(url) {
 async function linkAndDownloadRoundTrip(browser, server) {
   const { page, bytes, fragment } = await watchLink(browser, server, kOneMinute);
   console.log(`one-minute game: ${bytes.length} bytes, link fragment ${fragment.length} characters`);
+  // A figure, not a check: how fast 8x ran here, over the game's last 200 passes.
+  const times = (await page.evaluate(() => window.vossikTest.passTimes)).slice(-200);
+  const gaps = times.slice(1).map(([, t], i) => t - times[i][1]).sort((a, b) => a - b);
+  console.log(`8x: median pass ${gaps[gaps.length >> 1].toFixed(1)} ms (12.5 ms due)`);
   assert.ok(fragment.length <= 2000, `the one-minute game's link is ${fragment.length} characters`);
   assert.ok(await page.locator('#end-share').isVisible(), 'the end card offers to share');
   assert.ok(await page.locator('#watch').isVisible(), '"Watch again" is offered');
@@ -191,17 +195,22 @@ async function playedGameIsRecorded(browser, server) {
   await context.close();
 }
 
+// As a file dragged from the desktop arrives.
+function dropFile(page, text) {
+  return page.evaluate((t) => {
+    const data = new DataTransfer();
+    data.items.add(new File([t], 'game.txt', { type: 'text/plain' }));
+    window.dispatchEvent(new DragEvent('drop', { dataTransfer: data, cancelable: true }));
+  }, text);
+}
+
 // A recording dropped on the page: watched, held, then left for a game of one's own.
 async function dropHoldAndPlayYourself(browser, server) {
   const { page, problems, context } = await openPage(browser, server, {}, 'dropped');
   await page.goto(server.url);
   await page.locator('#play').waitFor({ state: 'visible', timeout: 30000 });
   const text = fs.readFileSync(kWinThenAgain, 'utf8');
-  await page.evaluate((t) => {
-    const data = new DataTransfer();
-    data.items.add(new File([t], 'game.txt', { type: 'text/plain' }));
-    window.dispatchEvent(new DragEvent('drop', { dataTransfer: data, cancelable: true }));
-  }, text);
+  await dropFile(page, text);
   await page.locator('#watch').waitFor({ state: 'visible', timeout: 5000 });
   assert.ok(!(await page.locator('#play').isVisible()));
   const hash = await page.evaluate(() => location.hash);
@@ -215,9 +224,12 @@ async function dropHoldAndPlayYourself(browser, server) {
   // While held, no pass runs: watch the clock go by for a few frames' time.
   await page.evaluate(() => new Promise((done) => setTimeout(done, 400)));
   assert.equal(await page.evaluate(() => window.vossikTest.frames), heldAt, 'held');
-  await page.keyboard.press('Space');
+  // The toolbar's buttons do what the keys do (a phone has no keyboard).
+  await page.click('#watch-controls [data-watch-key="space"]');
   await waitFor(page, 'going on', (n) => window.vossikTest.frames > n + 2, heldAt, 5000);
   assert.equal(await page.evaluate(() => window.vossikTest.mark), 'watching, 1x');
+  await page.click('#watch-controls [data-watch-key="up"]');
+  await waitFor(page, 'faster', () => window.vossikTest.mark === 'watching, 2x', null, 5000);
   // The passes so far are the native replay's first ones.
   const expected = nativePasses(kWinThenAgain, 'win_then_again').passes;
   const seen = await passes(page);
@@ -230,6 +242,11 @@ async function dropHoldAndPlayYourself(browser, server) {
   assert.equal(await page.evaluate(() => window.vossikTest.mark), '');
   assert.ok(!(await page.locator('#watch-controls').isVisible()));
   assert.deepEqual((await passes(page))[0], ['entry', ['intro.wav']], 'the game starts anew');
+  // A recording dropped during a game: the page starts again with its link.
+  await Promise.all([page.waitForEvent('load'), dropFile(page, text)]);
+  await page.locator('#watch').waitFor({ state: 'visible', timeout: 30000 });
+  assert.deepEqual((await fromLink(page.url())).toString('utf8'), text);
+  assert.equal(await page.evaluate(() => window.vossikTest.frames), 0);
   assert.deepEqual(problems, []);
   await context.close();
 }
