@@ -5,8 +5,10 @@
 //   the recording byte for byte;
 // - a game played on the page is recorded: its download, replayed natively,
 //   runs the passes the page ran, and a link copied mid-game is its beginning;
-// - a dropped recording is watched, held and stopped, and "Play it yourself"
-//   starts a game of one's own;
+// - a recording that leaves the game running holds its last picture, the
+//   native replay's, until a key;
+// - a dropped recording is watched, held and sped up, "Play it yourself" stops
+//   it for a game of one's own, and a drop during a game opens its link;
 // - bad links say what is wrong in one line and play nothing.
 // Usage: node share_test.js --site SITE_DIR --native REPLAY --data DATA_DIR --work DIR
 //        [--chromium PATH]
