@@ -23,7 +23,7 @@ set(VOSSIK_VERSION ${VERSION})
 file(READ ${BUILD}/vossik.html page)
 string(REPLACE "@VOSSIK_VERSION@" "${VERSION}" page "${page}")
 file(WRITE ${SITE}/index.html "${page}")
-file(COPY ${BUILD}/vossik.js DESTINATION ${SITE})
+file(COPY ${BUILD}/vossik.js ${PAGE}/recording_link.js DESTINATION ${SITE})
 foreach(name vossik.wasm vossik.data)
   file(ARCHIVE_CREATE OUTPUT ${SITE}/${name}.gz PATHS ${BUILD}/${name}
        FORMAT raw COMPRESSION GZip COMPRESSION_LEVEL 9)

@@ -42,6 +42,10 @@ class WebHost : public Host {
   void NoteDraw(const Surface& picture, bool fast, const Rect& destination,
                 const Rect& source) override;
   void NotePassEnd(const char* screen) override;
+  // The pass in which the program ends never reaches its end: the page notes it here.
+  void NoteProgramEnding() override;
+  // A watched game's mark ("Vossik (watching, 2x)") as the page's title and in its toolbar.
+  void SetWindowTitle(const std::string& title) override;
 
   // The page's own controls and the gamepad press the same keys as the keyboard.
   void PressKey(uint8_t code) { keys_.Press(code); }

@@ -16,10 +16,11 @@ constexpr const char* kStage = "#stage";  // the element the game fills, bars in
 const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
 
 EM_JS(void, PageToggleFullscreen, (), { VossikPage.toggleFullscreen(); });
-// The page's touch controls press these keys.
-EM_JS(void, PageSetControlKeys, (int up, int down, int space, int yes, int no, int playOn), {
-  VossikPage.setControlKeys({up, down, space, yes, no, playOn});
-});
+// The page's touch controls press these keys (and its watching controls Escape).
+EM_JS(void, PageSetControlKeys,
+      (int up, int down, int space, int yes, int no, int playOn, int escape), {
+        VossikPage.setControlKeys({up, down, space, yes, no, playOn, escape});
+      });
 EM_JS(void, PageShowPointer, (int show),
       { document.getElementById("stage").style.cursor = show ? "" : "none"; });
 
@@ -63,7 +64,7 @@ void WebHost::QueueClick() {
 
 void WebHost::ListenToInput() {
   if (listening_) return;
-  PageSetControlKeys(kKeyUp, kKeyDown, kKeySpace, kKeyY, kKeyN, kKeyF1);
+  PageSetControlKeys(kKeyUp, kKeyDown, kKeySpace, kKeyY, kKeyN, kKeyF1, kKeyEscape);
   emscripten_set_keydown_callback(kWindow, this, true, OnKey);
   emscripten_set_keyup_callback(kWindow, this, true, OnKey);
   emscripten_set_blur_callback(kWindow, this, true, OnBlur);

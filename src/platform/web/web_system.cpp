@@ -16,6 +16,8 @@ EM_JS(void, PageShowMessage, (const char* text), { VossikPage.showMessage(UTF8To
 EM_JS(void, PageReportError, (const char* line), { VossikPage.reportError(UTF8ToString(line)); });
 EM_JS(void, PageNotePass, (const char* screen, const char* prompt),
       { VossikPage.notePass(UTF8ToString(screen), UTF8ToString(prompt)); });
+EM_JS(void, PageNoteEnding, (), { VossikPage.noteEnding(); });
+EM_JS(void, PageSetTitle, (const char* title), { VossikPage.setTitle(UTF8ToString(title)); });
 EM_JS(int, PageHidden, (), { return document.hidden ? 1 : 0; });
 
 // The one host on the page, for the page's controls to reach.
@@ -79,6 +81,14 @@ void WebHost::PumpMessages(PumpPoint /*point*/) {
 void WebHost::WaitForMessages(uint32_t milliseconds) {
   // Suspends the game and returns to the browser's event loop until then.
   emscripten_sleep(milliseconds);
+}
+
+void WebHost::NoteProgramEnding() {
+  PageNoteEnding();
+}
+
+void WebHost::SetWindowTitle(const std::string& title) {
+  PageSetTitle(title.c_str());
 }
 
 void WebHost::ShowMessage(const std::string& text) {
