@@ -163,7 +163,7 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0 &&
           event.key.repeat == 0) {
-        ToggleFullscreen();
+        toggleWanted_ = true;  // carried out after the next flip (ToggleAfterFlip)
       }
       break;
     case SDL_WINDOWEVENT:
