@@ -120,9 +120,16 @@ void SdlHost::ShowForm() {
   SDL_PumpEvents();
 }
 
-void SdlHost::PumpMessages(PumpPoint /*point*/) {
+void SdlHost::PumpMessages(PumpPoint point) {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+  // Just after a flip the next one is a whole frame's wait away, and that wait
+  // counts from the flip: time for the window manager's round trips and for the
+  // new size's first picture, with no flip put off.
+  if (toggleWanted_ && point == PumpPoint::kFrameEnd) {
+    toggleWanted_ = false;
+    ToggleFullscreen();
+  }
   if (Holding()) Hold();
   MoveControllerPointer();
 }
@@ -163,7 +170,7 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0 &&
           event.key.repeat == 0) {
-        toggleWanted_ = true;  // carried out after the next flip (ToggleAfterFlip)
+        toggleWanted_ = true;  // carried out right after the next flip
       }
       break;
     case SDL_WINDOWEVENT:
@@ -183,9 +190,10 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
           event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
         minimised_ = false;
       }
-      // The window's first exposure comes in after its first frame was sent whole.
+      // An exposure queued before the whole window was last sent is covered by it
+      // (the first one comes in just after the window is shown).
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED &&
-          !(hasFrame_ && SDL_TICKS_PASSED(wholeSentAt_, event.window.timestamp))) {
+          !(hasFrame_ && SDL_TICKS_PASSED(wholeSentAt_, event.window.timestamp + 1))) {
         Repaint();
       }
       break;

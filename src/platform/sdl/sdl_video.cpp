@@ -81,12 +81,6 @@ void SdlHost::Present(const Surface& backBuffer) {
   StartFrameSounds();  // with the picture they belong to
   latch_.EndFrame();   // a tap no screen read is forgotten
   stats_.NotePresent(Seconds(begin), Seconds(std::chrono::steady_clock::now()));
-  // Right after a flip the next one is a whole frame away: time enough for the
-  // window manager's round trips and the new size's first picture.
-  if (toggleWanted_) {
-    toggleWanted_ = false;
-    ToggleFullscreen();
-  }
   // The first frame is on screen: now there is time to look for controllers.
   if (!controllersOpen_) OpenControllers();
 }
