@@ -42,4 +42,33 @@ TEST(SoundAtFlipTest, ASoundStartsWithTheFrameThatAskedForIt) {
   host.CloseDisplay();
 }
 
+// Sounds are converted to the device's format beside the start-up: one asked
+// for plays all of its samples, and one released or left unplayed while still
+// converting is dropped without harm.
+TEST(SoundAtFlipTest, ASoundConvertedBesideTheStartPlaysWhole) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::string wav = test_support::MakeTempFolder("sound-converted") + "/second.wav";
+  test_support::WriteWav(wav, 22050);  // one second at 22050 Hz
+  platform::SdlHost host({});
+  host.CreateForm({});
+  host.OpenDisplay();
+  host.OpenSound();
+  const int32_t released = host.LoadSound(wav);
+  const int32_t played = host.LoadSound(wav);
+  host.LoadSound(wav);  // never played: the host's end waits for it
+  host.ReleaseSound(released);
+  host.PlaySound(played, false);
+  host.Present(platform::Surface(800, 600));
+
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+  const double second = double(rate) * channels * SDL_AUDIO_BITSIZE(format) / 8;
+  const Mix_Chunk* chunk = Mix_GetChunk(played);
+  ASSERT_NE(chunk, nullptr);
+  EXPECT_NEAR(chunk->alen, second, second * 0.05);  // the resampler keeps back its tail
+  host.CloseDisplay();
+}
+
 }  // namespace
