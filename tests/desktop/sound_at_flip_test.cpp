@@ -1,24 +1,32 @@
 // A sound the game asks for starts when the frame that asked is shown, not a
-// frame's wait earlier, when the step runs. SDL's offscreen video and dummy
-// audio stand in for a screen and a device.
+// frame's wait earlier, when the step runs.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+
+#include <memory>
 
 #include "platform/sdl/sdl_host.h"
 #include "support/fixture_data.h"
 
 namespace {
 
-TEST(SoundAtFlipTest, ASoundStartsWithTheFrameThatAskedForIt) {
+// A host with its display and sound open on SDL's offscreen video and dummy audio.
+std::unique_ptr<platform::SdlHost> OpenHost() {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto host = std::make_unique<platform::SdlHost>(platform::GameHostSettings{});
+  host->CreateForm({});
+  host->OpenDisplay();
+  host->OpenSound();
+  return host;
+}
+
+TEST(SoundAtFlipTest, ASoundStartsWithTheFrameThatAskedForIt) {
   const std::string wav = test_support::MakeTempFolder("sound-at-flip") + "/long.wav";
   test_support::WriteWav(wav, 22050);  // long enough to be still sounding when looked at
-  platform::SdlHost host({});
-  host.CreateForm({});
-  host.OpenDisplay();
-  host.OpenSound();
+  const auto opened = OpenHost();
+  platform::SdlHost& host = *opened;
   const int32_t first = host.LoadSound(wav);
   const int32_t second = host.LoadSound(wav);
   const platform::Surface frame(800, 600);
@@ -46,14 +54,10 @@ TEST(SoundAtFlipTest, ASoundStartsWithTheFrameThatAskedForIt) {
 // for plays all of its samples, and one released or left unplayed while still
 // converting is dropped without harm.
 TEST(SoundAtFlipTest, ASoundConvertedBesideTheStartPlaysWhole) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
   const std::string wav = test_support::MakeTempFolder("sound-converted") + "/second.wav";
   test_support::WriteWav(wav, 22050);  // one second at 22050 Hz
-  platform::SdlHost host({});
-  host.CreateForm({});
-  host.OpenDisplay();
-  host.OpenSound();
+  const auto opened = OpenHost();
+  platform::SdlHost& host = *opened;
   const int32_t released = host.LoadSound(wav);
   const int32_t played = host.LoadSound(wav);
   host.LoadSound(wav);  // never played: the host's end waits for it
