@@ -13,12 +13,36 @@
 #        bench/desktop_figures.sh --run path/to/vossik WxH [seconds of play]
 #          one quiet session (title, info, busy play, Escape), for timing the
 #          whole process from outside, paired against another build
+#        bench/desktop_figures.sh --first path/to/vossik [runs] [WxH ...]
+#          only the first frame on the X server, several runs a size, with no
+#          window manager and in full screen under openbox: each run and the median
 set -eu
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 wm=none
 run=
 case ${1:-} in
   --wm) wm=openbox; shift ;;
   --run) run=1; shift ;;
+  --first)
+    game=$2; runs=${3:-7}
+    shift 3 2>/dev/null || shift $#
+    for size in ${*:-1920x1080 3840x2160}; do
+      for manager in none openbox; do
+        xvfb-run -a -s "-screen 0 ${size}x24" sh -c '
+          if [ "$3" = openbox ]; then
+            openbox >/dev/null 2>&1 & wmpid=$!
+            for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+            sleep 1
+          fi
+          for _ in $(seq "$4"); do python3 "$0" "$1" | sed "s/.*: //; s/ ms//"; done | sort -n | tr "\n" " " |
+            awk -v size="$2" -v wm="$3" "{ print \"first frame on the X server, \" size \" (\" wm \"): \" \$0 \"ms, median \" \$(int((NF + 1) / 2)) \" ms\" }"
+          [ -n "${wmpid:-}" ] && kill $wmpid 2>/dev/null
+          true
+        ' "$(dirname "$0")/x_first_frame.py" "$game" "$size" "$manager" "$runs"
+      done
+    done
+    exit 0
+    ;;
 esac
 game=$1
 if [ -n "$run" ]; then
@@ -28,7 +52,6 @@ else
   shift 2 2>/dev/null || shift $#
   sizes=${*:-800x600 1280x1024 1920x1080 2560x1440 3840x2160}
 fi
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 for size in $sizes; do
   [ -n "$run" ] || echo "== $size ($wm)"

@@ -16,6 +16,7 @@ SdlHost::SdlHost(const GameHostSettings& settings)
 }
 
 SdlHost::~SdlHost() {
+  WaitForConversions();
   for (auto& [channel, chunk] : chunks_) {
     if (chunk == nullptr) continue;  // a silent buffer
     Mix_HaltChannel(channel);

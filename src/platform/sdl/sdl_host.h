@@ -6,15 +6,16 @@
 #include <SDL_mixer.h>
 
 #include <chrono>
+#include <future>
 #include <map>
 #include <vector>
 
 #include "platform/host.h"
-#include "platform/shared/key_latch.h"
 #include "platform/sdl/frame_scaler.h"
-#include "platform/shared/frame_stats.h"
 #include "platform/sdl/sdl_controller.h"
 #include "platform/sdl/sdl_x11.h"
+#include "platform/shared/frame_stats.h"
+#include "platform/shared/key_latch.h"
 
 namespace platform {
 
@@ -67,6 +68,7 @@ class SdlHost : public Host {
   void LoadIcon();
   void KeepFramesInWindowPixels();
   void MakeWindow(bool fullscreen);
+  void CoverDesktop();  // full screen where no window manager runs
   void ToggleFullscreen();
   void ReplaceWindow(bool fullscreen);
   bool Holding() const;
@@ -75,9 +77,12 @@ class SdlHost : public Host {
   // sdl_video.cpp
   bool TakeWindowSurface();  // false when the window has none to give
   void Repaint();            // the whole window again, from what was shown last
+  bool CoversWindow(const std::vector<SDL_Rect>& rects) const;
 
   // sdl_sound.cpp
   void StartFrameSounds();  // what the frame just shown asked for
+  Mix_Chunk* ReadyChunk(int32_t buffer);
+  void WaitForConversions();
 
   // sdl_input.cpp
   static int WatchEvent(void* host, SDL_Event* event);
@@ -92,6 +97,7 @@ class SdlHost : public Host {
   SDL_Surface* icon_ = nullptr;
   std::string title_ = "Vossik";  // kept for the window that Alt+Enter makes anew
   bool fullscreen_ = true;
+  bool toggleWanted_ = false;  // Alt+Enter, waiting for the next flip
   std::string lastReport_;   // the cause a message box names above its message
   bool windowGone_ = false;  // destroyed from outside
   bool unfocused_ = false;   // the window lost the keyboard to another
@@ -104,6 +110,7 @@ class SdlHost : public Host {
   FrameScaler scaler_;
   bool hasFrame_ = false;
   bool surfaceStale_ = true;  // the window changed size: take its surface afresh
+  Uint32 wholeSentAt_ = 0;    // SDL's ticks when the whole window was last sent
   FrameStats stats_;
 
   // Input
@@ -116,6 +123,7 @@ class SdlHost : public Host {
   // Sound
   bool audioOpen_ = false;
   std::map<int32_t, Mix_Chunk*> chunks_;  // buffer id = mixer channel; none without a device
+  std::map<int32_t, std::future<std::vector<Uint8>>> converting_;  // samples on their way
   std::map<int32_t, std::vector<Uint8>> samples_;  // what each chunk plays; it owns none
   int32_t nextBuffer_ = 0;
   struct FrameSound {

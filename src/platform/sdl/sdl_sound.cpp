@@ -2,12 +2,13 @@
 // again restarts it and different sounds mix together. The files are read by the
 // game's own WAV loader and converted here to the device's format.
 #include <algorithm>
+#include <future>
 #include <memory>
 
+#include "platform/formats/wav_reader.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/sdl_host.h"
-#include "platform/formats/wav_reader.h"
 
 namespace platform {
 namespace {
@@ -16,18 +17,28 @@ struct AudioStreamDeleter {
   void operator()(SDL_AudioStream* s) const { SDL_FreeAudioStream(s); }
 };
 
-// The sound's samples in the device's format, rate and channel count.
-std::vector<Uint8> ToDeviceFormat(const WavSound& sound, const std::string& path) {
+using AudioStream = std::unique_ptr<SDL_AudioStream, AudioStreamDeleter>;
+
+// A stream from the sound's format to the device's: made when the file is
+// loaded, so a format the device cannot take fails the sound set-up.
+AudioStream DeviceStream(const WavSound& sound, const std::string& path) {
   int rate = 0, channels = 0;
   Uint16 format = 0;
   if (Mix_QuerySpec(&rate, &format, &channels) == 0) RaiseCallFailed("sound is not set up");
   const SDL_AudioFormat from = sound.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-  std::unique_ptr<SDL_AudioStream, AudioStreamDeleter> stream(
-      SDL_NewAudioStream(from, static_cast<Uint8>(sound.channels), sound.rate, format,
-                         static_cast<Uint8>(channels), rate));
+  AudioStream stream(SDL_NewAudioStream(from, static_cast<Uint8>(sound.channels), sound.rate,
+                                        format, static_cast<Uint8>(channels), rate));
+  if (!stream) RaiseFileError(path, std::string("cannot convert the sound: ") + SDL_GetError());
+  return stream;
+}
+
+// The sound's samples through `stream`, in the device's format, rate and
+// channel count. Resampling all nine sounds takes tens of milliseconds, so it
+// runs beside the start-up instead of before the first frame.
+std::vector<Uint8> Convert(AudioStream stream, const WavSound& sound, const std::string& path,
+                           Uint16 format, int channels) {
   // SDL refuses to be given no samples at all: an empty sound puts nothing.
-  if (!stream ||
-      (!sound.samples.empty() && SDL_AudioStreamPut(stream.get(), sound.samples.data(),
+  if ((!sound.samples.empty() && SDL_AudioStreamPut(stream.get(), sound.samples.data(),
                                                     static_cast<int>(sound.samples.size())) != 0) ||
       SDL_AudioStreamFlush(stream.get()) != 0) {
     RaiseFileError(path, std::string("cannot convert the sound: ") + SDL_GetError());
@@ -67,21 +78,45 @@ void SdlHost::OpenSound() {
 }
 
 int32_t SdlHost::LoadSound(const std::string& path) {
-  const WavSound sound = LoadWavFile(path);
+  WavSound sound = LoadWavFile(path);
   if (!audioOpen_) {
     // No device: the file has been checked, and the buffer plays silence.
     chunks_[nextBuffer_] = nullptr;
     return nextBuffer_++;
   }
-  std::vector<Uint8> samples = ToDeviceFormat(sound, path);
-  // The chunk plays from `samples`, which stays in samples_ until the chunk is freed.
-  Mix_Chunk* chunk = Mix_QuickLoad_RAW(samples.data(), static_cast<Uint32>(samples.size()));
-  if (chunk == nullptr) RaiseFileError(path, Mix_GetError());
+  AudioStream stream = DeviceStream(sound, path);
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
   const int32_t id = nextBuffer_++;
   if (Mix_AllocateChannels(-1) <= id) Mix_AllocateChannels(id + 1);
-  samples_[id] = std::move(samples);
-  chunks_[id] = chunk;
+  chunks_[id] = nullptr;  // made when its samples are ready (ReadyChunk)
+  converting_[id] = std::async(
+      std::launch::async,
+      [stream = std::move(stream), sound = std::move(sound), path, format, channels]() mutable {
+        return Convert(std::move(stream), sound, path, format, channels);
+      });
   return id;
+}
+
+// The buffer's chunk, once its samples are converted (waiting for them if need be).
+Mix_Chunk* SdlHost::ReadyChunk(int32_t buffer) {
+  const auto pending = converting_.find(buffer);
+  if (pending != converting_.end()) {
+    std::future<std::vector<Uint8>> samples = std::move(pending->second);
+    converting_.erase(pending);
+    std::vector<Uint8>& kept = samples_[buffer] = samples.get();
+    // The chunk plays from `kept`, which stays in samples_ until the chunk is freed.
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(kept.data(), static_cast<Uint32>(kept.size()));
+    if (chunk == nullptr) RaiseCallFailed(std::string("cannot load a sound: ") + Mix_GetError());
+    chunks_[buffer] = chunk;
+  }
+  const auto found = chunks_.find(buffer);
+  return found != chunks_.end() ? found->second : nullptr;
+}
+
+void SdlHost::WaitForConversions() {
+  for (auto& [buffer, samples] : converting_) samples.wait();
 }
 
 // The step that asks for a sound runs a whole frame's wait before the frame that
@@ -89,7 +124,7 @@ int32_t SdlHost::LoadSound(const std::string& path) {
 void SdlHost::PlaySound(int32_t buffer, bool looping) {
   const auto found = chunks_.find(buffer);
   if (found == chunks_.end()) RaiseCallFailed("sound buffer is not loaded");
-  if (found->second == nullptr) return;
+  if (!audioOpen_) return;  // silent buffers
   frameSounds_.push_back({buffer, looping});
 }
 
@@ -97,16 +132,21 @@ void SdlHost::StartFrameSounds() {
   std::vector<FrameSound> starting;
   starting.swap(frameSounds_);
   for (const FrameSound& sound : starting) {
-    const auto found = chunks_.find(sound.buffer);
-    if (found == chunks_.end() || found->second == nullptr) continue;  // released meanwhile
+    Mix_Chunk* chunk = ReadyChunk(sound.buffer);
+    if (chunk == nullptr) continue;  // released meanwhile
     // Playing on a busy channel starts it over, which is what the game wants.
-    if (Mix_PlayChannel(sound.buffer, found->second, sound.looping ? -1 : 0) == -1) {
+    if (Mix_PlayChannel(sound.buffer, chunk, sound.looping ? -1 : 0) == -1) {
       RaiseCallFailed(std::string("cannot play a sound: ") + Mix_GetError());
     }
   }
 }
 
 void SdlHost::ReleaseSound(int32_t buffer) {
+  const auto pending = converting_.find(buffer);
+  if (pending != converting_.end()) {
+    pending->second.wait();  // its samples are dropped unplayed, failed or not
+    converting_.erase(pending);
+  }
   const auto found = chunks_.find(buffer);
   if (found == chunks_.end()) return;
   if (found->second != nullptr) {

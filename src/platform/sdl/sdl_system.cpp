@@ -66,37 +66,39 @@ void SdlHost::LoadIcon() {
   }
 }
 
-// Full screen is a borderless window over the whole desktop, made at the
-// desktop's size so that the screen is covered even where no window manager
-// carries out the switch; the other mode is an ordinary 800x600 window. Both
-// are normal windows, in the taskbar and in Alt+Tab, so a player who looked
-// away can always come back.
+// Full screen is a normal window in the window manager's full-screen state, so a
+// player who looked away can always come back through the taskbar or Alt+Tab. The
+// window is made at its windowed size: the manager then changes its geometry on
+// going full screen, which is what SDL waits for (a window already at the
+// desktop's size would make it wait out its whole timeout), and it remembers that
+// size for Alt+Enter. With no window manager nobody carries out a change of
+// state, so full screen is a borderless window at the desktop's size, made so
+// before it is shown.
 void SdlHost::MakeWindow(bool fullscreen) {
   fullscreen_ = fullscreen;
-  Uint32 flags = SDL_WINDOW_HIDDEN;
-  int w = kWindowWidth, h = kWindowHeight, x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-  if (fullscreen) {
-    flags |= SDL_WINDOW_BORDERLESS;
-    SDL_DisplayMode desktop{};
-    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
-      w = desktop.w;
-      h = desktop.h;
-      x = y = 0;
-    }
-  } else {
-    flags |= SDL_WINDOW_RESIZABLE;
-  }
-  window_ = SDL_CreateWindow(title_.c_str(), x, y, w, h, flags);
+  window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kWindowWidth, kWindowHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) {
     RaiseCallFailed(std::string("cannot create the window: ") + SDL_GetError());
   }
   if (icon_ != nullptr) SDL_SetWindowIcon(window_, icon_);
-  // The window already covers the desktop; a window manager is asked to keep it
-  // there, on top, in its full-screen state.
-  if (fullscreen && !WithoutWindowManager(window_)) {
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (fullscreen) {
+    if (WithoutWindowManager(window_)) {
+      CoverDesktop();
+    } else {
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
   }
   surfaceStale_ = true;
+}
+
+void SdlHost::CoverDesktop() {
+  SDL_DisplayMode desktop{};
+  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0) return;
+  SDL_SetWindowBordered(window_, SDL_FALSE);
+  SDL_SetWindowResizable(window_, SDL_FALSE);
+  SDL_SetWindowPosition(window_, 0, 0);
+  SDL_SetWindowSize(window_, desktop.w, desktop.h);
 }
 
 int32_t SdlHost::WindowHandle() {
@@ -113,11 +115,21 @@ void SdlHost::ShowForm() {
   SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
   FocusWithoutWindowManager(window_);
+  // Queued now, the window's first exposure is timed before its first frame,
+  // which covers it (HandleEvent).
+  SDL_PumpEvents();
 }
 
-void SdlHost::PumpMessages(PumpPoint /*point*/) {
+void SdlHost::PumpMessages(PumpPoint point) {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+  // Just after a flip the next one is a whole frame's wait away, and that wait
+  // counts from the flip: time for the window manager's round trips and for the
+  // new size's first picture, with no flip put off.
+  if (toggleWanted_ && point == PumpPoint::kFrameEnd) {
+    toggleWanted_ = false;
+    ToggleFullscreen();
+  }
   if (Holding()) Hold();
   MoveControllerPointer();
 }
@@ -158,12 +170,19 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0 &&
           event.key.repeat == 0) {
-        ToggleFullscreen();
+        toggleWanted_ = true;  // carried out right after the next flip
       }
       break;
     case SDL_WINDOWEVENT:
       if (event.window.windowID != SDL_GetWindowID(window_)) break;
-      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) surfaceStale_ = true;
+      // A size the frame was drawn at already needs no new surface: the window
+      // made full screen before its first frame tells of its size afterwards.
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+          (event.window.data1 != scaler_.Target().width ||
+           event.window.data2 != scaler_.Target().height)) {
+        surfaceStale_ = true;
+        Repaint();
+      }
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) unfocused_ = true;
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) unfocused_ = false;
       if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
@@ -171,8 +190,10 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
           event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
         minimised_ = false;
       }
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      // An exposure queued before the whole window was last sent is covered by it
+      // (the first one comes in just after the window is shown).
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED &&
+          !(hasFrame_ && SDL_TICKS_PASSED(wholeSentAt_, event.window.timestamp + 1))) {
         Repaint();
       }
       break;
@@ -193,18 +214,10 @@ void SdlHost::ToggleFullscreen() {
     ReplaceWindow(!fullscreen_);
     return;
   }
-  // A window manager carries out the change on the same window.
+  // A window manager carries out the change on the same window, and gives it
+  // back the windowed size and place it had.
   fullscreen_ = !fullscreen_;
-  if (fullscreen_) {
-    SDL_SetWindowBordered(window_, SDL_FALSE);
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-  } else {
-    SDL_SetWindowFullscreen(window_, 0);
-    SDL_SetWindowBordered(window_, SDL_TRUE);
-    SDL_SetWindowResizable(window_, SDL_TRUE);
-    SDL_SetWindowSize(window_, kWindowWidth, kWindowHeight);
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-  }
+  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   surfaceStale_ = true;
 }
 

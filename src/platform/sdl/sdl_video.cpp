@@ -24,6 +24,11 @@ std::vector<SDL_Rect> ToSdlRects(const std::vector<Box>& boxes) {
 
 }  // namespace
 
+bool SdlHost::CoversWindow(const std::vector<SDL_Rect>& rects) const {
+  return rects.size() == 1 && rects[0].x == 0 && rects[0].y == 0 &&
+         rects[0].w == windowSurface_->w && rects[0].h == windowSurface_->h;
+}
+
 void SdlHost::OpenDisplay() {
   if (window_ == nullptr) RaiseCallFailed("there is no window");
   displayOpen_ = true;
@@ -68,6 +73,7 @@ void SdlHost::Present(const Surface& backBuffer) {
       if (standIn_ != nullptr) {
         for (SDL_Rect r : rects) SDL_BlitSurface(standIn_, &r, windowSurface_, &r);
       }
+      if (CoversWindow(rects)) wholeSentAt_ = SDL_GetTicks();
       SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
     }
     hasFrame_ = true;
@@ -83,6 +89,7 @@ void SdlHost::Repaint() {
   if (!displayOpen_ || !hasFrame_) return;
   if (!TakeWindowSurface()) return;
   scaler_.Repaint();
+  wholeSentAt_ = SDL_GetTicks();
   if (standIn_ != nullptr) SDL_BlitSurface(standIn_, nullptr, windowSurface_, nullptr);
   SDL_UpdateWindowSurface(window_);
 }
