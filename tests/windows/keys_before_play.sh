@@ -18,6 +18,7 @@ fail() {
   echo "FAIL: $*"
   [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log"
   [ -f "$trace" ] && echo "  the trace's last line: $(tail -n 1 "$trace")"
+  [ -n "${window_id:-}" ] && echo "  the game's window: $(geometry "$window_id" 2>/dev/null)"
   exit 1
 }
 
@@ -33,7 +34,7 @@ taps() {
   done
 }
 
-display_start 800x600
+display_start "$VOSSIK_WINE_SCREEN"
 game_start wine "$game" --trace "$(winepath -w "$trace")" >"$work/game.log" 2>&1
 game_window
 xdotool windowfocus "$window_id" 2>/dev/null || fail "the game's window would not take the keyboard"
@@ -44,7 +45,14 @@ taps
 # The last taps outlive a frame of the info screen before the click.
 frames=$(wc -l <"$trace")
 wait_until "two frames after the last tap" 5 eval '[ "$(wc -l <"$trace")" -ge $((frames + 2)) ]'
-click_until '"screen": "game"' 10 640 455 "$trace"
+# The start button (640,455 in the game's pixels) where the letterbox puts it in the window.
+place=$(geometry "$window_id")
+set -- $(echo "$place" | tr ',x' '  ')  # X Y WIDTH HEIGHT
+box_h=$(($4 < $3 * 3 / 4 ? $4 : $3 * 3 / 4))
+box_w=$((box_h * 4 / 3))
+click_x=$(($1 + ($3 - box_w) / 2 + 640 * box_w / 800))
+click_y=$(($2 + ($4 - box_h) / 2 + 455 * box_h / 600))
+click_until '"screen": "game"' 10 "$click_x" "$click_y" "$trace"
 first=$(play_frames)
 wait_until "ten play frames after the first" 10 has_play_frames $((first + 10))
 grep '"screen": "game"' "$trace" | grep -q '"BoyShoot"' && fail "a Space tapped before play threw a rock"

@@ -11,7 +11,7 @@ wine_folder=$1 game=$2 launcher=$3 tool=$4
 work=$(mktemp -d)
 at_exit='rm -rf "$work"'
 
-display_start 1024x768
+display_start "$VOSSIK_WINE_SCREEN"
 before=$(find "$WINEPREFIX/drive_c" -name 'vsk*.tmp' 2>/dev/null | wc -l)
 game_start wine "$launcher" "$(winepath -w "$game")" --help
 wine "$tool" box 30 >"$work/box" 2>/dev/null || fail "$(cat "$work/box")"

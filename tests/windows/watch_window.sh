@@ -47,7 +47,7 @@ expect_status() {  # STATUS WHAT SECONDS
   [ "$game_status" -eq "$1" ] || fail "$2: status $game_status, not $1"
 }
 
-display_start 800x600
+display_start "$VOSSIK_WINE_SCREEN"
 for case in "handover_click" "untouched_lose --draws" "win_then_again --draws"; do
   set -- $case
   name=$1
