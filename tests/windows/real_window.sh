@@ -25,7 +25,7 @@ fail() {
 
 # A screen that is not 4:3, so that the game sits in a letterbox, at three times its
 # size; tall enough for a window at 200% scaling.
-screen_w=2600 screen_h=1800
+screen_w=${VOSSIK_WINE_SCREEN%x*} screen_h=${VOSSIK_WINE_SCREEN#*x}
 box_h=$screen_h box_w=$((screen_h * 800 / 600))
 box_x=$(((screen_w - box_w) / 2)) box_y=0
 scale=$((box_h / 600))

@@ -24,7 +24,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${VOSSIK_WINE_SCREEN}x24" -nolisten tcp 3>"$out/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do [ -s "$out/display" ] && break; sleep 0.1; done
 [ -s "$out/display" ] || fail "Xvfb did not start"
@@ -86,7 +86,7 @@ check_taskbar() {  # MODE: the window is one a player can switch back to, with i
 . "$here/game_end.sh"
 
 start_game
-wait_for_size 1280 1024
+wait_for_size "${VOSSIK_WINE_SCREEN%x*}" "${VOSSIK_WINE_SCREEN#*x}"
 check_taskbar "full screen"
 wine "$tool" close >/dev/null
 expect_end 0 "closing the full-screen window did not end the game" "closing the full-screen window ended the game"

@@ -5,6 +5,7 @@
 // byte for byte.
 #include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,25 @@ void ShowCapturedOutput() {
     MessageBoxW(nullptr, Wide(text).c_str(), L"Vossik", MB_OK | MB_ICONINFORMATION);
 }
 
+// Wine's C runtime, which players of this build on Linux run it with, will not reopen
+// a stream that has no descriptor, as stdout has in a program started with no standard
+// handles (Windows' own runtime reopens it). There the stream gets a descriptor first.
+bool ReopenStdout(const wchar_t* path) {
+  if (_wfreopen(path, L"w", stdout) != nullptr) return true;
+#if defined(_UCRT)
+  return false;
+#else
+  if (_fileno(stdout) >= 0) return false;
+  const int file = _wopen(path, _O_WRONLY | _O_CREAT | _O_TRUNC, _S_IREAD | _S_IWRITE);
+  if (file < 0) return false;
+  const bool placed = _dup2(file, 1) == 0;
+  _close(file);
+  if (!placed) return false;
+  stdout->_file = 1;
+  return _wfreopen(path, L"w", stdout) != nullptr;
+#endif
+}
+
 bool SetUpOutput() {
   const bool outRedirected = Redirected(STD_OUTPUT_HANDLE);
   const bool errRedirected = Redirected(STD_ERROR_HANDLE);
@@ -56,7 +76,7 @@ bool SetUpOutput() {
     return false;
   }
   capturePath = path;
-  if (_wfreopen(path, L"w", stdout) == nullptr) return false;
+  if (!ReopenStdout(path)) return false;
   std::atexit(ShowCapturedOutput);
   return true;
 }

@@ -68,6 +68,9 @@ class Win32Host : public Host {
   void Present(const Surface& backBuffer) override;
   void CloseDisplay() override;
 
+  // win32_title.cpp
+  void SetWindowTitle(const std::string& title) override;
+
   // win32_input.cpp
   void OpenKeyboard() override;
   void ReadKeyboard(KeyboardState& state) override;
@@ -92,6 +95,10 @@ class Win32Host : public Host {
   // win32_message.cpp
   void ShowPlayerBox(const std::string& message);
 
+  // win32_title.cpp
+  void ShowTitleNote(const std::wstring& note);  // over the title for a few seconds
+  void EndTitleNote();
+
   // win32_controller.cpp
   void OpenControllers();
   void CloseControllers();
@@ -101,8 +108,6 @@ class Win32Host : public Host {
 
   // win32_screenshot.cpp
   void SaveScreenshot();
-  void ShowTitleNote(const std::wstring& note);  // in the window's title for a few seconds
-  void EndTitleNote();
 
   // win32_window.cpp
   void ToggleFullscreen();
@@ -127,6 +132,8 @@ class Win32Host : public Host {
   WindowEvents events_;
   HWND window_ = nullptr;
   bool fullscreen_ = true;
+  std::wstring title_ = L"Vossik";
+  bool titleNoteShown_ = false;
   std::exception_ptr pendingError_;
   // The first failure reported, which the box names; the sound device's own failure
   // is only a note, as the game plays on in silence without it.

@@ -12,8 +12,6 @@
 namespace platform {
 namespace {
 
-constexpr UINT_PTR kTitleTimer = 1;
-constexpr UINT kTitleMs = 4000;
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 
@@ -72,17 +70,6 @@ void Win32Host::SaveScreenshot() {
   }
   std::fprintf(stderr, "vossik: screenshot saved as %s\n", path.c_str());
   ShowTitleNote(L"screenshot saved in Pictures\\Vossik\\" + name);
-}
-
-void Win32Host::ShowTitleNote(const std::wstring& note) {
-  if (window_ == nullptr) return;
-  SetWindowTextW(window_, (L"Vossik - " + note).c_str());
-  SetTimer(window_, kTitleTimer, kTitleMs, nullptr);
-}
-
-void Win32Host::EndTitleNote() {
-  KillTimer(window_, kTitleTimer);
-  SetWindowTextW(window_, L"Vossik");
 }
 
 }  // namespace platform

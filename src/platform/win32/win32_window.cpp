@@ -102,7 +102,7 @@ void Win32Host::CreateForm(const WindowEvents& events) {
   }
   const RECT monitor = MonitorOf(nullptr).rcMonitor;
   window_ = CreateWindowExW(fullscreen_ ? kFullscreenExStyle : kWindowedExStyle, kClassName,
-                            L"Vossik", fullscreen_ ? kFullscreenStyle : kWindowedStyle,
+                            title_.c_str(), fullscreen_ ? kFullscreenStyle : kWindowedStyle,
                             monitor.left, monitor.top, monitor.right - monitor.left,
                             monitor.bottom - monitor.top, nullptr, nullptr, instance, this);
   if (window_ == nullptr) RaiseCallFailed("cannot create the window");
