@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/picture/screen_size.h"
+
 namespace Layout {
 
 struct Circle {
@@ -23,7 +25,7 @@ struct Box {
   constexpr int32_t bottom() const { return top + height; }
 };
 
-constexpr Box kScreen{0, 0, 800, 600};
+constexpr Box kScreen{0, 0, platform::kGameWidth, platform::kGameHeight};
 
 // The round buttons: a click strictly inside the circle presses one. The backgrounds
 // paint each button with its rim right on its circle.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/picture/screen_size.h"
 
 namespace platform {
 
@@ -56,7 +57,7 @@ class HeadlessHost : public Host {
 
   // --- What the game did (the records of sounds and draws hold one pass: each
   // pass end hands them to onPassEnd and clears them) ---
-  Surface shown{800, 600};  // what the screen shows since the last Present
+  Surface shown{kGameWidth, kGameHeight};  // what the screen shows since the last Present
   int presents = 0;
   int pumps = 0;                      // every pump, of any kind
   std::vector<bool> pointerCalls;     // each ShowPointer(show)

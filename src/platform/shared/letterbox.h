@@ -5,14 +5,15 @@
 #include <cstdint>
 
 #include "platform/picture/rect.h"
+#include "platform/picture/screen_size.h"
 
 namespace platform {
 
 struct Box {
   int32_t x = 0;
   int32_t y = 0;
-  int32_t width = 800;
-  int32_t height = 600;
+  int32_t width = kGameWidth;
+  int32_t height = kGameHeight;
   friend bool operator==(const Box&, const Box&) = default;
 };
 

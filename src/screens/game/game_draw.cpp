@@ -50,7 +50,7 @@ bool PointerIn(const Layout::Circle& circle) {
 
 void DrawGame() {
   platform::Rect unused;
-  platform::Rect whole{0, 0, 800, 600};
+  platform::Rect whole{0, 0, DDraw::kScreenWidth, DDraw::kScreenHeight};
   DDraw::DrawSurface(unused, GameBackground, whole, true, 0, 0);
 
   // Each hit or throw picture shows for three frames.

@@ -43,7 +43,7 @@ void LoadInfoSurfaces() {
 
 void DrawInfo() {
   Rect unused{};
-  Rect screen{0, 0, 800, 600};
+  Rect screen{0, 0, DDraw::kScreenWidth, DDraw::kScreenHeight};
   DDraw::DrawSurface(unused, InfoBackground, screen, true, 0, 0);
   if (InfoButtonPressed) {
     // The pressed button shows for this one frame, and play starts on the next pass.
