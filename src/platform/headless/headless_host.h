@@ -13,6 +13,7 @@
 
 #include "platform/host.h"
 #include "platform/picture/screen_size.h"
+#include "platform/shared/pointer_queue.h"
 
 namespace platform {
 
@@ -24,11 +25,6 @@ class HeadlessHost : public Host {
     Rect destination;
     Rect source;
   };
-  struct PointerEvent {
-    Point at;
-    bool click;
-  };
-
   HeadlessHost();
 
   // --- What tests and tools set up ---
@@ -47,8 +43,8 @@ class HeadlessHost : public Host {
   std::function<void()> onProgramEnding;
 
   // Queues a move or click for the next end-of-frame pump.
-  void QueueClick(int32_t x, int32_t y) { pending.push_back({{x, y}, true}); }
-  void QueueMove(int32_t x, int32_t y) { pending.push_back({{x, y}, false}); }
+  void QueueClick(int32_t x, int32_t y) { pending.Click({x, y}); }
+  void QueueMove(int32_t x, int32_t y) { pending.Move({x, y}); }
   // The window manager asks the game to close, in the next end-of-frame pump.
   void QueueClose() { closePending = true; }
   bool closePending = false;
@@ -71,7 +67,7 @@ class HeadlessHost : public Host {
   bool displayOpen = false;
   bool keyboardOpen = false;
   bool soundOpen = false;
-  std::deque<PointerEvent> pending;
+  PointerQueue pending;
 
   // --- Host ---
   void CreateForm(const WindowEvents& events) override { events_ = events; }

@@ -41,11 +41,7 @@ void RecordingHost::PumpMessages(platform::PumpPoint point) {
   } done{pumping_};
   if (point == platform::PumpPoint::kFrameEnd) {
     // Clicks made while the frame waited reach the game now, first, as a replay delivers them.
-    while (!heldClicks_.empty()) {
-      const platform::Point at = heldClicks_.front();
-      heldClicks_.pop_front();
-      Deliver(at);
-    }
+    heldClicks_.HandOver([this](const platform::PointerEvent& held) { Deliver(held.at); });
   }
   inner_.PumpMessages(point);
 }
@@ -55,7 +51,7 @@ void RecordingHost::ClickArrived() {
   if (pumping_ == platform::PumpPoint::kFrameEnd) {
     Deliver(at);
   } else {
-    heldClicks_.push_back(at);
+    heldClicks_.Click(at);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "platform/host.h"
+#include "platform/shared/pointer_queue.h"
 #include "shell/record/script_recorder.h"
 #include "shell/trace/trace_writer.h"
 
@@ -82,7 +83,7 @@ class RecordingHost : public platform::Host {
   bool traceFailureTold_ = false;
   bool scriptFailureTold_ = false;
   std::optional<platform::PumpPoint> pumping_;  // the pump running now
-  std::deque<platform::Point> heldClicks_;      // from pumps that are not the frame's last
+  platform::PointerQueue heldClicks_;           // from pumps that are not the frame's last
   std::optional<platform::Point> clickAt_;      // where the click being handled was made
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/shared/pointer_queue.h"
+
 namespace watch {
 namespace {
 
@@ -32,12 +34,12 @@ void WatchHost::PumpMessages(platform::PumpPoint point) {
   ServeWatcher(point);
   if (point != platform::PumpPoint::kFrameEnd) return;
   // The next frame's clicks and moves, where a replay delivers them.
+  platform::PointerQueue next;
   for (const replay::Action& a : script_.ActionsOf(pass_ + 1)) {
-    const bool click = a.kind == replay::Action::Kind::kClick;
-    if (!click && a.kind != replay::Action::Kind::kMove) continue;
-    pointer_ = {a.x, a.y};
-    if (click && gameEvents_.click) gameEvents_.click();
+    if (a.kind == replay::Action::Kind::kClick) next.Click({a.x, a.y});
+    if (a.kind == replay::Action::Kind::kMove) next.Move({a.x, a.y});
   }
+  next.HandOver(pointer_, gameEvents_.click);
 }
 
 void WatchHost::WaitForMessages(uint32_t milliseconds) {
