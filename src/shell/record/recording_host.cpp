@@ -109,21 +109,15 @@ void RecordingHost::NotePassEnd(const char* screen) {
 }
 
 void RecordingHost::NoteProgramEnding() {
-  // The pass in which the program ends gets its line with the state as shutdown
-  // begins; a second shutdown, after an error in the first, adds none.
-  if (!endingWritten_) {
-    endingWritten_ = true;
-    if (trace_) trace_->Pass(Pass(), FrmVossik::CurrentScreen);
-  }
+  // The line has the state as shutdown begins.
+  if (ending_.AtShutdown() && trace_) trace_->Pass(Pass(), FrmVossik::CurrentScreen);
   inner_.NoteProgramEnding();
 }
 
 void RecordingHost::Finish(int status) {
   errno = 0;
   const char* screen = FrmVossik::CurrentScreen;
-  // An error that no handler took ends the pass without a shutdown: it still gets its line.
-  if (!endingWritten_ && screen != nullptr && trace_) trace_->Pass(Pass(), screen);
-  endingWritten_ = true;
+  if (ending_.AtFinish(screen) && trace_) trace_->Pass(Pass(), screen);
   if (trace_) trace_->Exited(screen != nullptr ? Pass() : 0, status);
   if (script_) {
     script_->Comment("the game ended in frame " + std::to_string(Pass()) + " with status " +

@@ -12,6 +12,7 @@
 
 #include "platform/host.h"
 #include "platform/shared/pointer_queue.h"
+#include "shell/record/ending_pass.h"
 #include "shell/record/script_recorder.h"
 #include "shell/trace/trace_writer.h"
 
@@ -78,7 +79,7 @@ class RecordingHost : public platform::Host {
   std::optional<trace::TraceWriter> trace_;
   std::optional<ScriptRecorder> script_;
   long passesDone_ = 0;
-  bool endingWritten_ = false;
+  EndingPass ending_;
   std::function<void(bool, int)> onWriteFailure_;
   bool traceFailureTold_ = false;
   bool scriptFailureTold_ = false;
