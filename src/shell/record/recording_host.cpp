@@ -7,7 +7,7 @@
 namespace record {
 
 RecordingHost::RecordingHost(platform::Host& inner, const Outputs& outputs)
-    : inner_(inner), onWriteFailure_(outputs.onWriteFailure) {
+    : ForwardingHost(inner), onWriteFailure_(outputs.onWriteFailure) {
   if (outputs.trace != nullptr)
     trace_.emplace(*outputs.trace, outputs.draws, outputs.flushEachPass);
   if (outputs.script != nullptr) {
