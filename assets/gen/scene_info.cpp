@@ -17,7 +17,7 @@
 namespace art {
 namespace {
 
-constexpr Layout::Box kPressed = Layout::kStartOverlay;
+constexpr Layout::Area kPressed = Layout::kStartOverlay;
 
 constexpr TextStyle kBody{22, true, Align::kLeft};
 constexpr double kTextX = 200;

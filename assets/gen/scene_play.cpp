@@ -354,7 +354,7 @@ void AddPlayScenePictures(std::vector<PictureJob>& jobs) {
   struct Overlay {
     const char* name;
     PlayButton button;
-    Layout::Box box;
+    Layout::Area box;
   };
   for (const Overlay& o :
        {Overlay{"depress_button2.bmp", PlayButton::kExit, Layout::kExitOverlay},

@@ -47,7 +47,7 @@ void DrawInfo() {
   DDraw::DrawSurface(unused, InfoBackground, screen, true, 0, 0);
   if (InfoButtonPressed) {
     // The pressed button shows for this one frame, and play starts on the next pass.
-    constexpr Layout::Box kPressed = Layout::kStartOverlay;
+    constexpr Layout::Area kPressed = Layout::kStartOverlay;
     Rect destination{kPressed.left, kPressed.top, kPressed.right(), kPressed.bottom()};
     Rect source{0, 0, kPressed.width, kPressed.height};
     DDraw::DrawSurface(destination, InfoButtonSurface, source, false, 0, 0);
