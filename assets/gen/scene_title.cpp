@@ -7,6 +7,7 @@
 #include "colours.h"
 #include "draw.h"
 #include "lettering.h"
+#include "platform/picture/screen_size.h"
 #include "props.h"
 #include "random.h"
 #include "screens/layout.h"
@@ -115,7 +116,8 @@ void DrawRingShovel(cairo_t* cr, int hour) {
 }  // namespace
 
 void AddTitlePictures(std::vector<PictureJob>& jobs) {
-  jobs.push_back({"background_entry.bmp", 800, 600, false, DrawEntryBackground});
+  jobs.push_back({"background_entry.bmp", platform::kGameWidth, platform::kGameHeight, false,
+                  DrawEntryBackground});
   for (int i = 0; i < 12; ++i) {
     const Layout::Area& box = Layout::kShovelsAtRest[i];
     jobs.push_back({"shovel" + std::to_string(i + 1) + ".bmp", box.width, box.height, true,

@@ -37,7 +37,8 @@ void InitInfo() {
 void LoadInfoSurfaces() {
   // One description serves both loads; only the size changes between them.
   DDraw::SurfaceDesc desc = ScreenPictures::PictureDescription();
-  ScreenPictures::LoadPicture(desc, InfoBackground, "background_info.bmp", 800, 600, false);
+  ScreenPictures::LoadPicture(desc, InfoBackground, "background_info.bmp", DDraw::kScreenWidth,
+                              DDraw::kScreenHeight, false);
   ScreenPictures::LoadPicture(desc, InfoButtonSurface, "depress_button1.bmp", 200, 200);
 }
 
