@@ -1,30 +1,104 @@
-# Game, media and shell code reach the platform only through the shared layer in
-# src/platform (host.h and its neighbours), never through a backend or the
-# libraries a backend is built on.
+# Every folder includes only what lies below it, so the layers of the tree hold:
 #
-#   cmake -DROOT=<src folder> -P check_layers.cmake
+#   cmake -DROOT=<project folder> -P check_layers.cmake
 #
-# Fails, naming every offending line, when a file under ROOT/media, ROOT/screens
-# or ROOT/shell includes an SDL, emscripten or windows.h header, or a header of a
-# backend folder (platform/sdl, web, win32, headless); or when a media file
-# includes a screen's or the shell's header: the media layer lies below them and
-# hands its failures up to them as run-time errors.
+# Fails, naming every offending line, when
+# - a file under src/media, src/screens or src/shell includes an SDL, emscripten
+#   or windows.h header, or a header of a backend folder (src/platform/sdl, web,
+#   win32, headless): game code reaches the platform through platform/host.h and
+#   its neighbours; a media file also includes no screen's or shell's header,
+#   since the media layer lies below them and hands its failures up to them as
+#   run-time errors;
+# - a file of the platform's lower folders includes a project header from above
+#   its own layer: platform/runtime/ (checked numbers, run-time errors) only
+#   runtime/; platform/picture/ only runtime/ and picture/; platform/formats/ only
+#   those and formats/; none of them a library's header a backend is built on;
+# - a file under platform/shared/, what every backend shares, includes a
+#   backend's header, SDL or emscripten, or the game's code (the operating
+#   system's own headers stay allowed: frame_stats reads the process's memory);
+# - a backend includes another backend's header;
+# - a file under tools/ includes the SDL, web or Win32 backend or their libraries
+#   (the tools run on the headless host);
+# - a file under assets/ includes from the platform anything but platform/picture/
+#   and platform/runtime/, or a library a backend is built on.
 if(NOT ROOT)
-  message(FATAL_ERROR "check_layers.cmake: pass -DROOT=<src folder>")
+  message(FATAL_ERROR "check_layers.cmake: pass -DROOT=<project folder>")
 endif()
 
-set(forbidden "^[ \t]*#[ \t]*include[ \t]*[<\"](sdl|emscripten|windows\\.h|platform/(sdl|web|win32|headless)/)")
-set(above_media "^[ \t]*#[ \t]*include[ \t]*\"(screens|shell)/")
+set(include_line "^[ \t]*#[ \t]*include[ \t]*")
+set(backends "sdl|web|win32|headless")
+# Matched against the lowered line: the libraries a backend is built on.
+set(backend_library "${include_line}[<\"](sdl|emscripten|windows\\.h)")
+set(any_backend "${include_line}\"platform/(${backends})/")
+set(game_code "${include_line}\"(media|screens|shell)/")
+set(above_media "${include_line}\"(screens|shell)/")
+# SDL and emscripten: shared code may still use the operating system's own
+# headers (windows.h beside sys/resource.h) where a backend is not involved.
+set(backend_toolkit "${include_line}[<\"](sdl|emscripten)")
+set(project_header "${include_line}\"(platform|media|screens|shell)/")
+
+# Whether LINE (of the file IN_ROOT, relative to ROOT) breaks a layer; sets
+# ${out} to TRUE or FALSE.
+function(breaks_a_layer in_root line out)
+  string(TOLOWER "${line}" lowered)
+  set(broken FALSE)
+  if(in_root MATCHES "^src/(media|screens|shell)/")
+    if(lowered MATCHES "${backend_library}" OR line MATCHES "${any_backend}")
+      set(broken TRUE)
+    elseif(in_root MATCHES "^src/media/" AND line MATCHES "${above_media}")
+      set(broken TRUE)
+    endif()
+  elseif(in_root MATCHES "^src/platform/(runtime|picture|formats)/")
+    set(layer ${CMAKE_MATCH_1})
+    set(below "runtime")
+    if(layer STREQUAL "picture")
+      set(below "runtime|picture")
+    elseif(layer STREQUAL "formats")
+      set(below "runtime|picture|formats")
+    endif()
+    if(lowered MATCHES "${backend_library}")
+      set(broken TRUE)
+    elseif(line MATCHES "${project_header}" AND NOT line MATCHES "${include_line}\"platform/(${below})/")
+      set(broken TRUE)
+    endif()
+  elseif(in_root MATCHES "^src/platform/shared/")
+    if(lowered MATCHES "${backend_toolkit}" OR line MATCHES "${any_backend}" OR line MATCHES "${game_code}")
+      set(broken TRUE)
+    endif()
+  elseif(in_root MATCHES "^src/platform/(${backends})/")
+    set(own ${CMAKE_MATCH_1})
+    if(line MATCHES "${include_line}\"platform/(${backends})/")
+      if(NOT CMAKE_MATCH_1 STREQUAL own)
+        set(broken TRUE)
+      endif()
+    endif()
+  elseif(in_root MATCHES "^tools/")
+    if(lowered MATCHES "${backend_library}" OR line MATCHES "${include_line}\"platform/(sdl|web|win32)/")
+      set(broken TRUE)
+    endif()
+  elseif(in_root MATCHES "^assets/")
+    if(lowered MATCHES "${backend_library}")
+      set(broken TRUE)
+    elseif(line MATCHES "${include_line}\"platform/" AND NOT line MATCHES "${include_line}\"platform/(picture|runtime)/")
+      set(broken TRUE)
+    endif()
+  endif()
+  set(${out} ${broken} PARENT_SCOPE)
+endfunction()
 
 file(GLOB_RECURSE files LIST_DIRECTORIES false
-  ${ROOT}/media/* ${ROOT}/screens/* ${ROOT}/shell/*)
+  ${ROOT}/src/media/* ${ROOT}/src/screens/* ${ROOT}/src/shell/* ${ROOT}/src/platform/*
+  ${ROOT}/tools/* ${ROOT}/assets/*)
 set(offences "")
 foreach(file IN LISTS files)
+  if(NOT file MATCHES "\\.(h|hpp|c|cc|cpp|inl)$")
+    continue()
+  endif()
   file(RELATIVE_PATH in_root ${ROOT} ${file})
   file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include")
   foreach(line IN LISTS includes)
-    string(TOLOWER "${line}" lowered)
-    if(lowered MATCHES "${forbidden}" OR (in_root MATCHES "^media/" AND line MATCHES "${above_media}"))
+    breaks_a_layer("${in_root}" "${line}" broken)
+    if(broken)
       string(STRIP "${line}" line)
       string(APPEND offences "\n  ${in_root}: ${line}")
     endif()
@@ -32,7 +106,9 @@ foreach(file IN LISTS files)
 endforeach()
 
 if(offences)
-  message(FATAL_ERROR "Game code must reach the platform through platform/host.h, "
-                      "not a backend's headers, and media code must not reach up to "
-                      "the screens or the shell:${offences}")
+  message(FATAL_ERROR "Each folder includes only what lies below it: game code reaches the "
+                      "platform through platform/host.h, not a backend's headers; media code "
+                      "does not reach up to the screens or the shell; the platform's runtime, "
+                      "picture and formats folders build only on the ones below; shared code "
+                      "and the tools need no backend, and no backend another:${offences}")
 endif()

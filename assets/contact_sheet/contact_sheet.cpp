@@ -150,7 +150,7 @@ struct Scene {
   std::vector<std::pair<std::string, std::pair<int, int>>> layers;  // picture at screen position
 };
 
-std::pair<int, int> At(const Layout::Box& box) {
+std::pair<int, int> At(const Layout::Area& box) {
   return {box.left, box.top};
 }
 

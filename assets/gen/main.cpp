@@ -20,6 +20,7 @@
 #include "catalogue.h"
 #include "icon.h"
 #include "lettering.h"
+#include "platform/runtime/command_line.h"
 #include "wav_writer.h"
 
 namespace {
@@ -31,29 +32,44 @@ struct Options {
   std::string icons;  // write the icon files there instead of the data
 };
 
+constexpr char kUsage[] =
+    "usage: vossik_assetgen DATA_FOLDER [--fonts FOLDER] [--stamp FILE] [--only NAME]\n"
+    "       vossik_assetgen --icons FOLDER [--stamp FILE]";
+
 Options Parse(int argc, char** argv) {
   Options o;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--fonts" && i + 1 < argc) {
-      art::SetFontFolder(argv[++i]);
-    } else if (a == "--stamp" && i + 1 < argc) {
-      o.stamp = argv[++i];
-    } else if (a == "--icons" && i + 1 < argc) {
-      o.icons = argv[++i];
-    } else if (a == "--only" && i + 1 < argc) {
-      o.only = argv[++i];
-    } else if (o.out.empty()) {
-      o.out = a;
-    } else {
-      throw std::runtime_error("unexpected argument " + a);
-    }
-  }
-  if (o.out.empty() == o.icons.empty()) {
-    throw std::runtime_error(
-        "usage: vossik_assetgen DATA_FOLDER [--fonts FOLDER] [--stamp FILE] [--only NAME]\n"
-        "       vossik_assetgen --icons FOLDER [--stamp FILE]");
-  }
+  const auto into = [](std::string& field) {
+    return [&field](const std::string&, const std::string& value) {
+      field = value;
+      return std::string();
+    };
+  };
+  const std::vector<platform::CommandLineOption> table = {
+      {{"--fonts"},
+       "FOLDER",
+       "",
+       [](const std::string&, const std::string& folder) {
+         art::SetFontFolder(folder);
+         return std::string();
+       }},
+      {{"--stamp"}, "FILE", "", into(o.stamp)},
+      {{"--icons"}, "FOLDER", "", into(o.icons)},
+      {{"--only"}, "NAME", "", into(o.only)},
+  };
+  platform::CommandLineWords words;
+  words.unknown = [](const std::string& word) { return "unexpected argument " + word; };
+  words.noValue = [](const platform::CommandLineOption&, const std::string&) {
+    return std::string(kUsage);
+  };
+  words.operand = [&o](const std::string& word) {
+    if (!o.out.empty()) return "unexpected argument " + word;
+    o.out = word;
+    return std::string();
+  };
+  const std::string refusal =
+      platform::ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc), table, words);
+  if (!refusal.empty()) throw std::runtime_error(refusal);
+  if (o.out.empty() == o.icons.empty()) throw std::runtime_error(kUsage);
   return o;
 }
 

@@ -6,6 +6,7 @@
 #include "colours.h"
 #include "draw.h"
 #include "lettering.h"
+#include "platform/picture/screen_size.h"
 #include "ui.h"
 
 namespace art {
@@ -102,9 +103,9 @@ void Lose(cairo_t* cr) {
 }  // namespace
 
 void AddPanelPictures(std::vector<PictureJob>& jobs) {
-  jobs.push_back({"pause.bmp", 800, 600, true, Pause});
-  jobs.push_back({"youwin.bmp", 800, 600, true, Win});
-  jobs.push_back({"youlose.bmp", 800, 600, true, Lose});
+  jobs.push_back({"pause.bmp", platform::kGameWidth, platform::kGameHeight, true, Pause});
+  jobs.push_back({"youwin.bmp", platform::kGameWidth, platform::kGameHeight, true, Win});
+  jobs.push_back({"youlose.bmp", platform::kGameWidth, platform::kGameHeight, true, Lose});
 }
 
 }  // namespace art

@@ -9,6 +9,7 @@
 #include "dog.h"
 #include "draw.h"
 #include "lettering.h"
+#include "platform/picture/screen_size.h"
 #include "props.h"
 #include "screens/layout.h"
 #include "title_lettering.h"
@@ -17,7 +18,7 @@
 namespace art {
 namespace {
 
-constexpr Layout::Box kPressed = Layout::kStartOverlay;
+constexpr Layout::Area kPressed = Layout::kStartOverlay;
 
 constexpr TextStyle kBody{22, true, Align::kLeft};
 constexpr double kTextX = 200;
@@ -134,13 +135,13 @@ void DrawInfoBackground(cairo_t* cr, bool pressed) {
 }  // namespace
 
 void AddInfoPictures(std::vector<PictureJob>& jobs) {
-  jobs.push_back(
-      {"background_info.bmp", 800, 600, false, [](cairo_t* cr) { DrawInfoBackground(cr, false); }});
+  jobs.push_back({"background_info.bmp", platform::kGameWidth, platform::kGameHeight, false,
+                  [](cairo_t* cr) { DrawInfoBackground(cr, false); }});
   jobs.push_back({"depress_button1.bmp", kPressed.width, kPressed.height, true, {}, [] {
-                    const Indexed up =
-                        Render(800, 600, false, [](cairo_t* cr) { DrawInfoBackground(cr, false); });
-                    const Indexed down =
-                        Render(800, 600, false, [](cairo_t* cr) { DrawInfoBackground(cr, true); });
+                    const Indexed up = Render(platform::kGameWidth, platform::kGameHeight, false,
+                                              [](cairo_t* cr) { DrawInfoBackground(cr, false); });
+                    const Indexed down = Render(platform::kGameWidth, platform::kGameHeight, false,
+                                                [](cairo_t* cr) { DrawInfoBackground(cr, true); });
                     return Difference(up, down, kPressed.left, kPressed.top, kPressed.width,
                                       kPressed.height);
                   }});

@@ -7,6 +7,7 @@
 #include "colours.h"
 #include "draw.h"
 #include "lettering.h"
+#include "platform/picture/screen_size.h"
 #include "props.h"
 #include "random.h"
 #include "screens/layout.h"
@@ -349,12 +350,12 @@ void DrawPlayBackground(cairo_t* cr, PlayButton pressed) {
 }
 
 void AddPlayScenePictures(std::vector<PictureJob>& jobs) {
-  jobs.push_back({"background_game.bmp", 800, 600, false,
+  jobs.push_back({"background_game.bmp", platform::kGameWidth, platform::kGameHeight, false,
                   [](cairo_t* cr) { DrawPlayBackground(cr, PlayButton::kNone); }});
   struct Overlay {
     const char* name;
     PlayButton button;
-    Layout::Box box;
+    Layout::Area box;
   };
   for (const Overlay& o :
        {Overlay{"depress_button2.bmp", PlayButton::kExit, Layout::kExitOverlay},
@@ -362,10 +363,11 @@ void AddPlayScenePictures(std::vector<PictureJob>& jobs) {
         Overlay{"depress_button4.bmp", PlayButton::kPause, Layout::kPauseOverlay}}) {
     jobs.push_back(
         {o.name, o.box.width, o.box.height, true, {}, [o] {
-           const Indexed base = Render(
-               800, 600, false, [](cairo_t* cr) { DrawPlayBackground(cr, PlayButton::kNone); });
-           const Indexed down =
-               Render(800, 600, false, [&](cairo_t* cr) { DrawPlayBackground(cr, o.button); });
+           const Indexed base =
+               Render(platform::kGameWidth, platform::kGameHeight, false,
+                      [](cairo_t* cr) { DrawPlayBackground(cr, PlayButton::kNone); });
+           const Indexed down = Render(platform::kGameWidth, platform::kGameHeight, false,
+                                       [&](cairo_t* cr) { DrawPlayBackground(cr, o.button); });
            return Difference(base, down, o.box.left, o.box.top, o.box.width, o.box.height);
          }});
   }

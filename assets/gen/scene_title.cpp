@@ -7,6 +7,7 @@
 #include "colours.h"
 #include "draw.h"
 #include "lettering.h"
+#include "platform/picture/screen_size.h"
 #include "props.h"
 #include "random.h"
 #include "screens/layout.h"
@@ -103,7 +104,7 @@ constexpr double kTipsAcross = 366, kTipsUp = 288;  // the ellipse's half-axes
 constexpr double kShovelScale = 0.81;
 
 void DrawRingShovel(cairo_t* cr, int hour) {
-  const Layout::Box& box = Layout::kShovelsAtRest[hour];
+  const Layout::Area& box = Layout::kShovelsAtRest[hour];
   const double angle = Deg(-90 + 30.0 * hour);
   const Vec along = Polar(angle, 1);
   const double reach = 1 / std::hypot(along.x / kTipsAcross, along.y / kTipsUp);  // centre to tip
@@ -115,9 +116,10 @@ void DrawRingShovel(cairo_t* cr, int hour) {
 }  // namespace
 
 void AddTitlePictures(std::vector<PictureJob>& jobs) {
-  jobs.push_back({"background_entry.bmp", 800, 600, false, DrawEntryBackground});
+  jobs.push_back({"background_entry.bmp", platform::kGameWidth, platform::kGameHeight, false,
+                  DrawEntryBackground});
   for (int i = 0; i < 12; ++i) {
-    const Layout::Box& box = Layout::kShovelsAtRest[i];
+    const Layout::Area& box = Layout::kShovelsAtRest[i];
     jobs.push_back({"shovel" + std::to_string(i + 1) + ".bmp", box.width, box.height, true,
                     [i](cairo_t* cr) { DrawRingShovel(cr, i); }});
   }

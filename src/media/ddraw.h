@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/picture/rect.h"
+#include "platform/picture/screen_size.h"
 #include "platform/picture/surface.h"
 
 namespace DDraw {
@@ -13,8 +14,8 @@ namespace DDraw {
 using platform::Rect;
 using platform::SurfaceRef;
 
-inline constexpr int32_t kScreenWidth = 800;
-inline constexpr int32_t kScreenHeight = 600;
+inline constexpr int32_t kScreenWidth = platform::kGameWidth;
+inline constexpr int32_t kScreenHeight = platform::kGameHeight;
 inline constexpr int32_t kFramePeriodMs = 100;
 
 // The description a picture is loaded with: only the width and height matter.

@@ -1,7 +1,9 @@
 // Everything a backend must provide to run the game: a window with its events,
 // a display that shows the 8-bit back buffer, the keyboard, the pointer, the
-// clock, sound buffers and a few system services. The SDL host plays the game;
-// the headless host runs the same game code in tests and tools.
+// clock, sound buffers and a few system services. The SDL host (the desktop),
+// the web host (a browser page) and the Win32 host play the game; the headless
+// host runs the same game code in tests and tools. The scaling of the picture
+// into the window is the same for all of them: see shared/letterbox.h.
 #pragma once
 
 #include <array>
@@ -20,6 +22,10 @@ namespace platform {
 using KeyboardState = std::array<uint8_t, 256>;  // by keyboard code; nonzero = down
 
 // Which pump is running: tools deliver scripted input only at the end of a frame.
+// kWait: inside the frame wait; kFrameEnd: the pump after the flip that ends a
+// frame; kExtra: a pump outside the screen loop's own (the one after the exit
+// button's last frame, just before the program ends), where a replay delivers
+// nothing, so that no input can reach a game that is ending.
 enum class PumpPoint { kWait, kFrameEnd, kExtra };
 
 // What the window's events reach; set once by the shell.

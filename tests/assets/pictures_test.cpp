@@ -83,7 +83,7 @@ TEST(Pictures, OutlinesAreDrawnInANearBlackEntryNotTheTransparentOne) {
 struct Button {
   const char* background;
   const char* overlay;
-  Layout::Box overlayBox;  // where the game draws the pressed overlay
+  Layout::Area overlayBox;  // where the game draws the pressed overlay
   Layout::Circle circle;   // the hit circle
   Layout::Circle other;    // an overlapping neighbour's circle (radius 0: none)
 };
@@ -364,7 +364,7 @@ struct ScreenPixel {
   int x, y;
 };
 std::vector<ScreenPixel> ShovelAtRest(int hour) {
-  const Layout::Box& box = Layout::kShovelsAtRest[hour];
+  const Layout::Area& box = Layout::kShovelsAtRest[hour];
   const Bitmap b = ReadBitmap("shovel" + std::to_string(hour + 1) + ".bmp");
   EXPECT_EQ(b.width, box.width);
   EXPECT_EQ(b.height, box.height);
@@ -418,7 +418,7 @@ TEST(Pictures, TheShovelsAtRestFormARingWholeOnTheScreenAndApart) {
 
 TEST(Pictures, TheFullSizeTitleLeavesTheShovelBladesInTheRingUncovered) {
   const Bitmap title = ReadBitmap("title11.bmp");
-  const Layout::Box at = Layout::kTitleAtRest;
+  const Layout::Area at = Layout::kTitleAtRest;
   for (int hour = 0; hour < 12; ++hour) {
     SCOPED_TRACE("shovel" + std::to_string(hour + 1));
     const std::vector<ScreenPixel> pixels = ShovelAtRest(hour);
@@ -441,7 +441,7 @@ TEST(Pictures, TheDogsJumpStaysInViewUnderTheFullSizeTitle) {
   // The title screen draws the jump into (325, 200)-(475, 450), then the title over it.
   constexpr int kJumpLeft = 325, kJumpTop = 200;
   const Bitmap title = ReadBitmap("title11.bmp");
-  const Layout::Box at = Layout::kTitleAtRest;
+  const Layout::Area at = Layout::kTitleAtRest;
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE("dogjump" + std::to_string(n));
     const Bitmap dog = ReadBitmap("dogjump" + std::to_string(n) + ".bmp");

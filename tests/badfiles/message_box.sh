@@ -5,15 +5,16 @@
 #   waits for a click only where a player can give one, and SIGTERM ends it.
 # - With no sound device and good files the game plays on, saying so once.
 set -eu
+here=$(cd "$(dirname "$0")" && pwd)
 game=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 data=$(cd "$2" && pwd)
 work=$(mktemp -d /tmp/vossik-messages-XXXXXX)
-trap 'rm -rf "$work"' EXIT
+. "$here/../support/display.sh"
+at_exit='rm -rf "$work"'
 mkdir "$work/data"
 cp "$game" "$work/vossik"
 ln -s "$data"/* "$work/data/"
 export SDL_AUDIODRIVER=dummy
-fail() { echo "FAILED: $*"; exit 1; }
 
 expect_lines() {  # file, then the lines it must hold
   file=$1; shift
@@ -21,21 +22,23 @@ expect_lines() {  # file, then the lines it must hold
   diff "$work/want" "$file" || fail "stderr differs from what is expected"
 }
 
+frames_in() {  # whether the trace FILE holds at least COUNT frames
+  [ "$(wc -l < "$1" 2>/dev/null || echo 0)" -ge "$2" ]
+}
+
 # No sound device: plays on, one line.
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=nosuch "$work/vossik" 2>"$work/silent" & pid=$!
-sleep 2
-if ! kill -0 $pid 2>/dev/null; then
-  status=0; wait $pid || status=$?
-  cat "$work/silent"
-  fail "the game did not play on without a sound device (status $status)"
-fi
-kill -TERM $pid; wait $pid || true
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=nosuch "$work/vossik" --trace "$work/silent.trace" \
+  2>"$work/silent" & pid=$!
+wait_until "ten frames played without a sound device" 20 frames_in "$work/silent.trace" 10
+kill -TERM $pid
+wait_for_exit "the game to end on SIGTERM" 10
 expect_lines "$work/silent" \
   "vossik: cannot start the audio system: Audio target 'nosuch' not available; playing without sound"
 
 # A closed standard output is never taken for the trace's: refused, under X too.
+display_start 1024x768
 status=0
-xvfb-run -a timeout -s KILL 20 "$work/vossik" --trace - >&- 2>"$work/closed" || status=$?
+timeout -s KILL 20 "$work/vossik" --trace - >&- 2>"$work/closed" || status=$?
 [ $status -eq 2 ] || fail "--trace - with stdout closed: status $status"
 expect_lines "$work/closed" "vossik: cannot write the trace to standard output: it is closed"
 status=0
@@ -47,22 +50,16 @@ expect_lines "$work/same" "vossik: the recording and the trace cannot both go to
 # not into the X connection (which would freeze the game) nor the recording.
 if command -v xdotool >/dev/null; then
   mkdir "$work/home"
-  XDG_DATA_HOME="$work/home" xvfb-run -a sh -c '
-    "$1" --window --record "$2/closed.txt" 2>&- & pid=$!
-    for _ in $(seq 100); do
-      xdotool search --onlyvisible --name "^Vossik\$" >/dev/null 2>&1 && break
-      sleep 0.1
-    done
-    for _ in $(seq 50); do
-      xdotool key F12
-      [ -n "$(find "$2/home" -name "*.png")" ] && break
-      sleep 0.2
-    done
-    [ -n "$(find "$2/home" -name "*.png")" ] || { echo "no screenshot"; kill -KILL $pid; exit 1; }
-    kill -TERM $pid
-    for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-    if kill -0 $pid 2>/dev/null; then echo "the game froze"; kill -KILL $pid; exit 1; fi
-  ' sh "$work/vossik" "$work" || fail "F12 with stderr closed"
+  screenshot_saved() {  # presses F12 until a screenshot is there
+    [ -n "$(find "$work/home" -name "*.png")" ] && return 0
+    xdotool key F12 2>/dev/null
+    return 1
+  }
+  XDG_DATA_HOME="$work/home" "$work/vossik" --window --record "$work/closed.txt" 2>&- & pid=$!
+  game_window
+  wait_until "a screenshot from F12 with stderr closed" 20 screenshot_saved
+  kill -TERM $pid
+  wait_for_exit "the game to end on SIGTERM after F12 with stderr closed (frozen?)" 5
   if grep -q "screenshot" "$work/closed.txt"; then fail "the screenshot line is in the recording"; fi
 fi
 
@@ -85,25 +82,19 @@ if grep -q "DirectSound\|intro.wav" "$work/rec.txt"; then fail "a message landed
 
 # Started from a terminal: the terminal has the message, no box waits.
 status=0
-xvfb-run -a timeout 20 script -qec "$work/vossik" /dev/null >"$work/terminal" 2>&1 || status=$?
+timeout 20 script -qec "$work/vossik" /dev/null >"$work/terminal" 2>&1 || status=$?
 [ $status -eq 1 ] || fail "from a terminal: status $status"
 grep -q "Unable to initialize DirectSound." "$work/terminal" || fail "no message on the terminal"
 
 # Started from a desktop (stderr is no terminal): the box shows, names the cause,
 # and SIGTERM ends the game while it waits.
-xvfb-run -a sh -c '
-  "$1" 2>"$2/desktop" & pid=$!
-  for _ in $(seq 1 80); do
-    xwininfo -root -tree | grep -q "\"Vossik\": ()" && break
-    sleep 0.25
-  done
-  xwininfo -root -tree | grep -q "\"Vossik\": ()" || { echo "no message box"; kill -KILL $pid; exit 1; }
-  kill -TERM $pid
-  for _ in $(seq 1 20); do kill -0 $pid 2>/dev/null || break; sleep 0.25; done
-  if kill -0 $pid 2>/dev/null; then echo "SIGTERM did not end the game"; kill -KILL $pid; exit 1; fi
-  wait $pid || true
-  sleep 0.5
-  if xwininfo -root -tree | grep -q "\"Vossik\": ()"; then echo "the box outlived the game"; exit 1; fi
-' sh "$work/vossik" "$work" || fail "desktop box"
+box_shown() {
+  xwininfo -root -tree | grep -q "\"Vossik\": ()"
+}
+"$work/vossik" 2>"$work/desktop" & pid=$!
+wait_until "the message box" 20 box_shown
+kill -TERM $pid
+wait_for_exit "SIGTERM to end the game while its box waits" 5
+wait_until "the box to go with the game" 5 eval '! box_shown'
 expect_lines "$work/desktop" "$broken" "$message"
 echo "ok"

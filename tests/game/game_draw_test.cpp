@@ -16,7 +16,7 @@ using DSound::Sounds;
 using game_test::GameTest;
 using platform::Rect;
 
-constexpr Rect Area(const Layout::Box& b) {
+constexpr Rect AsRect(const Layout::Area& b) {
   return {b.left, b.top, b.right(), b.bottom()};
 }
 // Where the man is drawn with his left edge at `x`, cut at the screen's edges.
@@ -26,8 +26,8 @@ constexpr Rect ManArea(int32_t x, int32_t width = Layout::kManWidth,
           Layout::kManTop + height};
 }
 
-constexpr Rect kBoyArea = Area(Layout::kBoy);
-constexpr Rect kDogArea = Area(Layout::kDog);
+constexpr Rect kBoyArea = AsRect(Layout::kBoy);
+constexpr Rect kDogArea = AsRect(Layout::kDog);
 constexpr Rect kManArea = ManArea(60);  // at ManX 60, where a game starts
 // The end sequences' boy is cut at the right edge.
 constexpr Rect kEndBoyArea{Layout::kEndBoy.left, Layout::kEndBoy.top, Layout::kScreen.width,
@@ -222,9 +222,9 @@ TEST_F(GameDrawTest, MenuAndPauseTogetherLeaveForTheTitleWithThePauseShownInTheL
                                       "rock.bmp"}));
   for (std::size_t i = 4; i < 7; ++i) {
     const bool full = host.draws[i].picture == "pause.bmp";
-    EXPECT_EQ(
-        host.draws[i].destination,
-        full ? Area(Layout::kScreen) : Area(i == 4 ? Layout::kMenuOverlay : Layout::kPauseOverlay));
+    EXPECT_EQ(host.draws[i].destination,
+              full ? AsRect(Layout::kScreen)
+                   : AsRect(i == 4 ? Layout::kMenuOverlay : Layout::kPauseOverlay));
   }
   ClearDraws();
   DrawGame();
@@ -241,7 +241,7 @@ TEST_F(GameDrawTest, TheExitButtonShowsPressedInOneMoreFlippedFrameThenTheProgra
   EXPECT_EQ(host.presents, presents + 1);
   EXPECT_EQ(host.pumps, pumps + 1) << "the one extra pump before the way out";
   EXPECT_EQ(host.draws.back().picture, "depress_button2.bmp");
-  EXPECT_EQ(host.draws.back().destination, Area(Layout::kExitOverlay));
+  EXPECT_EQ(host.draws.back().destination, AsRect(Layout::kExitOverlay));
   EXPECT_EQ(host.shown.At(kExit.x, kExit.y), test_support::FixtureIndex("depress_button2.bmp"));
   EXPECT_EQ(host.shown.At(400, 300), test_support::FixtureIndex("background_game.bmp"));
   EXPECT_EQ(TimesPlayed(Sounds.Click), 1);

@@ -84,6 +84,21 @@ TEST(ReplayScriptTest, ALongLineIsRefusedByItsNumberAndInvisibleCharactersAreSho
     EXPECT_NE(error.find(c.shown), std::string::npos) << error;
   }
   EXPECT_EQ(replay::Printable("caf\xC3\xA9"), "caf\xC3\xA9") << "letters stay as they are";
+
+  // What is not well-formed UTF-8 is shown byte by byte, as the trace writes it.
+  const struct {
+    std::string text;
+    std::string shown;
+  } broken[] = {
+      {"74 cl\xED\xA0\x80ick 1 2", "'cl\\xed\\xa0\\x80ick'"},           // a surrogate
+      {"74 cl\xE0\x80\x80ick 1 2", "'cl\\xe0\\x80\\x80ick'"},           // an overlong form
+      {"74 cl\xF4\x90\x80\x80ick 1 2", "'cl\\xf4\\x90\\x80\\x80ick'"},  // past U+10FFFF
+      {"74 cl\xC3ick 1 2", "'cl\\xc3ick'"},                             // cut off
+  };
+  for (const auto& c : broken) {
+    EXPECT_FALSE(replay::ParseScriptText(c.text, error).has_value()) << c.shown;
+    EXPECT_NE(error.find(c.shown), std::string::npos) << error;
+  }
 }
 
 TEST(ReplayCommandLineTest, HelpAsksForTheUsage) {

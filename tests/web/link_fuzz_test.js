@@ -55,7 +55,7 @@ function withinTime(promise, what) {
 }
 
 async function main() {
-  const folder = path.join(__dirname, 'games');
+  const folder = path.join(__dirname, '..', 'games');
   const games = fs.readdirSync(folder).filter((n) => n.endsWith('.txt')).sort()
     .map((n) => fs.readFileSync(path.join(folder, n)));
   const links = await Promise.all(games.map((g) => link.encode(g)));

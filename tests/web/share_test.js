@@ -30,8 +30,8 @@ const dataDir = path.resolve(option('--data'));
 const work = path.resolve(option('--work'));
 const root = path.join(__dirname, '..', '..');
 const kOneMinute = path.join(root, 'bench', 'one_minute_game.txt');
-const kWinThenAgain = path.join(__dirname, 'games', 'win_then_again.txt');
-const kEscapeInTitle = path.join(__dirname, 'games', 'escape_in_title.txt');  // ends on a click
+const kWinThenAgain = path.join(__dirname, '..', 'games', 'win_then_again.txt');
+const kEscapeInTitle = path.join(__dirname, '..', 'games', 'escape_in_title.txt');  // ends on a click
 const kStartButton = { x: 640, y: 455 };
 
 // The native replay's passes, as [screen, sound files], and how the run ended.

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/runtime/command_line.h"
+
 namespace replay {
 
 std::string UsageText() {
@@ -18,56 +20,70 @@ std::string UsageText() {
          "  -h, --help     print this and quit\n";
 }
 
+namespace {
+
+using platform::CommandLineOption;
+
+std::string Empty(const std::string& name, const std::string& value) {
+  return value.empty() ? name + " needs a name, not an empty one" : std::string();
+}
+
+// An option that names a file or a folder: never an empty one.
+CommandLineOption Named(const char* name, std::optional<std::string>& into) {
+  return {{name}, "NAME", "", [&into](const std::string& typed, const std::string& value) {
+            into = value;
+            return Empty(typed, value);
+          }};
+}
+
+// An option that counts frames: a plain whole number of at least 1.
+template <typename Into>
+CommandLineOption Count(const char* name, Into& into) {
+  return {{name}, "N", "", [&into](const std::string& typed, const std::string& text) {
+            if (std::string refusal = Empty(typed, text); !refusal.empty()) return refusal;
+            char* end = nullptr;
+            errno = 0;
+            const long n = std::strtol(text.c_str(), &end, 10);
+            if (*end != '\0' || errno != 0 || n < 1 || text[0] == '+' || text[0] == ' ') {
+              return typed + " needs a whole number of at least 1, not '" + text + "'";
+            }
+            into = n;
+            return std::string();
+          }};
+}
+
+}  // namespace
+
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
   Options options;
   std::optional<long> from;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    auto value = [&](std::optional<std::string>& into) {
-      if (i + 1 >= args.size()) {
-        error = arg + " needs a value";
-        return false;
-      }
-      into = args[++i];
-      if (into->empty()) {
-        error = arg + " needs a name, not an empty one";
-        return false;
-      }
-      return true;
+  const auto set = [](bool& flag) {
+    return [&flag](const std::string&, const std::string&) {
+      flag = true;
+      return std::string();
     };
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--draws") {
-      options.draws = true;
-    } else if (arg == "--script") {
-      if (!value(options.script)) return std::nullopt;
-    } else if (arg == "--trace") {
-      if (!value(options.trace)) return std::nullopt;
-    } else if (arg == "--png") {
-      if (!value(options.pngFolder)) return std::nullopt;
-    } else if (arg == "--data") {
-      if (!value(options.dataFolder)) return std::nullopt;
-    } else if (arg == "--gif") {
-      if (!value(options.gif)) return std::nullopt;
-    } else if (arg == "--frames" || arg == "--from" || arg == "--to") {
-      std::optional<std::string> text;
-      if (!value(text)) return std::nullopt;
-      char* end = nullptr;
-      errno = 0;
-      const long n = std::strtol(text->c_str(), &end, 10);
-      if (text->empty() || *end != '\0' || errno != 0 || n < 1 || (*text)[0] == '+' ||
-          (*text)[0] == ' ') {
-        error = arg + " needs a whole number of at least 1, not '" + *text + "'";
-        return std::nullopt;
-      }
-      if (arg == "--frames") options.maxFrames = n;
-      if (arg == "--from") from = n;
-      if (arg == "--to") options.gifTo = n;
-    } else {
-      error = "unknown argument '" + arg + "' (try --help)";
-      return std::nullopt;
-    }
-  }
+  };
+  const std::vector<CommandLineOption> table = {
+      {{"--help", "-h"}, nullptr, "", set(options.help)},
+      {{"--draws"}, nullptr, "", set(options.draws)},
+      Named("--script", options.script),
+      Named("--trace", options.trace),
+      Named("--png", options.pngFolder),
+      Named("--data", options.dataFolder),
+      Named("--gif", options.gif),
+      Count("--frames", options.maxFrames),
+      Count("--from", from),
+      Count("--to", options.gifTo),
+  };
+  platform::CommandLineWords words;
+  words.unknown = [](const std::string& word) {
+    return "unknown argument '" + word + "' (try --help)";
+  };
+  words.noValue = [](const CommandLineOption&, const std::string& name) {
+    return name + " needs a value";
+  };
+  error = platform::ReadCommandLine(args, table, words);
+  if (!error.empty()) return std::nullopt;
   if ((from || options.gifTo) && !options.gif) {
     error = "--from and --to choose the passes of a GIF: they need --gif";
     return std::nullopt;

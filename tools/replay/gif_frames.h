@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/picture/rect.h"
+#include "platform/picture/screen_size.h"
 #include "platform/picture/surface.h"
 
 struct GifFileType;
@@ -44,7 +45,7 @@ class GifFrames {
   std::FILE* out_ = nullptr;
   GifFileType* file_ = nullptr;
   std::string path_;
-  platform::Surface last_{800, 600};
+  platform::Surface last_{platform::kGameWidth, platform::kGameHeight};
   std::vector<uint8_t> row_;  // one row of a frame as it is stored
   int frames_ = 0;
 };

@@ -5,10 +5,11 @@
 #include <iostream>
 
 #include "platform/formats/file_read.h"
-#include "platform/headless/headless_host.h"
 #include "platform/formats/png_writer.h"
+#include "platform/headless/headless_host.h"
 #include "replay/gif_frames.h"
 #include "shell/frm_vossik.h"
+#include "shell/record/ending_pass.h"
 #include "shell/record/recording_host.h"
 
 namespace replay {
@@ -47,7 +48,7 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
 
   long pass = 1;
   std::size_t nextAction = 0;
-  bool endingWritten = false;
+  record::EndingPass ending;
 
   // Key actions of frame `frame` apply before its steps run.
   auto applyKeys = [&](long frame) {
@@ -114,9 +115,7 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
     applyKeys(pass);
   };
   host.onProgramEnding = [&] {
-    if (endingWritten) return;  // a second shutdown after an error in the first
-    endingWritten = true;
-    writePass(FrmVossik::CurrentScreen);
+    if (ending.AtShutdown()) writePass(FrmVossik::CurrentScreen);
   };
 
   applyKeys(1);
@@ -130,9 +129,8 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
       checkTrace();
       return FinishGif(options, gif, gifError, 0);
     }
-    // An error no handler took ends the pass without a shutdown: it still gets its line.
     const char* screen = FrmVossik::CurrentScreen;
-    if (!endingWritten && screen != nullptr) writePass(screen);
+    if (ending.AtFinish(screen)) writePass(screen);
     traced.Finish(status);
     if (trace != nullptr) *trace << std::flush;
     checkTrace();

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "platform/formats/wav_reader.h"
 #include "platform/runtime/printable.h"
 #include "platform/runtime/runtime_error.h"
-#include "platform/formats/wav_reader.h"
 
 namespace platform {
 
@@ -16,12 +16,7 @@ void HeadlessHost::PumpMessages(PumpPoint point) {
   // always lands between the steps of two frames at a known place.
   if (point != PumpPoint::kFrameEnd) return;
   if (onFrameEndPump) onFrameEndPump();
-  while (!pending.empty()) {
-    const PointerEvent event = pending.front();
-    pending.pop_front();
-    pointer = event.at;
-    if (event.click && events_.click) events_.click();
-  }
+  pending.HandOver(pointer, events_.click);
   if (closePending && events_.closeRequest) {
     closePending = false;
     events_.closeRequest();

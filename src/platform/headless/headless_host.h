@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/picture/screen_size.h"
+#include "platform/shared/pointer_queue.h"
 
 namespace platform {
 
@@ -23,11 +25,6 @@ class HeadlessHost : public Host {
     Rect destination;
     Rect source;
   };
-  struct PointerEvent {
-    Point at;
-    bool click;
-  };
-
   HeadlessHost();
 
   // --- What tests and tools set up ---
@@ -46,8 +43,8 @@ class HeadlessHost : public Host {
   std::function<void()> onProgramEnding;
 
   // Queues a move or click for the next end-of-frame pump.
-  void QueueClick(int32_t x, int32_t y) { pending.push_back({{x, y}, true}); }
-  void QueueMove(int32_t x, int32_t y) { pending.push_back({{x, y}, false}); }
+  void QueueClick(int32_t x, int32_t y) { pending.Click({x, y}); }
+  void QueueMove(int32_t x, int32_t y) { pending.Move({x, y}); }
   // The window manager asks the game to close, in the next end-of-frame pump.
   void QueueClose() { closePending = true; }
   bool closePending = false;
@@ -56,7 +53,7 @@ class HeadlessHost : public Host {
 
   // --- What the game did (the records of sounds and draws hold one pass: each
   // pass end hands them to onPassEnd and clears them) ---
-  Surface shown{800, 600};  // what the screen shows since the last Present
+  Surface shown{kGameWidth, kGameHeight};  // what the screen shows since the last Present
   int presents = 0;
   int pumps = 0;                      // every pump, of any kind
   std::vector<bool> pointerCalls;     // each ShowPointer(show)
@@ -70,7 +67,7 @@ class HeadlessHost : public Host {
   bool displayOpen = false;
   bool keyboardOpen = false;
   bool soundOpen = false;
-  std::deque<PointerEvent> pending;
+  PointerQueue pending;
 
   // --- Host ---
   void CreateForm(const WindowEvents& events) override { events_ = events; }

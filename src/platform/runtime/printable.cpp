@@ -3,22 +3,16 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/runtime/utf8.h"
+
 namespace platform {
 namespace {
 
 // Bytes in a well-formed UTF-8 sequence at `at` that is no control character, or 0.
 std::size_t Utf8Length(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at);
-  const std::size_t n = lead >= 0xC2 && lead <= 0xDF   ? 2
-                        : lead >= 0xE0 && lead <= 0xEF ? 3
-                        : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                       : 0;
-  if (n == 0 || at + n > text.size()) return 0;
-  for (std::size_t i = 1; i < n; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) return 0;
-  }
-  if (lead == 0xC2 && byte(at + 1) < 0xA0) return 0;  // the C1 controls
+  const std::size_t n = Utf8SequenceLength(text, at);
+  const auto second = n > 0 ? static_cast<unsigned char>(text[at + 1]) : 0;
+  if (static_cast<unsigned char>(text[at]) == 0xC2 && second < 0xA0) return 0;  // the C1 controls
   return n;
 }
 

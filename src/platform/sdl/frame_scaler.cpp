@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/picture/screen_size.h"
+
 namespace platform {
 namespace {
-constexpr int32_t kWidth = 800;
-constexpr int32_t kHeight = 600;
+constexpr int32_t kWidth = kGameWidth;
+constexpr int32_t kHeight = kGameHeight;
 constexpr int32_t kStrips = kWidth / FrameScaler::kStripWidth;
 static_assert(kWidth % FrameScaler::kStripWidth == 0);
 static_assert(kStrips <= 32, "a row's strips are kept in one 32-bit mask");

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/picture/screen_size.h"
 #include "platform/shared/key_table.h"
 #include "platform/sdl/sdl_host.h"
 
@@ -92,7 +93,7 @@ void SdlHost::MoveControllerPointer() {
   int wx = 0, wy = 0;
   SDL_GetMouseState(&wx, &wy);
   // The stick's speed is in game pixels; the window's pixels are the letterbox's.
-  const double scale = static_cast<double>(fit.width) / 800;
+  const double scale = static_cast<double>(fit.width) / kGameWidth;
   const double dx = controllerKeys_.PointerVelocityX() * elapsed / 1000 * scale;
   const double dy = controllerKeys_.PointerVelocityY() * elapsed / 1000 * scale;
   const int x = std::clamp(static_cast<int>(std::lround(wx + dx)), fit.x, fit.x + fit.width - 1);

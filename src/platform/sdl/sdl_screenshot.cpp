@@ -8,6 +8,7 @@
 
 #include "platform/formats/file_read.h"
 #include "platform/formats/png_writer.h"
+#include "platform/picture/screen_size.h"
 #include "platform/sdl/sdl_host.h"
 
 namespace platform {
@@ -50,7 +51,7 @@ bool SdlHost::HandleScreenshotKey(const SDL_Event& event) {
   }
   const std::string path = FreeScreenshotName(folder);
   SDL_free(folder);
-  Surface shown(800, 600, "screenshot");
+  Surface shown(kGameWidth, kGameHeight, "screenshot");
   shown.pixels = scaler_.Shown();
   errno = 0;
   if (WritePng(path, shown)) {

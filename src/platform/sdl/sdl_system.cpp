@@ -1,15 +1,16 @@
 // The window, its events, the clock and the system services.
 #include "platform/formats/bitmap_reader.h"
-#include "platform/picture/palette.h"
+#include "platform/picture/screen_size.h"
 #include "platform/runtime/runtime_error.h"
+#include "platform/shared/palette_pixels.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_x11.h"
 #include "platform/system.h"
 
 namespace platform {
 namespace {
-constexpr int kWindowWidth = 800;
-constexpr int kWindowHeight = 600;
+constexpr int kWindowWidth = kGameWidth;
+constexpr int kWindowHeight = kGameHeight;
 }  // namespace
 
 void SdlHost::CreateForm(const WindowEvents& events) {
@@ -55,14 +56,10 @@ void SdlHost::LoadIcon() {
   }
   icon_ = SDL_CreateRGBSurfaceWithFormat(0, kIconSize, kIconSize, 32, SDL_PIXELFORMAT_ARGB8888);
   if (icon_ == nullptr) return;
-  const auto& palette = PlatformPalette();
+  const auto pixels = KeyedPalettePixels({16, 8, 0, 0xFF000000u});  // ARGB8888
   for (int y = 0; y < kIconSize; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(icon_->pixels) + y * icon_->pitch);
-    for (int x = 0; x < kIconSize; ++x) {
-      const uint8_t index = picture->Row(y)[x];
-      const Rgb c = palette[index];
-      row[x] = index == 0 ? 0u : (0xFF000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b);
-    }
+    for (int x = 0; x < kIconSize; ++x) row[x] = pixels[picture->Row(y)[x]];
   }
 }
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/picture/palette.h"
 #include "platform/runtime/runtime_error.h"
+#include "platform/shared/palette_pixels.h"
 #include "platform/sdl/sdl_host.h"
 
 namespace platform {
@@ -46,19 +46,18 @@ bool SdlHost::TakeWindowSurface() {
   if (standIn_ != nullptr) SDL_FreeSurface(standIn_);
   standIn_ = nullptr;
   SDL_Surface* drawn = surface;
-  if (surface->format->BytesPerPixel != 4) {
+  const SDL_PixelFormat* format = surface->format;
+  if (format->BytesPerPixel != 4 || format->Rloss != 0 || format->Gloss != 0 ||
+      format->Bloss != 0) {
     // A window of another depth: draw in 32 bits, let SDL convert what changed.
     standIn_ =
         SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
     if (standIn_ == nullptr) return false;
     drawn = standIn_;
   }
-  std::array<uint32_t, 256> colours{};
-  const auto& palette = PlatformPalette();
-  for (std::size_t i = 0; i < colours.size(); ++i) {
-    colours[i] = SDL_MapRGB(drawn->format, palette[i].r, palette[i].g, palette[i].b);
-  }
-  scaler_.SetColours(colours, SDL_MapRGB(drawn->format, 0, 0, 0));
+  const SDL_PixelFormat& to = *drawn->format;
+  scaler_.SetColours(PalettePixels({to.Rshift, to.Gshift, to.Bshift, to.Amask}),
+                     SDL_MapRGB(drawn->format, 0, 0, 0));
   scaler_.SetTarget({static_cast<uint8_t*>(drawn->pixels), drawn->pitch, drawn->w, drawn->h});
   return true;
 }

@@ -5,8 +5,8 @@
 
 namespace platform {
 namespace {
-constexpr int32_t kWidth = 800;
-constexpr int32_t kHeight = 600;
+constexpr int32_t kWidth = kGameWidth;
+constexpr int32_t kHeight = kGameHeight;
 }  // namespace
 
 Box FitLetterbox(int32_t outputWidth, int32_t outputHeight) {

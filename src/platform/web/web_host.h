@@ -16,6 +16,7 @@
 #include "platform/host.h"
 #include "platform/shared/key_latch.h"
 #include "platform/shared/pad_map.h"
+#include "platform/shared/pointer_queue.h"
 #include "platform/shared/letterbox.h"
 
 namespace platform {
@@ -76,10 +77,6 @@ class WebHost : public Host {
   void ReleaseSound(int32_t buffer) override;
 
  private:
-  struct Click {
-    Point at;
-  };
-
   // web_input.cpp
   void ListenToInput();
   void StopListening();
@@ -109,7 +106,7 @@ class WebHost : public Host {
   };
   ControllerKeys controller_;  // every controller's buttons and sticks, as held keys
   std::array<PadState, kMostGamepads> pads_{};
-  std::deque<Click> clicks_;                       // delivered by the next pump
+  PointerQueue clicks_;                            // delivered by the next pump
   Point pointer_{400, 300};
   Box box_;                  // where the game sits on the page, in device pixels
   double pixelRatio_ = 1.0;  // device pixels per CSS pixel

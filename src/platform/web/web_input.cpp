@@ -59,7 +59,7 @@ Point ClickTarget(Point at, double cssPerGamePixel) {
 
 void WebHost::QueueClick() {
   const double cssPerGamePixel = box_.width / pixelRatio_ / Box{}.width;
-  clicks_.push_back({ClickTarget(pointer_, cssPerGamePixel)});
+  clicks_.Click(ClickTarget(pointer_, cssPerGamePixel));
 }
 
 void WebHost::ListenToInput() {

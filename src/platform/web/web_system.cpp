@@ -70,12 +70,7 @@ void WebHost::PumpMessages(PumpPoint /*point*/) {
   ReadGamepads();
   // The browser has run its event handlers while the game slept; they only
   // queued what came in, and the game sees it here, as from a message queue.
-  while (!clicks_.empty()) {
-    const Click click = clicks_.front();
-    clicks_.pop_front();
-    pointer_ = click.at;
-    if (events_.click) events_.click();
-  }
+  clicks_.HandOver(pointer_, events_.click);
 }
 
 void WebHost::WaitForMessages(uint32_t milliseconds) {

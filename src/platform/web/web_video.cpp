@@ -8,8 +8,8 @@
 #include <array>
 #include <cmath>
 
-#include "platform/picture/palette.h"
 #include "platform/runtime/runtime_error.h"
+#include "platform/shared/palette_pixels.h"
 #include "platform/web/web_host.h"
 
 namespace platform {
@@ -71,15 +71,7 @@ EM_JS(void, CanvasClose, (), {
 
 // The frame's colours as the canvas stores them: R, G, B, A in memory order.
 const std::array<uint32_t, 256>& CanvasColours() {
-  static const std::array<uint32_t, 256> colours = [] {
-    std::array<uint32_t, 256> out{};
-    const auto& palette = PlatformPalette();
-    for (int i = 0; i < 256; ++i) {
-      out[i] = uint32_t{palette[i].r} | uint32_t{palette[i].g} << 8 | uint32_t{palette[i].b} << 16 |
-               0xFF000000u;
-    }
-    return out;
-  }();
+  static const std::array<uint32_t, 256> colours = PalettePixels({0, 8, 16, 0xFF000000u});
   return colours;
 }
 

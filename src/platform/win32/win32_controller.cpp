@@ -66,7 +66,7 @@ void Win32Host::MovePointerByStick(DWORD now) {
   lastPointerStep_ = now;
   if (!padKeys_.PointerMoving() || window_ == nullptr || elapsed > kPointerStepCapMs) return;
   // Game pixels a second, at the letterbox's scale on the screen.
-  const double scale = static_cast<double>(Letterbox().width) / 800;
+  const double scale = static_cast<double>(Letterbox().width) / kGameWidth;
   pointerRestX_ += padKeys_.PointerVelocityX() * elapsed / 1000 * scale;
   pointerRestY_ += padKeys_.PointerVelocityY() * elapsed / 1000 * scale;
   const double stepX = std::trunc(pointerRestX_), stepY = std::trunc(pointerRestY_);

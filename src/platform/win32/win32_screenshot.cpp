@@ -7,13 +7,14 @@
 #include <ctime>
 
 #include "platform/formats/png_writer.h"
+#include "platform/picture/screen_size.h"
 #include "platform/win32/win32_host.h"
 
 namespace platform {
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
+constexpr int kWidth = kGameWidth;
+constexpr int kHeight = kGameHeight;
 
 // Pictures\Vossik, made when it is not there yet; empty when Windows has no Pictures folder.
 std::wstring ScreenshotFolder() {

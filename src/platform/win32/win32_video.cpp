@@ -2,15 +2,17 @@
 // letterboxed in the window. Crisp at whole multiples, smooth in between where
 // the machine draws that fast enough.
 #include <chrono>
+#include <cstring>
 
-#include "platform/picture/palette.h"
+#include "platform/picture/screen_size.h"
 #include "platform/runtime/runtime_error.h"
+#include "platform/shared/palette_pixels.h"
 #include "platform/win32/win32_host.h"
 
 namespace platform {
 namespace {
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
+constexpr int kWidth = kGameWidth;
+constexpr int kHeight = kGameHeight;
 constexpr int kSlowSmoothMs = 10;
 
 void FillBlack(HDC dc, LONG left, LONG top, LONG right, LONG bottom) {
@@ -31,10 +33,10 @@ void Win32Host::OpenDisplay() {
   header.biBitCount = 8;
   header.biCompression = BI_RGB;
   header.biClrUsed = 256;
-  const auto& palette = PlatformPalette();
-  for (int i = 0; i < 256; ++i) {
-    dib_.colours[i] = {palette[i].b, palette[i].g, palette[i].r, 0};
-  }
+  // An RGBQUAD is blue, green, red, 0 in memory: a little-endian XRGB word.
+  static_assert(sizeof dib_.colours == 256 * sizeof(uint32_t));
+  const auto pixels = PalettePixels({16, 8, 0, 0});
+  std::memcpy(dib_.colours, pixels.data(), sizeof dib_.colours);
   frame_.assign(static_cast<std::size_t>(kWidth) * kHeight, 0);
   hasFrame_ = false;
   displayOpen_ = true;

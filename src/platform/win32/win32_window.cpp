@@ -2,6 +2,7 @@
 // 800x600 window (Alt+Enter switches), and the messages that reach the game.
 #include <algorithm>
 
+#include "platform/picture/screen_size.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/win32/win32_host.h"
 
@@ -9,8 +10,8 @@ namespace platform {
 namespace {
 
 constexpr wchar_t kClassName[] = L"VossikForm";
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
+constexpr int kWidth = kGameWidth;
+constexpr int kHeight = kGameHeight;
 constexpr DWORD kFullscreenStyle = WS_POPUP;
 // A plain top-level window in both modes: in the taskbar and in Alt+Tab, so that a
 // player who switches away from the full screen can switch back.

@@ -1,4 +1,5 @@
 // Loading the title screen's 29 pictures.
+#include "media/ddraw.h"
 #include "screens/entry/entry_screen.h"
 #include "screens/picture_files.h"
 
@@ -12,7 +13,8 @@ void LoadEntrySurfaces() {
   DDraw::SurfaceDesc desc = ScreenPictures::PictureDescription();
 
   // The background is drawn opaque, so it has no transparent colour.
-  LoadPicture(desc, EntryBackground, "background_entry.bmp", 800, 600, false);
+  LoadPicture(desc, EntryBackground, "background_entry.bmp", DDraw::kScreenWidth,
+              DDraw::kScreenHeight, false);
   for (int32_t n = 1; n <= 5; ++n) {
     LoadPicture(desc, DogJumpFrames[n - 1], Numbered("dogjump", n), 150, 250);
   }

@@ -25,7 +25,7 @@ void DrawKeyed(const SurfaceRef& surface, Rect destination, int32_t width, int32
 
 void DrawEntry() {
   Rect unused{};
-  Rect screen{0, 0, 800, 600};
+  Rect screen{0, 0, DDraw::kScreenWidth, DDraw::kScreenHeight};
   DDraw::DrawSurface(unused, EntryBackground, screen, true, 0, 0);
 
   DrawKeyed(DogJumpFrames[DogJumpFrame], {325, 200, 475, 450}, 150, 250);

@@ -1,4 +1,5 @@
 // Starting a game, loading the play screen's 58 pictures, and letting them go.
+#include "media/ddraw.h"
 #include "screens/game/game_screen.h"
 #include "screens/picture_files.h"
 
@@ -43,7 +44,8 @@ void LoadGameSurfaces() {
   DDraw::SurfaceDesc desc = ScreenPictures::PictureDescription();
 
   // The background is drawn opaque, so it has no transparent colour.
-  LoadPicture(desc, GameBackground, "background_game.bmp", 800, 600, false);
+  LoadPicture(desc, GameBackground, "background_game.bmp", DDraw::kScreenWidth,
+              DDraw::kScreenHeight, false);
   for (int32_t n = 1; n <= 8; ++n)
     LoadPicture(desc, ManFrames[n - 1], Numbered("man", n), 302, 328);
   LoadPicture(desc, ManHitSurface, "manhit.bmp", 302, 328);
@@ -64,9 +66,9 @@ void LoadGameSurfaces() {
   for (int32_t n = 2; n <= 4; ++n) {
     LoadPicture(desc, ButtonOverlays[n - 2], Numbered("depress_button", n), 200, 200);
   }
-  LoadPicture(desc, PauseSurface, "pause.bmp", 800, 600);
-  LoadPicture(desc, YouWinSurface, "youwin.bmp", 800, 600);
-  LoadPicture(desc, YouLoseSurface, "youlose.bmp", 800, 600);
+  LoadPicture(desc, PauseSurface, "pause.bmp", DDraw::kScreenWidth, DDraw::kScreenHeight);
+  LoadPicture(desc, YouWinSurface, "youwin.bmp", DDraw::kScreenWidth, DDraw::kScreenHeight);
+  LoadPicture(desc, YouLoseSurface, "youlose.bmp", DDraw::kScreenWidth, DDraw::kScreenHeight);
   for (int32_t n = 1; n <= 10; ++n) {
     LoadPicture(desc, ManWinFrames[n - 1], Numbered("manwin", n), 600, 340);
   }

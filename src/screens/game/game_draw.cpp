@@ -28,14 +28,14 @@ void DrawKeyed(const SurfaceRef& picture, int32_t width, int32_t height, int32_t
 }
 
 // The whole picture into a fixed box of the screen.
-void DrawInBox(const SurfaceRef& picture, const Layout::Box& box) {
+void DrawInBox(const SurfaceRef& picture, const Layout::Area& box) {
   DrawKeyed(picture, box.width, box.height, box.left, box.top, box.right(), box.bottom());
 }
 void DrawMan(const SurfaceRef& picture) {
   DrawKeyed(picture, Layout::kManWidth, Layout::kManHeight, ManX.value(), Layout::kManTop,
             (ManX + Layout::kManWidth).value(), Layout::kManTop + Layout::kManHeight);
 }
-void DrawButtonPanel(Int16 overlay, const Layout::Box& box) {
+void DrawButtonPanel(Int16 overlay, const Layout::Area& box) {
   DrawInBox(ButtonOverlays[overlay], box);
 }
 
@@ -50,7 +50,7 @@ bool PointerIn(const Layout::Circle& circle) {
 
 void DrawGame() {
   platform::Rect unused;
-  platform::Rect whole{0, 0, 800, 600};
+  platform::Rect whole{0, 0, DDraw::kScreenWidth, DDraw::kScreenHeight};
   DDraw::DrawSurface(unused, GameBackground, whole, true, 0, 0);
 
   // Each hit or throw picture shows for three frames.

@@ -37,17 +37,18 @@ void InitInfo() {
 void LoadInfoSurfaces() {
   // One description serves both loads; only the size changes between them.
   DDraw::SurfaceDesc desc = ScreenPictures::PictureDescription();
-  ScreenPictures::LoadPicture(desc, InfoBackground, "background_info.bmp", 800, 600, false);
+  ScreenPictures::LoadPicture(desc, InfoBackground, "background_info.bmp", DDraw::kScreenWidth,
+                              DDraw::kScreenHeight, false);
   ScreenPictures::LoadPicture(desc, InfoButtonSurface, "depress_button1.bmp", 200, 200);
 }
 
 void DrawInfo() {
   Rect unused{};
-  Rect screen{0, 0, 800, 600};
+  Rect screen{0, 0, DDraw::kScreenWidth, DDraw::kScreenHeight};
   DDraw::DrawSurface(unused, InfoBackground, screen, true, 0, 0);
   if (InfoButtonPressed) {
     // The pressed button shows for this one frame, and play starts on the next pass.
-    constexpr Layout::Box kPressed = Layout::kStartOverlay;
+    constexpr Layout::Area kPressed = Layout::kStartOverlay;
     Rect destination{kPressed.left, kPressed.top, kPressed.right(), kPressed.bottom()};
     Rect source{0, 0, kPressed.width, kPressed.height};
     DDraw::DrawSurface(destination, InfoButtonSurface, source, false, 0, 0);

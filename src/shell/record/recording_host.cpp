@@ -7,7 +7,7 @@
 namespace record {
 
 RecordingHost::RecordingHost(platform::Host& inner, const Outputs& outputs)
-    : inner_(inner), onWriteFailure_(outputs.onWriteFailure) {
+    : ForwardingHost(inner), onWriteFailure_(outputs.onWriteFailure) {
   if (outputs.trace != nullptr)
     trace_.emplace(*outputs.trace, outputs.draws, outputs.flushEachPass);
   if (outputs.script != nullptr) {
@@ -41,11 +41,7 @@ void RecordingHost::PumpMessages(platform::PumpPoint point) {
   } done{pumping_};
   if (point == platform::PumpPoint::kFrameEnd) {
     // Clicks made while the frame waited reach the game now, first, as a replay delivers them.
-    while (!heldClicks_.empty()) {
-      const platform::Point at = heldClicks_.front();
-      heldClicks_.pop_front();
-      Deliver(at);
-    }
+    heldClicks_.HandOver([this](const platform::PointerEvent& held) { Deliver(held.at); });
   }
   inner_.PumpMessages(point);
 }
@@ -55,7 +51,7 @@ void RecordingHost::ClickArrived() {
   if (pumping_ == platform::PumpPoint::kFrameEnd) {
     Deliver(at);
   } else {
-    heldClicks_.push_back(at);
+    heldClicks_.Click(at);
   }
 }
 
@@ -113,21 +109,15 @@ void RecordingHost::NotePassEnd(const char* screen) {
 }
 
 void RecordingHost::NoteProgramEnding() {
-  // The pass in which the program ends gets its line with the state as shutdown
-  // begins; a second shutdown, after an error in the first, adds none.
-  if (!endingWritten_) {
-    endingWritten_ = true;
-    if (trace_) trace_->Pass(Pass(), FrmVossik::CurrentScreen);
-  }
+  // The line has the state as shutdown begins.
+  if (ending_.AtShutdown() && trace_) trace_->Pass(Pass(), FrmVossik::CurrentScreen);
   inner_.NoteProgramEnding();
 }
 
 void RecordingHost::Finish(int status) {
   errno = 0;
   const char* screen = FrmVossik::CurrentScreen;
-  // An error that no handler took ends the pass without a shutdown: it still gets its line.
-  if (!endingWritten_ && screen != nullptr && trace_) trace_->Pass(Pass(), screen);
-  endingWritten_ = true;
+  if (ending_.AtFinish(screen) && trace_) trace_->Pass(Pass(), screen);
   if (trace_) trace_->Exited(screen != nullptr ? Pass() : 0, status);
   if (script_) {
     script_->Comment("the game ended in frame " + std::to_string(Pass()) + " with status " +

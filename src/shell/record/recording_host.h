@@ -10,7 +10,9 @@
 #include <optional>
 #include <ostream>
 
-#include "platform/host.h"
+#include "platform/forwarding_host.h"
+#include "platform/shared/pointer_queue.h"
+#include "shell/record/ending_pass.h"
 #include "shell/record/script_recorder.h"
 #include "shell/trace/trace_writer.h"
 
@@ -26,7 +28,7 @@ struct Outputs {
   std::function<void(bool isTrace, int error)> onWriteFailure;
 };
 
-class RecordingHost : public platform::Host {
+class RecordingHost : public platform::ForwardingHost {
  public:
   RecordingHost(platform::Host& inner, const Outputs& outputs);
 
@@ -40,27 +42,9 @@ class RecordingHost : public platform::Host {
   bool Failed() const;
 
   void CreateForm(const platform::WindowEvents& events) override;
-  int32_t WindowHandle() override { return inner_.WindowHandle(); }
-  void ShowForm() override { inner_.ShowForm(); }
   void PumpMessages(platform::PumpPoint point) override;
-  void WaitForMessages(uint32_t milliseconds) override { inner_.WaitForMessages(milliseconds); }
-  std::string AppFolder() override { return inner_.AppFolder(); }
-  std::vector<std::string> DataFolderPlaces() override { return inner_.DataFolderPlaces(); }
-  void ShowMessage(const std::string& text) override { inner_.ShowMessage(text); }
-  void ReportError(const std::string& line) override { inner_.ReportError(line); }
-  void OpenDisplay() override { inner_.OpenDisplay(); }
-  void Present(const platform::Surface& backBuffer) override { inner_.Present(backBuffer); }
-  void CloseDisplay() override { inner_.CloseDisplay(); }
-  void OpenKeyboard() override { inner_.OpenKeyboard(); }
   void ReadKeyboard(platform::KeyboardState& state) override;
-  void CloseKeyboard() override { inner_.CloseKeyboard(); }
-  void ShowPointer(bool show) override { inner_.ShowPointer(show); }
   platform::Point PointerPosition() override;
-  uint32_t Ticks() override { return inner_.Ticks(); }
-  void OpenSound() override { inner_.OpenSound(); }
-  int32_t LoadSound(const std::string& path) override { return inner_.LoadSound(path); }
-  void PlaySound(int32_t buffer, bool looping) override { inner_.PlaySound(buffer, looping); }
-  void ReleaseSound(int32_t buffer) override { inner_.ReleaseSound(buffer); }
   void NoteDraw(const platform::Surface& picture, bool fast, const platform::Rect& destination,
                 const platform::Rect& source) override;
   void NoteSound(int32_t slot) override;
@@ -72,17 +56,16 @@ class RecordingHost : public platform::Host {
   void CheckWrites();
   void Deliver(platform::Point at);
 
-  platform::Host& inner_;
   platform::WindowEvents events_;
   std::optional<trace::TraceWriter> trace_;
   std::optional<ScriptRecorder> script_;
   long passesDone_ = 0;
-  bool endingWritten_ = false;
+  EndingPass ending_;
   std::function<void(bool, int)> onWriteFailure_;
   bool traceFailureTold_ = false;
   bool scriptFailureTold_ = false;
   std::optional<platform::PumpPoint> pumping_;  // the pump running now
-  std::deque<platform::Point> heldClicks_;      // from pumps that are not the frame's last
+  platform::PointerQueue heldClicks_;           // from pumps that are not the frame's last
   std::optional<platform::Point> clickAt_;      // where the click being handled was made
 };
 

@@ -13,7 +13,8 @@ namespace trace {
 // Appends `text` as a quoted JSON string. Valid UTF-8 passes through; quotes,
 // backslashes and control characters are escaped; a byte that is not part of a
 // valid UTF-8 sequence is written as the code point of the same number (\u00XX),
-// so that distinct names stay distinct.
+// so that the line stays valid JSON and shows the byte. Such a byte reads back as
+// that Latin-1 letter: "caf\xe9" and "café" read back alike.
 void AppendJsonString(std::string& out, std::string_view text);
 
 class Json {

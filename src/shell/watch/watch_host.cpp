@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/shared/pointer_queue.h"
+
 namespace watch {
 namespace {
 
@@ -14,7 +16,7 @@ constexpr int32_t kMostDebtMs = 50;
 }  // namespace
 
 WatchHost::WatchHost(platform::Host& real, ScriptFeed script, int speed)
-    : real_(real), script_(std::move(script)), speed_(speed) {
+    : ForwardingHost(real), script_(std::move(script)), speed_(speed) {
   script_.ApplyKeys(pass_, keys_);
 }
 
@@ -24,7 +26,7 @@ void WatchHost::CreateForm(const platform::WindowEvents& events) {
   platform::WindowEvents watcher;
   watcher.click = [this] { clicked_ = true; };
   watcher.closeRequest = [this] { closeAsked_ = true; };
-  real_.CreateForm(watcher);
+  inner_.CreateForm(watcher);
   ShowMark();
 }
 
@@ -32,12 +34,12 @@ void WatchHost::PumpMessages(platform::PumpPoint point) {
   ServeWatcher(point);
   if (point != platform::PumpPoint::kFrameEnd) return;
   // The next frame's clicks and moves, where a replay delivers them.
+  platform::PointerQueue next;
   for (const replay::Action& a : script_.ActionsOf(pass_ + 1)) {
-    const bool click = a.kind == replay::Action::Kind::kClick;
-    if (!click && a.kind != replay::Action::Kind::kMove) continue;
-    pointer_ = {a.x, a.y};
-    if (click && gameEvents_.click) gameEvents_.click();
+    if (a.kind == replay::Action::Kind::kClick) next.Click({a.x, a.y});
+    if (a.kind == replay::Action::Kind::kMove) next.Move({a.x, a.y});
   }
+  next.HandOver(pointer_, gameEvents_.click);
 }
 
 void WatchHost::WaitForMessages(uint32_t milliseconds) {
@@ -47,13 +49,13 @@ void WatchHost::WaitForMessages(uint32_t milliseconds) {
 }
 
 void WatchHost::NotePassEnd(const char* screen) {
-  real_.NotePassEnd(screen);
+  inner_.NotePassEnd(screen);
   if (pass_ >= script_.LastFrame()) {
     // The script is over: its last frame stays up until the watcher lets it go.
     ShowMark(true);
     clicked_ = false;
     for (;;) {
-      real_.WaitForMessages(kLookEveryMs);
+      inner_.WaitForMessages(kLookEveryMs);
       if (ReadWatcher(platform::PumpPoint::kWait) != Command::kNone || clicked_) {
         throw WatchStopped{};
       }
@@ -64,10 +66,10 @@ void WatchHost::NotePassEnd(const char* screen) {
 }
 
 Command WatchHost::ReadWatcher(platform::PumpPoint point) {
-  real_.PumpMessages(point);
+  inner_.PumpMessages(point);
   if (closeAsked_) return Command::kStop;
   platform::KeyboardState state{};
-  real_.ReadKeyboard(state);
+  inner_.ReadKeyboard(state);
   return controls_.Read(state);
 }
 
@@ -100,7 +102,7 @@ void WatchHost::Hold() {
   held_ = true;
   ShowMark();
   for (;;) {
-    real_.WaitForMessages(kLookEveryMs);
+    inner_.WaitForMessages(kLookEveryMs);
     const Command command = ReadWatcher(platform::PumpPoint::kWait);
     if (command == Command::kStop) throw WatchStopped{};
     if (command == Command::kHold) break;
@@ -123,30 +125,30 @@ void WatchHost::WaitUntil(uint32_t virtualTime) {
   for (;;) {
     ServeWatcher(platform::PumpPoint::kWait);
     const uint32_t due = realAnchor_ + (virtualTime - virtualAnchor_) / speed_;
-    const int32_t left = static_cast<int32_t>(due - real_.Ticks());
+    const int32_t left = static_cast<int32_t>(due - inner_.Ticks());
     if (left <= 0) {
       if (-left > kMostDebtMs) Anchor(virtualTime);
       return;
     }
-    real_.WaitForMessages(static_cast<uint32_t>(left));
+    inner_.WaitForMessages(static_cast<uint32_t>(left));
   }
 }
 
 void WatchHost::Anchor(uint32_t virtualTime) {
   anchored_ = true;
-  realAnchor_ = real_.Ticks();
+  realAnchor_ = inner_.Ticks();
   virtualAnchor_ = virtualTime;
 }
 
 uint32_t WatchHost::Reached(uint32_t target) {
   if (!anchored_) return target;
-  const uint64_t realSpent = static_cast<uint32_t>(real_.Ticks() - realAnchor_);
+  const uint64_t realSpent = static_cast<uint32_t>(inner_.Ticks() - realAnchor_);
   const uint64_t reached = virtualAnchor_ + realSpent * static_cast<uint64_t>(speed_);
   return static_cast<uint32_t>(std::min<uint64_t>(reached, target));
 }
 
 void WatchHost::ShowMark(bool ended) {
-  real_.SetWindowTitle(WatchMark(speed_, held_, ended));
+  inner_.SetWindowTitle(WatchMark(speed_, held_, ended));
 }
 
 }  // namespace watch

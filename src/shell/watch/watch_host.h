@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "platform/host.h"
+#include "platform/forwarding_host.h"
 #include "shell/watch/script_feed.h"
 #include "shell/watch/watch_controls.h"
 
@@ -18,7 +18,7 @@ namespace watch {
 // no std::exception, so that no handler of the game takes it.
 struct WatchStopped {};
 
-class WatchHost : public platform::Host {
+class WatchHost : public platform::ForwardingHost {
  public:
   WatchHost(platform::Host& real, ScriptFeed script, int speed);
 
@@ -26,34 +26,12 @@ class WatchHost : public platform::Host {
   bool Held() const { return held_; }
 
   void CreateForm(const platform::WindowEvents& events) override;
-  int32_t WindowHandle() override { return real_.WindowHandle(); }
-  void ShowForm() override { real_.ShowForm(); }
   void PumpMessages(platform::PumpPoint point) override;
   void WaitForMessages(uint32_t milliseconds) override;
-  std::string AppFolder() override { return real_.AppFolder(); }
-  std::vector<std::string> DataFolderPlaces() override { return real_.DataFolderPlaces(); }
-  void ShowMessage(const std::string& text) override { real_.ShowMessage(text); }
-  void ReportError(const std::string& line) override { real_.ReportError(line); }
-  void OpenDisplay() override { real_.OpenDisplay(); }
-  void Present(const platform::Surface& backBuffer) override { real_.Present(backBuffer); }
-  void CloseDisplay() override { real_.CloseDisplay(); }
-  void OpenKeyboard() override { real_.OpenKeyboard(); }
   void ReadKeyboard(platform::KeyboardState& state) override { state = keys_; }
-  void CloseKeyboard() override { real_.CloseKeyboard(); }
-  void ShowPointer(bool show) override { real_.ShowPointer(show); }
   platform::Point PointerPosition() override { return pointer_; }
   uint32_t Ticks() override { return clock_; }
-  void OpenSound() override { real_.OpenSound(); }
-  int32_t LoadSound(const std::string& path) override { return real_.LoadSound(path); }
-  void PlaySound(int32_t buffer, bool looping) override { real_.PlaySound(buffer, looping); }
-  void ReleaseSound(int32_t buffer) override { real_.ReleaseSound(buffer); }
-  void NoteDraw(const platform::Surface& picture, bool fast, const platform::Rect& destination,
-                const platform::Rect& source) override {
-    real_.NoteDraw(picture, fast, destination, source);
-  }
-  void NoteSound(int32_t slot) override { real_.NoteSound(slot); }
   void NotePassEnd(const char* screen) override;
-  void NoteProgramEnding() override { real_.NoteProgramEnding(); }
 
  private:
   // Handles the real window's messages and the watcher's keys; holds while asked
@@ -69,7 +47,6 @@ class WatchHost : public platform::Host {
   uint32_t Reached(uint32_t target);
   void ShowMark(bool ended = false);
 
-  platform::Host& real_;
   ScriptFeed script_;
   int speed_;
   bool held_ = false;

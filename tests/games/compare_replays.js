@@ -1,9 +1,11 @@
-// The web build plays the same game: vossik-replay.js under node and the native
-// vossik-replay give byte-identical traces (with --draws), the same messages and
-// exit status on the scripted games, a missing picture and random games from a
-// fixed seed, and the same pictures with --png.
-// Usage: node compare_replays.js --native BIN --web JS --data DIR --work DIR
-//        [--games DIR] [--random N] [--seed S]
+// Another build of the replay tool plays the same game as the native one: the
+// command after -- (the web build under node, the Windows build under Wine) and
+// the native vossik-replay give byte-identical traces (with --draws) and the same
+// exit status on the scripted games and on random games from a fixed seed; unless
+// --traces-only, also the same messages, on a missing picture too, and the same
+// pictures with --png.
+// Usage: node compare_replays.js --native BIN --data DIR --work DIR [--name NAME]
+//        [--games DIR] [--random N] [--seed S] [--traces-only] -- COMMAND [ARG...]
 'use strict';
 
 const { execFile } = require('node:child_process');
@@ -13,15 +15,23 @@ const os = require('node:os');
 const path = require('node:path');
 const { randomGames } = require('./random_games');
 
+const dashes = process.argv.indexOf('--');
+if (dashes < 0 || dashes + 1 >= process.argv.length) {
+  console.error('compare_replays.js: the other build\'s command goes after --');
+  process.exit(2);
+}
+const ours = process.argv.slice(0, dashes);
+const other = process.argv.slice(dashes + 1);
 function option(name, fallback) {
-  const i = process.argv.indexOf(name);
-  return i > 0 ? process.argv[i + 1] : fallback;
+  const i = ours.indexOf(name);
+  return i > 0 ? ours[i + 1] : fallback;
 }
 const native = path.resolve(option('--native'));
-const web = path.resolve(option('--web'));
+const otherName = option('--name', 'other');
+const tracesOnly = ours.includes('--traces-only');
 const data = path.resolve(option('--data'));
 const work = path.resolve(option('--work'));
-const games = path.resolve(option('--games', path.join(__dirname, 'games')));
+const games = path.resolve(option('--games', __dirname));
 const randomCount = Number(option('--random', '50'));
 const seed = Number(option('--seed', '20261222'));
 const kFrames = '1500';
@@ -46,22 +56,22 @@ async function compare(name, script, dataFolder) {
   const common = (trace) => ['--script', scriptFile, '--frames', kFrames, '--draws',
                              '--data', dataFolder, '--trace', trace];
   const nativeTrace = path.join(folder, 'native.jsonl');
-  const webTrace = path.join(folder, 'web.jsonl');
+  const otherTrace = path.join(folder, `${otherName}.jsonl`);
   const [a, b] = await Promise.all([
     run(native, common(nativeTrace)),
-    run(process.execPath, ['--no-experimental-fetch', web, ...common(webTrace)]),
+    run(other[0], [...other.slice(1), ...common(otherTrace)]),
   ]);
   const problems = [];
-  if (a.status !== b.status) problems.push(`exit status ${a.status} natively, ${b.status} on the web`);
-  if (a.stderr !== b.stderr) problems.push(`messages differ:\n${a.stderr}---\n${b.stderr}`);
+  if (a.status !== b.status) problems.push(`exit status ${a.status} natively, ${b.status} on ${otherName}`);
+  if (!tracesOnly && a.stderr !== b.stderr) problems.push(`messages differ:\n${a.stderr}---\n${b.stderr}`);
   const x = fs.existsSync(nativeTrace) ? fs.readFileSync(nativeTrace) : Buffer.alloc(0);
-  const y = fs.existsSync(webTrace) ? fs.readFileSync(webTrace) : Buffer.alloc(0);
+  const y = fs.existsSync(otherTrace) ? fs.readFileSync(otherTrace) : Buffer.alloc(0);
   if (x.length === 0) problems.push('the native run wrote no trace');
   if (!x.equals(y)) {
     const xs = x.toString().split('\n');
     const ys = y.toString().split('\n');
     const at = xs.findIndex((line, i) => line !== ys[i]);
-    problems.push(`traces differ from line ${at + 1}:\n  native: ${xs[at]}\n  web:    ${ys[at]}`);
+    problems.push(`traces differ from line ${at + 1}:\n  native: ${xs[at]}\n  ${otherName}: ${ys[at]}`);
   }
   const text = x.toString();
   const last = text.trimEnd().split('\n').pop();
@@ -98,18 +108,18 @@ async function comparePictures(name, script) {
   const args = (out) => ['--script', scriptFile, '--frames', '120', '--data', data, '--png', out];
   const [a, b] = await Promise.all([
     run(native, args(path.join(folder, 'native'))),
-    run(process.execPath, ['--no-experimental-fetch', web, ...args(path.join(folder, 'web'))]),
+    run(other[0], [...other.slice(1), ...args(path.join(folder, 'other'))]),
   ]);
   const problems = [];
   if (a.status !== 0 || b.status !== 0) problems.push(`exit status ${a.status} and ${b.status}`);
   const files = fs.readdirSync(path.join(folder, 'native')).sort();
-  const webFiles = fs.readdirSync(path.join(folder, 'web')).sort();
-  if (files.length === 0 || files.join() !== webFiles.join()) {
-    problems.push(`${files.length} pictures natively, ${webFiles.length} on the web`);
+  const otherFiles = fs.readdirSync(path.join(folder, 'other')).sort();
+  if (files.length === 0 || files.join() !== otherFiles.join()) {
+    problems.push(`${files.length} pictures natively, ${otherFiles.length} on ${otherName}`);
   }
-  for (const file of files.filter((f) => webFiles.includes(f))) {
+  for (const file of files.filter((f) => otherFiles.includes(f))) {
     const x = pngContent(path.join(folder, 'native', file));
-    const y = pngContent(path.join(folder, 'web', file));
+    const y = pngContent(path.join(folder, 'other', file));
     if (x.chunks.join() !== y.chunks.join() || !x.pixels.equals(y.pixels)) {
       problems.push(`${file} differs`);
       break;
@@ -146,16 +156,18 @@ async function main() {
     const script = fs.readFileSync(path.join(games, file), 'utf8');
     jobs.push(() => compare(file, script, data));
   }
-  jobs.push(() => comparePictures('pictures', fs.readFileSync(path.join(games, 'pause_until_f1.txt'),
-                                                              'utf8')));
-  const missing = dataWithout('man3.bmp');
-  jobs.push(() => compare('missing-picture', '74 click 640 455\n', missing));
+  const missing = tracesOnly ? null : dataWithout('man3.bmp');
+  if (!tracesOnly) {
+    const paused = fs.readFileSync(path.join(games, 'pause_until_f1.txt'), 'utf8');
+    jobs.push(() => comparePictures('pictures', paused));
+    jobs.push(() => compare('missing-picture', '74 click 640 455\n', missing));
+  }
   randomGames(seed, randomCount, 500).forEach((script, i) => {
     jobs.push(() => compare(`random-${String(i + 1).padStart(2, '0')}`, script, data));
   });
   const width = Math.max(2, Math.min(6, os.cpus().length));
   const results = await inPool(jobs, width);
-  fs.rmSync(missing, { recursive: true, force: true });
+  if (missing) fs.rmSync(missing, { recursive: true, force: true });
 
   const ends = {};
   const moments = {};
