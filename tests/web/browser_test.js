@@ -11,7 +11,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { serveFolder } = require('./static_server');
 const { readBmp } = require('./bmp');
-const { option, launch, waitFor, pagePoint, openPage } = require('./page_tools');
+const { option, launch, waitFor, pagePoint, openPage, runMain } = require('./page_tools');
 
 const site = path.resolve(option('--site'));
 const shots = path.resolve(option('--shots', site));
@@ -291,7 +291,4 @@ async function main() {
   }
 }
 
-main().catch((error) => {
-  console.error(error.stack || String(error));
-  process.exit(1);
-});
+runMain(main);

@@ -7,7 +7,7 @@
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { serveFolder } = require('./static_server');
-const { option, launch, waitFor, pagePoint, openPage } = require('./page_tools');
+const { option, launch, waitFor, pagePoint, openPage, runMain } = require('./page_tools');
 
 const site = path.resolve(option('--site'));
 const kStartButton = { x: 640, y: 455 };  // the info screen's start button, game pixels
@@ -76,7 +76,4 @@ async function main() {
   }
 }
 
-main().catch((error) => {
-  console.error(error.stack || String(error));
-  process.exit(1);
-});
+runMain(main);

@@ -52,4 +52,12 @@ async function openPage(browser, server, contextOptions, name) {
   return { page, problems, context };
 }
 
-module.exports = { option, launch, waitFor, pagePoint, openPage };
+// Runs a test's async main: any failure prints its stack and ends the run with status 1.
+function runMain(main) {
+  main().catch((error) => {
+    console.error(error.stack || String(error));
+    process.exit(1);
+  });
+}
+
+module.exports = { option, launch, waitFor, pagePoint, openPage, runMain };

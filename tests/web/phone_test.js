@@ -9,7 +9,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { serveFolder } = require('./static_server');
-const { option, launch, waitFor, pagePoint, openPage } = require('./page_tools');
+const { option, launch, waitFor, pagePoint, openPage, runMain } = require('./page_tools');
 
 const site = path.resolve(option('--site'));
 const shots = path.resolve(option('--shots', site));
@@ -242,7 +242,4 @@ async function main() {
   }
 }
 
-main().catch((error) => {
-  console.error(error.stack || String(error));
-  process.exit(1);
-});
+runMain(main);

@@ -21,7 +21,7 @@ const path = require('node:path');
 const zlib = require('node:zlib');
 const { readPng } = require('./png');
 const { serveFolder } = require('./static_server');
-const { option, launch, waitFor, pagePoint, openPage } = require('./page_tools');
+const { option, launch, waitFor, pagePoint, openPage, runMain } = require('./page_tools');
 const link = require('../../src/platform/web/page/recording_link.js');
 
 const site = path.resolve(option('--site'));
@@ -322,7 +322,4 @@ async function main() {
   }
 }
 
-main().catch((error) => {
-  console.error(error.stack || String(error));
-  process.exit(1);
-});
+runMain(main);

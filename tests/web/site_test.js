@@ -10,7 +10,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const { serveFolder } = require('./static_server');
-const { option, launch, waitFor, openPage } = require('./page_tools');
+const { option, launch, waitFor, openPage, runMain } = require('./page_tools');
 
 const site = path.resolve(option('--site'));
 const zip = path.resolve(option('--zip'));
@@ -153,7 +153,4 @@ async function main() {
   }
 }
 
-main().catch((error) => {
-  console.error(error.stack || String(error));
-  process.exit(1);
-});
+runMain(main);
