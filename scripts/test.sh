@@ -30,7 +30,7 @@ cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOSSI
 cmake --build "$root/build-asan" -j"$(nproc)"
 cd "$root/build-asan"
 ASAN_OPTIONS=exitcode=99:detect_leaks=1:fast_unwind_on_malloc=0 \
-  LSAN_OPTIONS=suppressions="$root/tests/lsan.supp" \
+  LSAN_OPTIONS=suppressions="$root/tests/lsan.supp":print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=99 \
   ctest --output-on-failure -j"$(nproc)" -E '^web\.'
 

@@ -23,7 +23,7 @@ expect_lines() {  # file, then the lines it must hold
 }
 
 frames_in() {  # whether the trace FILE holds at least COUNT frames
-  [ "$(wc -l < "$1" 2>/dev/null || echo 0)" -ge "$2" ]
+  [ -f "$1" ] && [ "$(wc -l < "$1")" -ge "$2" ]
 }
 
 # No sound device: plays on, one line.

@@ -51,14 +51,24 @@ root_desktop_is() {
   xprop -root _NET_CURRENT_DESKTOP 2>/dev/null | grep -q "= $1\$"
 }
 
+wm_announced() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
+
+switched_to() {  # asks the window manager for desktop N and tells whether it is there
+  xdotool set_desktop "$1" 2>/dev/null
+  root_desktop_is "$1"
+}
+
 # openbox_start: the window manager, once it manages windows. It announces itself a
 # moment before that, so wait until it has answered a request to switch desktops.
 openbox_start() {
   openbox >/dev/null 2>&1 &
   wm_pid=$!
-  wait_until "openbox to switch to desktop 1" 20 eval 'xdotool set_desktop 1 2>/dev/null; root_desktop_is 1'
-  xdotool set_desktop 0
-  wait_until "openbox to switch back to desktop 0" 10 root_desktop_is 0
+  wait_until "openbox to announce itself" 30 wm_announced
+  kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended at start"
+  wait_until "openbox to switch to desktop 1" 30 switched_to 1
+  wait_until "openbox to switch back to desktop 0" 10 switched_to 0
 }
 
 # game_start COMMAND ARGUMENTS...: the game, in the background, as `$pid`.
