@@ -67,4 +67,4 @@ function randomGames(seed, count, length) {
   return Array.from({ length: count }, () => randomGame(random, length));
 }
 
-module.exports = { randomGames };
+module.exports = { randomGames, randomFrom };

@@ -11,7 +11,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { serveFolder } = require('./static_server');
 const { readBmp } = require('./bmp');
-const { option, launch, waitFor, pagePoint, openPage, runMain } = require('./page_tools');
+const { option, launch, waitFor, pagePoint, openPage, runMain, kStartButton, clickIntoPlay } = require('./page_tools');
 
 const site = path.resolve(option('--site'));
 const shots = path.resolve(option('--shots', site));
@@ -19,7 +19,6 @@ const dataDir = path.resolve(option('--data'));
 
 const kWidth = 800;
 const kHeight = 600;
-const kStartButton = { x: 640, y: 455 };  // the info screen's start button, game pixels
 const kExitButton = { x: 95, y: 517 };    // play's exit button
 
 // The frame as the canvas holds it, scaled back to game pixels.
@@ -221,10 +220,7 @@ async function playWithGamepad(browser, server) {
     navigator.getGamepads = () => (window.testPad.plugged ? [pad] : []);
   });
   await startGame(page, server);
-  await waitFor(page, 'the info screen', () => window.vossikTest.screen === 'info');
-  const start = await pagePoint(page, kStartButton.x, kStartButton.y);
-  await page.mouse.click(start.x, start.y);
-  await waitFor(page, 'the play screen', () => window.vossikTest.screen === 'game');
+  await clickIntoPlay(page);
   const throws = () => page.evaluate(
     () => window.vossikTest.sounds.filter((s) => s === 'boyshoot.wav').length);
   const kA = 0, kBack = 8, kStart = 9;

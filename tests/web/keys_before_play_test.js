@@ -7,10 +7,9 @@
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { serveFolder } = require('./static_server');
-const { option, launch, waitFor, pagePoint, openPage, runMain } = require('./page_tools');
+const { option, launch, waitFor, pagePoint, openPage, runMain, kStartButton } = require('./page_tools');
 
 const site = path.resolve(option('--site'));
-const kStartButton = { x: 640, y: 455 };  // the info screen's start button, game pixels
 
 // Escape and Space, each pressed and let go well within a frame, a few times over.
 async function tapEscapeAndSpace(page) {

@@ -9,6 +9,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const link = require('../../src/platform/web/page/recording_link.js');
+const { randomFrom } = require('../games/random_games');
 
 function option(name, fallback) {
   const i = process.argv.indexOf(name);
@@ -18,17 +19,6 @@ const count = Number(option('--count', '3000'));
 const seed = Number(option('--seed', '20261225'));
 const kMostMs = 2000;  // for one link; a stuck decoder fails here instead of hanging
 
-// mulberry32, as random_games.js.
-function randomFrom(start) {
-  let a = start >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 const random = randomFrom(seed);
 const below = (n) => Math.floor(random() * n);
 const kLinkText = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_';

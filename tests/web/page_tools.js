@@ -52,6 +52,17 @@ async function openPage(browser, server, contextOptions, name) {
   return { page, problems, context };
 }
 
+// The info screen's start button, in game pixels (screens/layout.h).
+const kStartButton = { x: 640, y: 455 };
+
+// From the info screen into play, by a mouse click on the start button.
+async function clickIntoPlay(page) {
+  await waitFor(page, 'the info screen', () => window.vossikTest.screen === 'info');
+  const start = await pagePoint(page, kStartButton.x, kStartButton.y);
+  await page.mouse.click(start.x, start.y);
+  await waitFor(page, 'the play screen', () => window.vossikTest.screen === 'game');
+}
+
 // Runs a test's async main: any failure prints its stack and ends the run with status 1.
 function runMain(main) {
   main().catch((error) => {
@@ -60,4 +71,4 @@ function runMain(main) {
   });
 }
 
-module.exports = { option, launch, waitFor, pagePoint, openPage, runMain };
+module.exports = { option, launch, waitFor, pagePoint, openPage, runMain, kStartButton, clickIntoPlay };

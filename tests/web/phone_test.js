@@ -9,12 +9,11 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { serveFolder } = require('./static_server');
-const { option, launch, waitFor, pagePoint, openPage, runMain } = require('./page_tools');
+const { option, launch, waitFor, pagePoint, openPage, runMain, kStartButton, clickIntoPlay } = require('./page_tools');
 
 const site = path.resolve(option('--site'));
 const shots = path.resolve(option('--shots', site));
 
-const kStartButton = { x: 640, y: 455 };
 const kPauseButton = { x: 712, y: 525, radius: 15 };
 const kPhone = { isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
 const kMinimumControl = 44;  // CSS pixels
@@ -188,10 +187,7 @@ async function holdWhileHidden(browser, server) {
   await page.goto(server.url);
   await page.locator('#play').waitFor({ state: 'visible', timeout: 30000 });
   await page.click('#play');
-  await waitFor(page, 'the info screen', () => window.vossikTest.screen === 'info');
-  const start = await pagePoint(page, kStartButton.x, kStartButton.y);
-  await page.mouse.click(start.x, start.y);
-  await waitFor(page, 'the play screen', () => window.vossikTest.screen === 'game');
+  await clickIntoPlay(page);
   // Space held as the page goes away; its release is never reported.
   await page.keyboard.down('Space');
   await page.waitForTimeout(300);

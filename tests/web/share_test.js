@@ -21,7 +21,7 @@ const path = require('node:path');
 const zlib = require('node:zlib');
 const { readPng } = require('./png');
 const { serveFolder } = require('./static_server');
-const { option, launch, waitFor, pagePoint, openPage, runMain } = require('./page_tools');
+const { option, launch, waitFor, pagePoint, openPage, runMain, kStartButton, clickIntoPlay } = require('./page_tools');
 const link = require('../../src/platform/web/page/recording_link.js');
 
 const site = path.resolve(option('--site'));
@@ -32,7 +32,6 @@ const root = path.join(__dirname, '..', '..');
 const kOneMinute = path.join(root, 'bench', 'one_minute_game.txt');
 const kWinThenAgain = path.join(__dirname, '..', 'games', 'win_then_again.txt');
 const kEscapeInTitle = path.join(__dirname, '..', 'games', 'escape_in_title.txt');  // ends on a click
-const kStartButton = { x: 640, y: 455 };
 
 // The native replay's passes, as [screen, sound files], and how the run ended.
 function nativePasses(script, name, more = []) {
@@ -164,10 +163,7 @@ async function playedGameIsRecorded(browser, server) {
   await page.goto(server.url);
   await page.locator('#play').waitFor({ state: 'visible', timeout: 30000 });
   await page.click('#play');
-  await waitFor(page, 'the info screen', () => window.vossikTest.screen === 'info');
-  const start = await pagePoint(page, kStartButton.x, kStartButton.y);
-  await page.mouse.click(start.x, start.y);
-  await waitFor(page, 'the play screen', () => window.vossikTest.screen === 'game');
+  await clickIntoPlay(page);
   await page.keyboard.down('Space');
   await waitFor(page, 'power gathered', () => window.vossikTest.frames >= 5 +
                 window.vossikTest.passes.findIndex(([screen]) => screen === 'game'));
