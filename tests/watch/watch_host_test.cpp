@@ -96,7 +96,7 @@ class WatchHostTest : public ::testing::Test {
     record::SessionFiles files;
     files.trace = tracePath_;
     files.draws = true;
-    return watch::RunWatched(watcher, {Parse(text), speed}, files);
+    return watch::RunWatched(watcher, watcher, {Parse(text), speed}, files);
   }
   std::string Trace() const {
     std::ifstream in(tracePath_, std::ios::binary);
