@@ -17,9 +17,9 @@
 #include "platform/host.h"
 #include "platform/observer.h"
 #include "platform/shared/key_latch.h"
+#include "platform/shared/letterbox.h"
 #include "platform/shared/pad_map.h"
 #include "platform/shared/pointer_queue.h"
-#include "platform/shared/letterbox.h"
 
 namespace platform {
 
@@ -108,7 +108,7 @@ class WebHost : public Host, public Observer {
   };
   ControllerKeys controller_;  // every controller's buttons and sticks, as held keys
   std::array<PadState, kMostGamepads> pads_{};
-  PointerQueue clicks_;                            // delivered by the next pump
+  PointerQueue clicks_;  // delivered by the next pump
   Point pointer_{400, 300};
   Box box_;                  // where the game sits on the page, in device pixels
   double pixelRatio_ = 1.0;  // device pixels per CSS pixel

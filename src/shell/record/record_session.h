@@ -21,8 +21,9 @@ struct SessionFiles {
 std::string SessionFilesProblem(const SessionFiles& files, bool outputClosed);
 
 // Runs the program on `host`, watched by `observer` as well, writing what `files`
-// asks for; returns the exit status. A file that cannot be opened ends it before the game starts (status 2);
-// one that fails while written makes a clean end status 1.
+// asks for; returns the exit status. A file that cannot be opened ends it before
+// the game starts (status 2); one that fails while written makes a clean end
+// status 1.
 int RunRecorded(platform::Host& host, platform::Observer& observer, const SessionFiles& files);
 
 }  // namespace record

@@ -8,7 +8,9 @@ namespace record {
 
 RecordingHost::RecordingHost(platform::Host& inner, platform::Observer& innerObserver,
                              const Outputs& outputs)
-    : ForwardingHost(inner), ForwardingObserver(innerObserver), onWriteFailure_(outputs.onWriteFailure) {
+    : ForwardingHost(inner),
+      ForwardingObserver(innerObserver),
+      onWriteFailure_(outputs.onWriteFailure) {
   if (outputs.trace != nullptr)
     trace_.emplace(*outputs.trace, outputs.draws, outputs.flushEachPass);
   if (outputs.script != nullptr) {

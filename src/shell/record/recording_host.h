@@ -1,9 +1,9 @@
 // A host that runs the game on another host and watches it: the trace of every
-// pass, and the session as an input script. What it observes it passes on to the
-// observer of the host below. It touches no backend, so every
-// host can record. Clicks reach the game only in the pump at the end of a
-// frame, as a replay delivers them, so that the replay of a recording runs the
-// same game as the live session did.
+// pass, and the session as an input script; what it observes it passes on to the
+// observer below it. It touches no backend, so every host can record. Clicks
+// reach the game only in the pump at the end of a frame, as a replay delivers
+// them, so that the replay of a recording runs the same game as the live session
+// did.
 #pragma once
 
 #include <deque>

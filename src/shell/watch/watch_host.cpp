@@ -17,7 +17,10 @@ constexpr int32_t kMostDebtMs = 50;
 
 WatchHost::WatchHost(platform::Host& real, platform::Observer& realObserver, ScriptFeed script,
                      int speed)
-    : ForwardingHost(real), ForwardingObserver(realObserver), script_(std::move(script)), speed_(speed) {
+    : ForwardingHost(real),
+      ForwardingObserver(realObserver),
+      script_(std::move(script)),
+      speed_(speed) {
   script_.ApplyKeys(pass_, keys_);
 }
 

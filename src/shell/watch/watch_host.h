@@ -1,9 +1,10 @@
 // A host that plays a recorded game on another, real, host. The game sees what a
 // replay shows it: the script's keys, the script's clicks and pointer in the pump
 // that ends a frame, and a clock that moves only while the frame wait waits. The
-// real host shows the frames and plays the sounds, and the wait is really waited
-// there, divided by the speed, and the real host's observer sees every pass. The watcher's own keys steer the viewing and never
-// reach the game. It touches no backend, so every host can play a recording.
+// real host shows the frames and plays the sounds, its observer sees every pass,
+// and the wait is really waited there, divided by the speed. The watcher's own
+// keys steer the viewing and never reach the game. It touches no backend, so
+// every host can play a recording.
 #pragma once
 
 #include <optional>
