@@ -5,6 +5,7 @@
 #include "media/timer.h"
 #include "platform/formats/bitmap_reader.h"
 #include "platform/host.h"
+#include "platform/observer.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/system.h"
 
@@ -66,7 +67,7 @@ void DrawSurface(Rect& destination, const SurfaceRef& surface, Rect& source, boo
   platform::Surface& target = Checked(BackBuffer);
   if (fast) {
     const Rect placed{x, y, x + (source.right - source.left), y + (source.bottom - source.top)};
-    platform::CurrentHost().NoteDraw(picture, true, placed, source);
+    platform::CurrentObserver().NoteDraw(picture, true, placed, source);
     platform::BlitFast(target, x, y, picture, source);
     return;
   }
@@ -87,7 +88,7 @@ void DrawSurface(Rect& destination, const SurfaceRef& surface, Rect& source, boo
     source.top = Minus(source.top, destination.top);
     destination.top = 0;
   }
-  platform::CurrentHost().NoteDraw(picture, false, destination, source);
+  platform::CurrentObserver().NoteDraw(picture, false, destination, source);
   platform::BlitKeyed(target, destination, picture, source);
 }
 

@@ -1,6 +1,7 @@
 #include "media/dsound.h"
 
 #include "platform/host.h"
+#include "platform/observer.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/system.h"
 
@@ -95,7 +96,7 @@ void PlaySound(Int16 slot) {
   // Every play starts from the beginning; the host rewinds.
   if (!s.Buffer) platform::RaiseCallFailed("Object variable not set (a sound that is not loaded)");
   platform::CurrentHost().PlaySound(*s.Buffer, s.Looping);
-  platform::CurrentHost().NoteSound(slot.value());
+  platform::CurrentObserver().NoteSound(slot.value());
   s.Status = "playing";
 }
 

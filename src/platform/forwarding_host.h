@@ -34,13 +34,6 @@ class ForwardingHost : public Host {
   int32_t LoadSound(const std::string& path) override { return inner_.LoadSound(path); }
   void PlaySound(int32_t buffer, bool looping) override { inner_.PlaySound(buffer, looping); }
   void ReleaseSound(int32_t buffer) override { inner_.ReleaseSound(buffer); }
-  void NoteDraw(const Surface& picture, bool fast, const Rect& destination,
-                const Rect& source) override {
-    inner_.NoteDraw(picture, fast, destination, source);
-  }
-  void NoteSound(int32_t slot) override { inner_.NoteSound(slot); }
-  void NotePassEnd(const char* screen) override { inner_.NotePassEnd(screen); }
-  void NoteProgramEnding() override { inner_.NoteProgramEnding(); }
 
  protected:
   Host& inner_;

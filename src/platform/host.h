@@ -80,13 +80,6 @@ class Host {
   virtual int32_t LoadSound(const std::string& path) = 0;  // raises when missing or unreadable
   virtual void PlaySound(int32_t buffer, bool looping) = 0;
   virtual void ReleaseSound(int32_t buffer) = 0;
-
-  // Observation points for tools; the game host ignores them.
-  virtual void NoteDraw(const Surface& /*picture*/, bool /*fast*/, const Rect& /*destination*/,
-                        const Rect& /*source*/) {}
-  virtual void NoteSound(int32_t /*slot*/) {}
-  virtual void NotePassEnd(const char* /*screen*/) {}
-  virtual void NoteProgramEnding() {}
 };
 
 // What the player asks of the game's own host on the command line.

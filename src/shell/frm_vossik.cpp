@@ -59,7 +59,7 @@ void RunEntryBranch() {
     EntryScreen::DrawEntry();
     FinishFrame();
     if (!EntryScreen::EntryActive) EntryScreen::UnloadEntry();
-    platform::CurrentHost().NotePassEnd(CurrentScreen);
+    platform::CurrentObserver().NotePassEnd(CurrentScreen);
   } while (EntryScreen::EntryActive);
 }
 
@@ -69,7 +69,7 @@ void RunInfoPass() {
   InfoScreen::DrawInfo();
   FinishFrame();
   if (!InfoScreen::InfoActive) InfoScreen::UnloadInfo();
-  platform::CurrentHost().NotePassEnd(CurrentScreen);
+  platform::CurrentObserver().NotePassEnd(CurrentScreen);
 }
 
 void RunGamePass() {
@@ -80,7 +80,7 @@ void RunGamePass() {
   GameScreen::DrawGame();
   FinishFrame();
   if (!GameScreen::GameActive) GameScreen::UnloadGame();
-  platform::CurrentHost().NotePassEnd(CurrentScreen);
+  platform::CurrentObserver().NotePassEnd(CurrentScreen);
 }
 
 }  // namespace
@@ -131,7 +131,7 @@ void RunScreens() {
 }
 
 void ExitProgram(int status) {
-  platform::CurrentHost().NoteProgramEnding();
+  platform::CurrentObserver().NoteProgramEnding();
   if (EntryScreen::EntryActive) EntryScreen::UnloadEntry();
   if (GameScreen::GameActive) GameScreen::UnloadGame();
   DDraw::ShutdownDirectDraw(platform::FormWindowHandle());
@@ -156,12 +156,16 @@ void ResetAllModules() {
   ResetModule();
 }
 
-int RunProgram(platform::Host& host) {
+int RunProgram(platform::Host& host, platform::Observer& observer) {
   platform::SetHost(&host);
+  platform::SetObserver(&observer);
   ResetAllModules();
-  // Whatever way the run ends, the host is let go of.
+  // Whatever way the run ends, the host and the observer are let go of.
   struct Release {
-    ~Release() { platform::SetHost(nullptr); }
+    ~Release() {
+      platform::SetObserver(nullptr);
+      platform::SetHost(nullptr);
+    }
   } release;
   platform::WindowEvents events;
   // A click's errors are the runtime's to report: no handler of the game sees them.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/host.h"
+#include "platform/observer.h"
 
 namespace FrmVossik {
 
@@ -22,7 +23,8 @@ void ResetModule();
 // starts so, and tests that share one process start each case so.
 void ResetAllModules();
 
-// Starts the program on `host` and returns its exit status when it ends.
-int RunProgram(platform::Host& host);
+// Starts the program on `host`, watched by `observer`, and returns its exit
+// status when it ends.
+int RunProgram(platform::Host& host, platform::Observer& observer);
 
 }  // namespace FrmVossik

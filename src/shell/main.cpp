@@ -6,10 +6,22 @@
 
 #include "platform/formats/file_read.h"
 #include "platform/host.h"
+#include "platform/observer.h"
 #include "shell/frm_vossik.h"
 #include "shell/options.h"
 #include "shell/record/record_session.h"
 #include "shell/watch/watch_session.h"
+
+namespace {
+
+// A game host that watches the game as well (the web page, for its prompts) is
+// its own observer; the others have none.
+platform::Observer& ObserverOf(platform::Host& host) {
+  auto* own = dynamic_cast<platform::Observer*>(&host);
+  return own != nullptr ? *own : platform::Unobserved();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // Before anything is opened: a closed standard stream's number must not go to
@@ -54,10 +66,11 @@ int main(int argc, char** argv) {
   {
     const auto host = platform::CreateGameHost(settings);
     host->dataFolder = parsed.options.dataFolder;
-    if (watched) return watch::RunWatched(*host, *watched, parsed.options.session);
+    platform::Observer& observer = ObserverOf(*host);
+    if (watched) return watch::RunWatched(*host, observer, *watched, parsed.options.session);
     const record::SessionFiles& files = parsed.options.session;
-    status = files.record || files.trace ? record::RunRecorded(*host, files)
-                                         : FrmVossik::RunProgram(*host);
+    status = files.record || files.trace ? record::RunRecorded(*host, observer, files)
+                                         : FrmVossik::RunProgram(*host, observer);
   }
   return status;
 }

@@ -72,8 +72,8 @@ TEST(RecordedSessionTest, ClicksFromAnyPumpReplayToTheSameTrace) {
   player.keys = {{80, {200, true}}, {81, {200, false}}, {82, {57, true}},
                  {86, {57, false}}, {95, {59, true}},   {96, {59, false}}};
   std::ostringstream live, recording;
-  record::RecordingHost recorder(player, {&live, true, &recording, true, {}});
-  const int status = FrmVossik::RunProgram(recorder);
+  record::RecordingHost recorder(player, player, {&live, true, &recording, true, {}});
+  const int status = FrmVossik::RunProgram(recorder, recorder);
   recorder.Finish(status);
   ASSERT_EQ(status, 0);
 
@@ -132,7 +132,7 @@ TEST_F(ClosedSessionTest, RecordingAndTraceEndWithTheSession) {
   record::SessionFiles files;
   files.record = folder + "/game.txt";
   files.trace = folder + "/trace.jsonl";
-  EXPECT_EQ(record::RunRecorded(host, files), 0);
+  EXPECT_EQ(record::RunRecorded(host, host, files), 0);
   const std::string script = ReadFile(*files.record);
   EXPECT_EQ(script.rfind("# Vossik game recorded ", 0), 0u) << script;
   EXPECT_NE(script.find("\n# the window was closed in frame 1;"), std::string::npos) << script;
@@ -158,7 +158,7 @@ TEST_F(ClosedSessionTest, AnOutputThatCannotBeWrittenIsNamedAtOnceAndTheGamePlay
     record::SessionFiles files;
     (isTrace ? files.trace : files.record) = "/dev/full";
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(record::RunRecorded(player, files), 1);
+    EXPECT_EQ(record::RunRecorded(player, player, files), 1);
     const std::string what = isTrace ? "trace" : "recording";
     EXPECT_EQ(toldBy, "vossik: cannot write the " + what +
                           " /dev/full: no space left on device; the game plays on without it\n");
@@ -170,7 +170,7 @@ TEST_F(ClosedSessionTest, AnOutputThatCannotBeOpenedIsRefusedWithTheCause) {
   record::SessionFiles files;
   files.record = folder + "/none/game.txt";
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(record::RunRecorded(host, files), 2);
+  EXPECT_EQ(record::RunRecorded(host, host, files), 2);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "vossik: cannot write the recording " + *files.record + ": no such file\n");
 }

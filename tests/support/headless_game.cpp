@@ -34,10 +34,12 @@ const std::string& SharedAppFolder() {
 void HeadlessGame::SetUp() {
   host.appFolder = SharedAppFolder();
   platform::SetHost(&host);
+  platform::SetObserver(&host);
   FrmVossik::ResetAllModules();
 }
 
 void HeadlessGame::TearDown() {
+  platform::SetObserver(nullptr);
   platform::SetHost(nullptr);
   if (!ownFolder_.empty()) std::filesystem::remove_all(ownFolder_);
 }
@@ -65,11 +67,12 @@ std::optional<int> HeadlessGame::RunProgram(
   };
   std::optional<int> status;
   try {
-    status = FrmVossik::RunProgram(host);
+    status = FrmVossik::RunProgram(host, host);
   } catch (const StopRun&) {
   }
   host.onPassEnd = nullptr;
-  platform::SetHost(&host);  // the run let go of it
+  platform::SetHost(&host);  // the run let go of them
+  platform::SetObserver(&host);
   return status;
 }
 

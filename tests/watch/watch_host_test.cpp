@@ -27,7 +27,8 @@ constexpr const char* kGame =
 constexpr uint8_t kEquals = 13, kSpace = 57, kDown = 208, kEscape = 1;
 
 // The real host as the watcher uses it: keys pressed and released at given
-// times of its clock, every frame shown and every window title set kept.
+// times of its clock, every frame shown and every window title set kept, and
+// what its observer saw (the web page's prompts come from that).
 class Watcher : public platform::HeadlessHost {
  public:
   struct KeyChange {
@@ -39,6 +40,9 @@ class Watcher : public platform::HeadlessHost {
   uint32_t closeAt = UINT32_MAX;
   std::vector<uint32_t> presentedAt;
   std::vector<std::string> titles;
+  int passesSeen = 0;
+  bool pauseSignSeen = false;
+  bool endingSeen = false;
 
   // A key held long enough for any look at the keyboard to see it.
   void Tap(uint32_t at, uint8_t code) {
@@ -62,6 +66,16 @@ class Watcher : public platform::HeadlessHost {
   void SetWindowTitle(const std::string& title) override {
     if (titles.empty() || titles.back() != title) titles.push_back(title);
   }
+  void NoteDraw(const platform::Surface& picture, bool fast, const platform::Rect& destination,
+                const platform::Rect& source) override {
+    HeadlessHost::NoteDraw(picture, fast, destination, source);
+    if (picture.name == "pause.bmp") pauseSignSeen = true;
+  }
+  void NotePassEnd(const char* screen) override {
+    HeadlessHost::NotePassEnd(screen);
+    ++passesSeen;
+  }
+  void NoteProgramEnding() override { endingSeen = true; }
 };
 
 class WatchHostTest : public ::testing::Test {
@@ -96,7 +110,7 @@ class WatchHostTest : public ::testing::Test {
     record::SessionFiles files;
     files.trace = tracePath_;
     files.draws = true;
-    return watch::RunWatched(watcher, {Parse(text), speed}, files);
+    return watch::RunWatched(watcher, watcher, {Parse(text), speed}, files);
   }
   std::string Trace() const {
     std::ifstream in(tracePath_, std::ios::binary);
@@ -133,6 +147,9 @@ TEST_F(WatchHostTest, EverySpeedGivesTheReplaysTraceAndOnlyShortensTheWait) {
     EXPECT_EQ(Trace(), expected);
     // Frame 110 ends the game before it is shown.
     EXPECT_EQ(watcher.presentedAt.size(), 109u);
+    EXPECT_EQ(watcher.passesSeen, 109);
+    EXPECT_TRUE(watcher.pauseSignSeen);
+    EXPECT_TRUE(watcher.endingSeen);
     // The whole game in a speed'th of its own time, without drifting a frame at a time.
     const uint32_t spent = watcher.presentedAt.back() - watcher.presentedAt.front();
     EXPECT_NEAR(spent, 108 * 100 / speed, 1);

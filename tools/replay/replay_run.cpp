@@ -73,7 +73,7 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
   outputs.trace = trace;
   outputs.draws = options.draws;
   outputs.flushEachPass = false;
-  record::RecordingHost traced(host, outputs);
+  record::RecordingHost traced(host, host, outputs);
 
   GifFrames gif;
   std::string gifError;
@@ -122,7 +122,7 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
   try {
     int status = 0;
     try {
-      status = FrmVossik::RunProgram(traced);
+      status = FrmVossik::RunProgram(traced, traced);
     } catch (const FrameLimitReached&) {
       traced.Stopped();
       if (trace != nullptr) *trace << std::flush;

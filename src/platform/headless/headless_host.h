@@ -1,6 +1,8 @@
 // The headless host: the game with no window and no devices. A virtual clock that
 // moves only while the frame wait waits, scripted keys, pointer and clicks, an
 // in-memory screen, and a record of every sound played and pointer call made.
+// It is its own observer too: the records of draws and sound slots, and the
+// callbacks at each pass end, are what tests and the replay tool watch.
 #pragma once
 
 #include <cstdint>
@@ -12,12 +14,13 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/observer.h"
 #include "platform/picture/screen_size.h"
 #include "platform/shared/pointer_queue.h"
 
 namespace platform {
 
-class HeadlessHost : public Host {
+class HeadlessHost : public Host, public Observer {
  public:
   struct DrawRecord {
     std::string picture;
@@ -91,6 +94,8 @@ class HeadlessHost : public Host {
   int32_t LoadSound(const std::string& path) override;
   void PlaySound(int32_t buffer, bool looping) override;
   void ReleaseSound(int32_t buffer) override { buffers_.erase(buffer); }
+
+  // --- Observer ---
   void NoteDraw(const Surface& picture, bool fast, const Rect& destination,
                 const Rect& source) override;
   void NoteSound(int32_t slot) override { slotsPlayed.push_back(slot); }

@@ -1,7 +1,8 @@
 // The web host: the game on a page, through emscripten's html5.h and small
 // pieces of JavaScript. One canvas shows the frame, the page's keyboard,
 // mouse and touch are the input, Web Audio plays the sounds, and the frame
-// wait hands the thread back to the browser.
+// wait hands the thread back to the browser. It watches the game too, for the
+// page's touch controls, which offer what the pass drew a prompt for.
 #pragma once
 
 #include <emscripten/html5.h>
@@ -14,14 +15,15 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/observer.h"
 #include "platform/shared/key_latch.h"
+#include "platform/shared/letterbox.h"
 #include "platform/shared/pad_map.h"
 #include "platform/shared/pointer_queue.h"
-#include "platform/shared/letterbox.h"
 
 namespace platform {
 
-class WebHost : public Host {
+class WebHost : public Host, public Observer {
  public:
   WebHost();
   ~WebHost() override;
@@ -39,14 +41,14 @@ class WebHost : public Host {
   void ShowMessage(const std::string& text) override;
   void ReportError(const std::string& line) override;
   uint32_t Ticks() override;
-  // Which of the game's prompts a pass drew, for the page's touch controls.
+  // A watched game's mark ("Vossik (watching, 2x)") as the page's title and in its toolbar.
+  void SetWindowTitle(const std::string& title) override;
+  // Observer: which of the game's prompts a pass drew, for the page's touch
+  // controls, and the program's end, which the page notes.
   void NoteDraw(const Surface& picture, bool fast, const Rect& destination,
                 const Rect& source) override;
   void NotePassEnd(const char* screen) override;
-  // The pass in which the program ends never reaches its end: the page notes it here.
   void NoteProgramEnding() override;
-  // A watched game's mark ("Vossik (watching, 2x)") as the page's title and in its toolbar.
-  void SetWindowTitle(const std::string& title) override;
 
   // The page's own controls and the gamepad press the same keys as the keyboard.
   void PressKey(uint8_t code) { keys_.Press(code); }
@@ -106,7 +108,7 @@ class WebHost : public Host {
   };
   ControllerKeys controller_;  // every controller's buttons and sticks, as held keys
   std::array<PadState, kMostGamepads> pads_{};
-  PointerQueue clicks_;                            // delivered by the next pump
+  PointerQueue clicks_;  // delivered by the next pump
   Point pointer_{400, 300};
   Box box_;                  // where the game sits on the page, in device pixels
   double pixelRatio_ = 1.0;  // device pixels per CSS pixel

@@ -33,7 +33,7 @@ std::string SessionFilesProblem(const SessionFiles& files, bool outputClosed) {
   return "";
 }
 
-int RunRecorded(platform::Host& host, const SessionFiles& files) {
+int RunRecorded(platform::Host& host, platform::Observer& observer, const SessionFiles& files) {
   std::ofstream scriptFile, traceFile;
   Outputs outputs;
   outputs.draws = files.draws;
@@ -71,8 +71,8 @@ int RunRecorded(platform::Host& host, const SessionFiles& files) {
     std::cerr << "vossik: cannot write the " << (isTrace ? "trace " : "recording ") << name << ": "
               << Cause(error) << "; the game plays on without it\n";
   };
-  RecordingHost recording(host, outputs);
-  int status = FrmVossik::RunProgram(recording);
+  RecordingHost recording(host, observer, outputs);
+  int status = FrmVossik::RunProgram(recording, recording);
   recording.Finish(status);
   errno = 0;
   if (scriptFile.is_open()) scriptFile.close();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/host.h"
+#include "platform/observer.h"
 
 namespace record {
 
@@ -19,9 +20,10 @@ struct SessionFiles {
 // the trace in one file, or the trace to a standard output that was closed.
 std::string SessionFilesProblem(const SessionFiles& files, bool outputClosed);
 
-// Runs the program on `host`, writing what `files` asks for; returns the exit
-// status. A file that cannot be opened ends it before the game starts (status 2);
-// one that fails while written makes a clean end status 1.
-int RunRecorded(platform::Host& host, const SessionFiles& files);
+// Runs the program on `host`, watched by `observer` as well, writing what `files`
+// asks for; returns the exit status. A file that cannot be opened ends it before
+// the game starts (status 2); one that fails while written makes a clean end
+// status 1.
+int RunRecorded(platform::Host& host, platform::Observer& observer, const SessionFiles& files);
 
 }  // namespace record

@@ -6,8 +6,11 @@
 
 namespace record {
 
-RecordingHost::RecordingHost(platform::Host& inner, const Outputs& outputs)
-    : ForwardingHost(inner), onWriteFailure_(outputs.onWriteFailure) {
+RecordingHost::RecordingHost(platform::Host& inner, platform::Observer& innerObserver,
+                             const Outputs& outputs)
+    : ForwardingHost(inner),
+      ForwardingObserver(innerObserver),
+      onWriteFailure_(outputs.onWriteFailure) {
   if (outputs.trace != nullptr)
     trace_.emplace(*outputs.trace, outputs.draws, outputs.flushEachPass);
   if (outputs.script != nullptr) {
@@ -78,12 +81,12 @@ void RecordingHost::ReadKeyboard(platform::KeyboardState& state) {
 void RecordingHost::NoteDraw(const platform::Surface& picture, bool fast,
                              const platform::Rect& destination, const platform::Rect& source) {
   if (trace_) trace_->Draw(picture, fast, destination, source);
-  inner_.NoteDraw(picture, fast, destination, source);
+  innerObserver_.NoteDraw(picture, fast, destination, source);
 }
 
 void RecordingHost::NoteSound(int32_t slot) {
   if (trace_) trace_->Sound(slot);
-  inner_.NoteSound(slot);
+  innerObserver_.NoteSound(slot);
 }
 
 void RecordingHost::CheckWrites() {
@@ -105,13 +108,13 @@ void RecordingHost::NotePassEnd(const char* screen) {
   if (script_) script_->Flush();
   CheckWrites();
   ++passesDone_;
-  inner_.NotePassEnd(screen);
+  innerObserver_.NotePassEnd(screen);
 }
 
 void RecordingHost::NoteProgramEnding() {
   // The line has the state as shutdown begins.
   if (ending_.AtShutdown() && trace_) trace_->Pass(Pass(), FrmVossik::CurrentScreen);
-  inner_.NoteProgramEnding();
+  innerObserver_.NoteProgramEnding();
 }
 
 void RecordingHost::Finish(int status) {

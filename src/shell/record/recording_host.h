@@ -1,8 +1,9 @@
 // A host that runs the game on another host and watches it: the trace of every
-// pass, and the session as an input script. It touches no backend, so every
-// host can record. Clicks reach the game only in the pump at the end of a
-// frame, as a replay delivers them, so that the replay of a recording runs the
-// same game as the live session did.
+// pass, and the session as an input script; what it observes it passes on to the
+// observer below it. It touches no backend, so every host can record. Clicks
+// reach the game only in the pump at the end of a frame, as a replay delivers
+// them, so that the replay of a recording runs the same game as the live session
+// did.
 #pragma once
 
 #include <deque>
@@ -11,6 +12,7 @@
 #include <ostream>
 
 #include "platform/forwarding_host.h"
+#include "platform/forwarding_observer.h"
 #include "platform/shared/pointer_queue.h"
 #include "shell/record/ending_pass.h"
 #include "shell/record/script_recorder.h"
@@ -28,9 +30,9 @@ struct Outputs {
   std::function<void(bool isTrace, int error)> onWriteFailure;
 };
 
-class RecordingHost : public platform::ForwardingHost {
+class RecordingHost : public platform::ForwardingHost, public platform::ForwardingObserver {
  public:
-  RecordingHost(platform::Host& inner, const Outputs& outputs);
+  RecordingHost(platform::Host& inner, platform::Observer& innerObserver, const Outputs& outputs);
 
   // The pass running now, from 1.
   long Pass() const { return passesDone_ + 1; }
@@ -45,6 +47,7 @@ class RecordingHost : public platform::ForwardingHost {
   void PumpMessages(platform::PumpPoint point) override;
   void ReadKeyboard(platform::KeyboardState& state) override;
   platform::Point PointerPosition() override;
+
   void NoteDraw(const platform::Surface& picture, bool fast, const platform::Rect& destination,
                 const platform::Rect& source) override;
   void NoteSound(int32_t slot) override;

@@ -15,8 +15,12 @@ constexpr int32_t kMostDebtMs = 50;
 
 }  // namespace
 
-WatchHost::WatchHost(platform::Host& real, ScriptFeed script, int speed)
-    : ForwardingHost(real), script_(std::move(script)), speed_(speed) {
+WatchHost::WatchHost(platform::Host& real, platform::Observer& realObserver, ScriptFeed script,
+                     int speed)
+    : ForwardingHost(real),
+      ForwardingObserver(realObserver),
+      script_(std::move(script)),
+      speed_(speed) {
   script_.ApplyKeys(pass_, keys_);
 }
 
@@ -49,7 +53,7 @@ void WatchHost::WaitForMessages(uint32_t milliseconds) {
 }
 
 void WatchHost::NotePassEnd(const char* screen) {
-  inner_.NotePassEnd(screen);
+  innerObserver_.NotePassEnd(screen);
   if (pass_ >= script_.LastFrame()) {
     // The script is over: its last frame stays up until the watcher lets it go.
     ShowMark(true);

@@ -1,14 +1,16 @@
 // A host that plays a recorded game on another, real, host. The game sees what a
 // replay shows it: the script's keys, the script's clicks and pointer in the pump
 // that ends a frame, and a clock that moves only while the frame wait waits. The
-// real host shows the frames and plays the sounds, and the wait is really waited
-// there, divided by the speed. The watcher's own keys steer the viewing and never
-// reach the game. It touches no backend, so every host can play a recording.
+// real host shows the frames and plays the sounds, its observer sees every pass,
+// and the wait is really waited there, divided by the speed. The watcher's own
+// keys steer the viewing and never reach the game. It touches no backend, so
+// every host can play a recording.
 #pragma once
 
 #include <optional>
 
 #include "platform/forwarding_host.h"
+#include "platform/forwarding_observer.h"
 #include "shell/watch/script_feed.h"
 #include "shell/watch/watch_controls.h"
 
@@ -18,9 +20,9 @@ namespace watch {
 // no std::exception, so that no handler of the game takes it.
 struct WatchStopped {};
 
-class WatchHost : public platform::ForwardingHost {
+class WatchHost : public platform::ForwardingHost, public platform::ForwardingObserver {
  public:
-  WatchHost(platform::Host& real, ScriptFeed script, int speed);
+  WatchHost(platform::Host& real, platform::Observer& realObserver, ScriptFeed script, int speed);
 
   int Speed() const { return speed_; }
   bool Held() const { return held_; }
@@ -31,6 +33,7 @@ class WatchHost : public platform::ForwardingHost {
   void ReadKeyboard(platform::KeyboardState& state) override { state = keys_; }
   platform::Point PointerPosition() override { return pointer_; }
   uint32_t Ticks() override { return clock_; }
+
   void NotePassEnd(const char* screen) override;
 
  private:

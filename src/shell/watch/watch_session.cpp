@@ -51,7 +51,7 @@ std::optional<Recording> LoadRecording(const WatchRequest& request,
   return recording;
 }
 
-int RunWatched(platform::Host& host, const Recording& recording,
+int RunWatched(platform::Host& host, platform::Observer& observer, const Recording& recording,
                const record::SessionFiles& files) {
   std::ofstream traceFile;
   record::Outputs outputs;
@@ -68,12 +68,12 @@ int RunWatched(platform::Host& host, const Recording& recording,
       outputs.trace = &traceFile;
     }
   }
-  WatchHost watching(host, ScriptFeed(recording.script), recording.speed);
+  WatchHost watching(host, observer, ScriptFeed(recording.script), recording.speed);
   // The trace is taken above the watching host, where a replay takes it.
-  record::RecordingHost traced(watching, outputs);
+  record::RecordingHost traced(watching, watching, outputs);
   int status = 0;
   try {
-    status = FrmVossik::RunProgram(traced);
+    status = FrmVossik::RunProgram(traced, traced);
     traced.Finish(status);
   } catch (const WatchStopped&) {
     traced.Stopped();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/host.h"
+#include "platform/observer.h"
 #include "replay/script.h"
 #include "shell/record/record_session.h"
 #include "shell/watch/watch_request.h"
@@ -22,9 +23,11 @@ struct Recording {
 std::optional<Recording> LoadRecording(const WatchRequest& request,
                                        const record::SessionFiles& files, std::string& error);
 
-// Plays the recording on `host`, tracing it as `files` asks. Returns the game's
-// own status when the script ends the program, and 0 when the watcher stops or
-// lets the last frame go; 2 when the trace cannot be opened, 1 when it fails.
-int RunWatched(platform::Host& host, const Recording& recording, const record::SessionFiles& files);
+// Plays the recording on `host`, which `observer` watches, tracing it as `files`
+// asks. Returns the game's own status when the script ends the program, and 0
+// when the watcher stops or lets the last frame go; 2 when the trace cannot be
+// opened, 1 when it fails.
+int RunWatched(platform::Host& host, platform::Observer& observer, const Recording& recording,
+               const record::SessionFiles& files);
 
 }  // namespace watch
