@@ -74,7 +74,10 @@ TEST(AssetFiles, SoxReadsEverySoundAsSixteenBitStereoPcmAt22050Hz) {
   if (std::string(VOSSIK_SOX).empty()) GTEST_SKIP() << "sox is not installed";
   for (const std::string& name : AllSounds()) {
     SCOPED_TRACE(name);
-    const std::string path = "'" + DataPath(name) + "'";
+    // Appended rather than "'" + ...: GCC 12 warns falsely (-Wrestrict) on that form.
+    std::string path = "'";
+    path += DataPath(name);
+    path += "'";
     const std::string sox = VOSSIK_SOX;
     EXPECT_EQ(RunCommand(sox + " --i -r " + path + " 2>&1"), "22050\n");
     EXPECT_EQ(RunCommand(sox + " --i -c " + path + " 2>&1"), "2\n");
