@@ -43,7 +43,10 @@ Run RunReplay(const std::string& script, const std::vector<std::string>& args,
   std::string command = std::string(VOSSIK_REPLAY_BIN) + " --data " + Quote(folder + "/data") +
                         " --script " + Quote(folder + "/script.txt") + " --trace " +
                         Quote(folder + "/trace.jsonl");
-  for (const auto& a : args) command += " " + Quote(a);
+  for (const auto& a : args) {
+    command += ' ';  // not " " + Quote(a): GCC 12 warns falsely (-Wrestrict) on that form
+    command += Quote(a);
+  }
   command += " 2>" + Quote(folder + "/stderr.txt");
   const int raw = std::system(command.c_str());
   Run run;
