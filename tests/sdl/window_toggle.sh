@@ -39,7 +39,7 @@ wait_for_window "0,0 1280x1024"
 
 xdotool windowclose "$window_id"
 wait_for_exit "the game to end without its window" 5
-[ $game_status -eq 0 ] || fail "exit status $game_status"
+[ $game_status -eq 0 ] || { cat "$err"; fail "exit status $game_status"; }
 if grep -q "X Error\|BadWindow" "$err"; then cat "$err"; fail "X error text"; fi
 # One line per figure.
 [ "$(grep -cE "^[a-z ]+: [0-9.]+( ms| s)?\$" "$out")" -eq 7 ] || { cat "$out"; fail "--stats lines"; }

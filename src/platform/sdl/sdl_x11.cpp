@@ -13,10 +13,12 @@ Display* watched = nullptr;
 
 // A window destroyed from outside leaves SDL with calls on a dead window, whose
 // errors Xlib would print and then end the process with. They mean nothing to
-// the player: the game ends on the destruction in order.
+// the player: the game ends on the destruction in order. A graphics context made
+// for the dead window (SDL's frame buffer, remade at a resize) never came to be,
+// so freeing it fails too.
 int QuietAboutGoneWindows(Display* display, XErrorEvent* error) {
   if (error->error_code == BadWindow || error->error_code == BadDrawable ||
-      error->error_code == BadMatch) {
+      error->error_code == BadMatch || error->error_code == BadGC) {
     return 0;
   }
   return previousHandler != nullptr ? previousHandler(display, error) : 0;
