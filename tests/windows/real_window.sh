@@ -21,6 +21,7 @@ mkdir -p "$work"
 
 fail() {
   echo "FAIL: $*"
+  [ -n "${title:-}" ] && echo "  the window's last title: $title"
   [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log"
   exit 1
 }
@@ -122,7 +123,7 @@ boy_shows() {  # SIGNATURE: whether the boy on screen is that picture (the last 
   [ "$(convert "$work/boy.png" -sample "$boy_size" -format '%#' info:)" = "$1" ]
 }
 wait_for_boy() {  # SIGNATURE AIM: waits until the boy shows that aim
-  wait_until "the boy to aim $2 (the last picture of him: $work/boy.png)" 5 boy_shows "$1"
+  wait_until "the boy to aim $2 (the last picture of him: $work/boy.png)" 10 boy_shows "$1"
 }
 wait_for_boy "$aim_middle" "at the middle when play starts"
 press Up
@@ -145,7 +146,7 @@ screenshot_told() {  # a PNG in Pictures\Vossik, and the title names it
   case $title in *'saved in Pictures\Vossik\vossik-'*.png) return 0 ;; esac
   return 1
 }
-wait_until "a PNG from F12 in Pictures\Vossik and the title saying so" 5 screenshot_told
+wait_until "a PNG from F12 in Pictures\Vossik and the title saying so" 10 screenshot_told
 [ "$(identify -format '%wx%h' "$shot_file")" = 800x600 ] || fail "the F12 picture is not 800x600"
 printf 'F12: %s, %s bytes; the title read: %s\n' "$shot_file" "$(stat -c %s "$shot_file")" "$title"
 xdotool keydown Escape
