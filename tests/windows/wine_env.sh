@@ -13,15 +13,16 @@ export WINEDLLOVERRIDES="winemenubuilder.exe=d"
 export VOSSIK_WINE_SCREEN=2600x1800
 
 # wine_own_session NAME: Wine from here on in a copy of the shared prefix (prefix-NAME
-# beside it, so that the two are on one file system), so
-# that this script's programs run in a Wine session of their own, which it ends before
-# its display (display.sh runs `before_display_stop`). A session binds its desktop
-# process to the X display of the program that started it and lives on while any test
-# runs Wine in it: a game of the next window test would join a session whose display
-# was gone, and the desktop process, cut off from it, crashes and hangs in the
-# debugger. Settings changed in the copy stay in it, too.
-# The copy shares the prefix's files by hard links, except for the settings files,
-# which are real copies, as Wine rewrites some of them in place.
+# beside it, on the same file system), so that this script's programs run in a Wine
+# session of their own, which ends before its display does (display.sh runs
+# `before_display_stop`). A session's own programs take the X display of the program
+# that started it, and a shared session lives on while any test runs Wine: a game of
+# the next window test joined a session bound to a display since gone and died with
+# BadWindow, and a session program cut off from its display crashed into Wine's
+# debugger, which held the session, and the output of the test that started it, open.
+# Settings a test changes stay in its copy. The copy shares the prefix's files by hard
+# links, except for the settings files, which are real copies, as Wine rewrites some
+# of them in place.
 wine_own_session() {
   own_prefix=$wine_root/prefix-$1
   rm -rf "$own_prefix"
