@@ -3,7 +3,9 @@
 # a state, never for a fixed time. A wait that runs out fails with a line saying what
 # it waited for. Load it with
 #   . "$(dirname "$0")/../support/display.sh"
-# A script sets `at_exit` to a command of its own to run when it ends.
+# A script sets `at_exit` to a command of its own to run when it ends, and
+# `before_display_stop` to one that ends what else uses the display (such as a Wine
+# session) after the game and before the display itself.
 
 # Ends the script with a line saying what went wrong.
 fail() {
@@ -12,27 +14,37 @@ fail() {
 }
 
 display_stop() {
-  for process in ${pid:-} ${wm_pid:-} ${xvfb_pid:-}; do kill "$process" 2>/dev/null || true; done
+  if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi
+  eval "${before_display_stop:-}" || true
+  for process in ${wm_pid:-} ${xvfb_pid:-}; do kill "$process" 2>/dev/null || true; done
   rm -f "${display_number_file:-}"
   eval "${at_exit:-}" || true
 }
 trap 'script_status=$?; display_stop; exit $script_status' EXIT
 trap 'exit 1' INT TERM
 
+# The time since boot in hundredths of a second, as `$centis`: waits count time, not
+# polls, as a poll that takes a screenshot can take long on a busy machine.
+read_centis() {
+  read -r centis _ </proc/uptime
+  centis=$((${centis%.*} * 100 + 1${centis#*.} - 100))
+}
+
 # wait_until WHAT SECONDS COMMAND...: runs COMMAND until it succeeds. Fails saying
 # WHAT it waited for when the time runs out, or as soon as the game (`$pid`, once
 # game_start has run) ends before it.
 wait_until() {
-  what=$1
-  polls=$(($2 * 20))
+  what=$1 seconds=$2
+  read_centis
+  deadline=$((centis + seconds * 100))
   shift 2
   until "$@"; do
     if [ -n "${pid:-}" ] && ! kill -0 "$pid" 2>/dev/null; then
       pid=
       fail "the game ended while waiting for $what"
     fi
-    polls=$((polls - 1))
-    [ $polls -gt 0 ] || fail "timed out waiting for $what"
+    read_centis
+    [ "$centis" -lt "$deadline" ] || fail "timed out after $seconds s waiting for $what"
     sleep 0.05
   done
 }
@@ -135,10 +147,11 @@ game_ended() {
 
 # wait_for_exit WHAT SECONDS: until the game ends; its exit status is `$game_status`.
 wait_for_exit() {
-  polls=$(($2 * 20))
+  read_centis
+  deadline=$((centis + $2 * 100))
   until game_ended; do
-    polls=$((polls - 1))
-    [ $polls -gt 0 ] || fail "timed out waiting for $1"
+    read_centis
+    [ "$centis" -lt "$deadline" ] || fail "timed out after $2 s waiting for $1"
     sleep 0.05
   done
   game_status=0

@@ -9,6 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 wine_folder=$1 game=$2 out=$3
 . "$here/wine_env.sh" "$wine_folder"
 . "$here/../support/display.sh"
+wine_own_session keys_before_play
 work=$out/keys-before-play
 rm -rf "$work"
 mkdir -p "$work"

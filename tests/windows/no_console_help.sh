@@ -8,6 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 wine_folder=$1 game=$2 launcher=$3 tool=$4
 . "$here/wine_env.sh" "$wine_folder"
 . "$here/../support/display.sh"
+wine_own_session no_console_help
 work=$(mktemp -d)
 at_exit='rm -rf "$work"'
 

@@ -13,12 +13,15 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 wine_folder=$1 game=$2 tool=$3 replay=$4 data=$5 out=$6 frame_period=${7:-}
 . "$here/wine_env.sh" "$wine_folder"
+. "$here/../support/display.sh"
+wine_own_session real_window  # the 200% scaling set below stays in it
 work=$out/work
 rm -rf "$out"
 mkdir -p "$work"
 
 fail() {
   echo "FAIL: $*"
+  [ -n "${title:-}" ] && echo "  the window's last title: $title"
   [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log"
   exit 1
 }
@@ -65,45 +68,28 @@ bars_black() {  # the bars beside the letterbox hold nothing but black
 }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
-Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$work/display" \
-  >/dev/null 2>&1 &
-xvfb=$!
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "${dpi_set:-}" ] && dpi 96
-  kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+display_start "$VOSSIK_WINE_SCREEN"
 
 # Played with a recording and a trace, which the native replay must match byte for byte.
 find "$WINEPREFIX/drive_c/users" "$HOME" -name 'vossik-*.png' -delete 2>/dev/null || true
-wine "$game" --record "$(winepath -w "$work/live.txt")" --trace "$(winepath -w "$work/live.jsonl")" \
-  >"$work/game.log" 2>&1 &
-game_pid=$!
+game_start wine "$game" --record "$(winepath -w "$work/live.txt")" \
+  --trace "$(winepath -w "$work/live.jsonl")" >"$work/game.log" 2>&1
 
 # The title, then the info screen, which waits for the start button.
 seen_title="" title_ticks="" title_time=""
-for _ in $(seq 100); do
-  sig=$(shot)
+info_shown() {  # one screenshot: notes the title's first frame, and tells whether the info screen shows
+  sig=$(shot) || return 1
   if [ -z "$seen_title" ] && grep -qx "$sig" "$work/title.sig"; then
     seen_title=1
     cp "$work/shot.png" "$out/title.png"
-    title_ticks=$(cpu_ticks "$game_pid") title_time=$(date +%s.%N)
+    title_ticks=$(cpu_ticks "$pid") title_time=$(date +%s.%N)
   fi
-  if [ "$sig" = "$info_sig" ]; then
-    cp "$work/shot.png" "$out/info.png"
-    info_ticks=$(cpu_ticks "$game_pid") info_time=$(date +%s.%N)
-    break
-  fi
-  kill -0 "$game_pid" 2>/dev/null || fail "the game ended on the title"
-  sleep 0.2
-done
-[ -n "$seen_title" ] || fail "no screenshot showed a frame of the title"
-[ -f "$out/info.png" ] || fail "the info screen never showed"
+  [ "$sig" = "$info_sig" ] || return 1
+  cp "$work/shot.png" "$out/info.png"
+  info_ticks=$(cpu_ticks "$pid") info_time=$(date +%s.%N)
+}
+wait_until "the info screen as the native replay draws it, letterboxed" 60 info_shown
+[ -n "$seen_title" ] || fail "no screenshot showed a frame of the title before the info screen"
 bars_black || fail "the letterbox bars are not black"
 if [ -n "$title_ticks" ]; then
   awk -v t="$(getconf CLK_TCK)" -v a="$title_ticks" -v b="$info_ticks" -v s="$title_time" \
@@ -113,28 +99,16 @@ fi
 
 # The start button's centre, through the letterbox.
 xdotool mousemove $((box_x + 640 * scale)) $((box_y + 455 * scale)) click 1
-for _ in $(seq 40); do
-  sig=$(shot)
-  if grep -qx "$sig" "$work/play.sig"; then
-    cp "$work/shot.png" "$out/play.png"
-    break
-  fi
-  sleep 0.2
-done
-[ -f "$out/play.png" ] || fail "the click on the start button did not start play"
-
-find_window() {  # the game's visible window, into $window; fails saying what it waited for
-  window=""
-  for _ in $(seq 50); do
-    window=$(xdotool search --onlyvisible --name '^Vossik$' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && return 0
-    sleep 0.2
-  done
-  fail "waited 10 s for a visible window named Vossik ($1)"
+play_shown() {
+  sig=$(shot) || return 1
+  grep -qx "$sig" "$work/play.sig" || return 1
+  cp "$work/shot.png" "$out/play.png"
 }
-find_window "to play in"
-xdotool windowfocus "$window" 2>/dev/null || fail "the game's window would not take the keyboard"
-. "$here/game_end.sh"
+wait_until "a frame of play as the native replay draws it, after a click on the start button" 20 \
+  play_shown
+
+game_window
+xdotool windowfocus "$window_id" 2>/dev/null || fail "the game's window would not take the keyboard"
 press() {  # held for a few frames, as a player does: the game reads the keyboard once a frame
   xdotool keydown "$1"
   sleep 0.3
@@ -144,15 +118,12 @@ press() {  # held for a few frames, as a player does: the game reads the keyboar
 # machine that the untouched game (5.5 s of play) can end before the aims are seen.
 boy_size=${boy%%+*} boy_at=${boy#*+}
 boy_on_screen="$((${boy_size%x*} * scale))x$((${boy_size#*x} * scale))+$((box_x + ${boy_at%+*} * scale))+$((box_y + ${boy_at#*+} * scale))"
-wait_for_boy() {  # signature, name: waits until the boy shows that aim
-  for _ in $(seq 40); do
-    import -window root -crop "$boy_on_screen" +repage "$work/boy.png"
-    sig=$(convert "$work/boy.png" -sample "$boy_size" -format '%#' info:)
-    [ "$sig" = "$1" ] && return 0
-    sleep 0.1
-  done
-  cp "$work/boy.png" "$out/boy-not-aiming.png"
-  fail "the boy does not aim $2 (what the screen showed: $out/boy-not-aiming.png)"
+boy_shows() {  # SIGNATURE: whether the boy on screen is that picture (the last one in boy.png)
+  import -window root -crop "$boy_on_screen" +repage "$work/boy.png" || return 1
+  [ "$(convert "$work/boy.png" -sample "$boy_size" -format '%#' info:)" = "$1" ]
+}
+wait_for_boy() {  # SIGNATURE AIM: waits until the boy shows that aim
+  wait_until "the boy to aim $2 (the last picture of him: $work/boy.png)" 10 boy_shows "$1"
 }
 wait_for_boy "$aim_middle" "at the middle when play starts"
 press Up
@@ -167,21 +138,26 @@ wait_for_boy "$aim_low" "low after Down twice"
 # F12: a PNG of the screen in Pictures\Vossik\, and the title says so for a while.
 xdotool key F12
 shot_file="" title=""
-for _ in $(seq 50); do
-  title=$(xdotool getwindowname "$window" 2>/dev/null) || true
+screenshot_told() {  # a PNG in Pictures\Vossik, and the title names it
+  title=$(xdotool getwindowname "$window_id" 2>/dev/null) || return 1
   shot_file=$(find "$WINEPREFIX/drive_c/users" "$HOME" -path '*Vossik/vossik-*.png' 2>/dev/null |
     head -n 1)
-  case $title in *'saved in Pictures\Vossik\vossik-'*.png) [ -n "$shot_file" ] && break ;; esac
-  sleep 0.1
-done
-[ -n "$shot_file" ] || fail "F12 saved no PNG in Pictures\Vossik (the title read: $title)"
-case $title in *'saved in Pictures\Vossik\'*) ;; *) fail "after F12 the title reads: $title" ;; esac
+  [ -n "$shot_file" ] || return 1
+  case $title in *'saved in Pictures\Vossik\vossik-'*.png) return 0 ;; esac
+  return 1
+}
+wait_until "a PNG from F12 in Pictures\Vossik and the title saying so" 10 screenshot_told
 [ "$(identify -format '%wx%h' "$shot_file")" = 800x600 ] || fail "the F12 picture is not 800x600"
 printf 'F12: %s, %s bytes; the title read: %s\n' "$shot_file" "$(stat -c %s "$shot_file")" "$title"
 xdotool keydown Escape
 sleep 0.5
 xdotool keyup Escape
-expect_end 0 "the game did not quit on Escape" "the game quit on Escape"
+# expect_status STATUS WHAT SECONDS: the game ends, within SECONDS, with STATUS ("any": any).
+expect_status() {
+  wait_for_exit "$2" "$3"
+  [ "$1" = any ] || [ "$game_status" -eq "$1" ] || fail "$2: status $game_status, not $1"
+}
+expect_status 0 "the game to quit on Escape" 10
 echo "title, info screen, start button, Up and Down, Escape: ok (screenshots in $out)"
 "$replay" --data "$data" --script "$work/live.txt" --trace "$work/replay.jsonl" >/dev/null ||
   fail "the native replay refused the recording"
@@ -191,38 +167,27 @@ echo "--record and --trace: $(wc -l <"$work/live.jsonl") trace lines, byte for b
 
 # Alt+Enter: the game in an 800x600 window, drawn pixel for pixel, and back to
 # full screen; Alt+F4 asks the window to close, which quits as Escape does.
-wine "$game" >"$work/game.log" 2>&1 &
-game_pid=$!
-find_window "the second start"
-geometry() { xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)='; }
-wait_for_size() {  # width height: waits until the window has that size
-  for _ in $(seq 30); do
-    eval "$(geometry)"
-    [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] && return 0
-    sleep 0.2
-  done
-  return 1
+game_start wine "$game" >"$work/game.log" 2>&1
+wait_for_window "0,0 ${screen_w}x$screen_h"
+xdotool windowfocus "$window_id" 2>/dev/null || fail "the window would not take the keyboard"
+xdotool key alt+Return
+wait_for_window "* 800x600"
+# window_shows SIZE: whether the game's window, WIDTHxHEIGHT at its place, shows a frame of
+# the title or the info screen at that size.
+window_shows() {
+  place=$(geometry "$window_id") || return 1
+  place=${place%% *}
+  import -window root "$work/shot.png" || return 1
+  sig=$(convert "$work/shot.png" -crop "$1+${place%,*}+${place#*,}" +repage -sample 800x600 \
+    -format '%#' info:)
+  grep -qx "$sig" "$work/title.sig" || [ "$sig" = "$info_sig" ]
 }
-wait_for_size "$screen_w" "$screen_h" || fail "the game's window does not cover the screen"
-xdotool windowfocus "$window" 2>/dev/null || fail "the window would not take the keyboard"
+wait_until "the 800x600 window to show the game pixel for pixel" 10 window_shows 800x600
+cp "$work/shot.png" "$out/windowed.png"
 xdotool key alt+Return
-wait_for_size 800 600 || fail "Alt+Enter did not make an 800x600 window (${WIDTH}x${HEIGHT})"
-windowed=""
-for _ in $(seq 20); do
-  import -window root "$work/shot.png"
-  sig=$(convert "$work/shot.png" -crop "800x600+$X+$Y" +repage -format '%#' info:)
-  if grep -qx "$sig" "$work/title.sig" || [ "$sig" = "$info_sig" ]; then
-    windowed=1
-    cp "$work/shot.png" "$out/windowed.png"
-    break
-  fi
-  sleep 0.2
-done
-[ -n "$windowed" ] || fail "the 800x600 window does not show the game pixel for pixel"
-xdotool key alt+Return
-wait_for_size "$screen_w" "$screen_h" || fail "a second Alt+Enter did not go back to full screen"
+wait_for_window "0,0 ${screen_w}x$screen_h"
 xdotool key alt+F4
-expect_end 0 "the game did not quit when its window was closed" "closing the window ended the game"
+expect_status 0 "the game to quit when its window was closed" 10
 echo "Alt+Enter to an 800x600 window and back, Alt+F4 quits: ok"
 
 # At 200% scaling the 800x600 window grows with the scale, to 1600x1200, and the
@@ -230,28 +195,15 @@ echo "Alt+Enter to an 800x600 window and back, Alt+F4 quits: ok"
 # that are not DPI aware, so this cannot show that Windows would not.)
 dpi() { wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
 dpi 192
-dpi_set=1
-wine "$game" --window >"$work/game.log" 2>&1 &
-game_pid=$!
-find_window "at 200% scaling"
-wait_for_size 1600 1200 || fail "at 200% scaling the window is ${WIDTH}x${HEIGHT}, not 1600x1200"
-scaled=""
-for _ in $(seq 20); do
-  import -window root "$work/shot.png"
-  sig=$(convert "$work/shot.png" -crop "1600x1200+$X+$Y" +repage -sample 800x600 -format '%#' info:)
-  if grep -qx "$sig" "$work/title.sig" || [ "$sig" = "$info_sig" ]; then
-    scaled=1
-    cp "$work/shot.png" "$out/scaled-200.png"
-    break
-  fi
-  sleep 0.2
-done
-[ -n "$scaled" ] || fail "at 200% scaling the window does not show the game at exactly twice its size"
-xdotool windowfocus "$window" 2>/dev/null || fail "the scaled window would not take the keyboard"
+game_start wine "$game" --window >"$work/game.log" 2>&1
+wait_for_window "* 1600x1200"
+wait_until "the 1600x1200 window to show the game at exactly twice its size" 10 \
+  window_shows 1600x1200
+cp "$work/shot.png" "$out/scaled-200.png"
+xdotool windowfocus "$window_id" 2>/dev/null || fail "the scaled window would not take the keyboard"
 xdotool key alt+F4
-expect_end any "the game did not quit when its window was closed" ""
+expect_status any "the game at 200% scaling to quit when its window was closed" 10
 dpi 96
-dpi_set=""
 echo "200% scaling: a 1600x1200 window, drawn at twice the size: ok"
 
 if [ -n "$frame_period" ]; then
@@ -268,19 +220,18 @@ missing_file() {  # missing_file NAME GAME_WORDS (NAME empty: the whole data fol
   cp -r "$data" "$work/missing/data"
   target=$work/missing/data${1:+/$1}
   rm -rf "$target"
-  wine "$work/missing/$(basename "$game")" >"$work/missing.log" 2>&1 &
-  game_pid=$!
-  what=${1:-data}
+  game_start wine "$work/missing/$(basename "$game")" >"$work/missing.log" 2>&1
+  missing=${1:-data}
   wine "$tool" box 20 >"$work/box.txt" 2>/dev/null ||
-    fail "with $what missing no message box came: $(cat "$work/box.txt")"
-  tr -d '\r' <"$work/box.txt" >"$out/box-$what.txt"
+    fail "with $missing missing no message box came: $(cat "$work/box.txt")"
+  tr -d '\r' <"$work/box.txt" >"$out/box-$missing.txt"
   windows_name=$(winepath -w "$target" 2>/dev/null)
-  grep -qF "$windows_name" "$out/box-$what.txt" ||
-    fail "the box does not name $windows_name: $(cat "$out/box-$what.txt")"
-  grep -q 'Unpack the zip again' "$out/box-$what.txt" || fail "the box does not say what to do"
-  grep -qF "$2" "$out/box-$what.txt" || fail "the box does not end with the game's words $2"
-  expect_end 1 "OK on the message box did not end the game" "after the box for $what the game ended"
-  printf 'missing %s: the box names %s, then status 1\n' "$what" "$windows_name"
+  grep -qF "$windows_name" "$out/box-$missing.txt" ||
+    fail "the box does not name $windows_name: $(cat "$out/box-$missing.txt")"
+  grep -q 'Unpack the zip again' "$out/box-$missing.txt" || fail "the box does not say what to do"
+  grep -qF "$2" "$out/box-$missing.txt" || fail "the box does not end with the game's words $2"
+  expect_status 1 "the game to end after OK on the box for missing $missing" 10
+  printf 'missing %s: the box names %s, then status 1\n' "$missing" "$windows_name"
 }
 missing_file intro.wav "Unable to initialize DirectSound."
 grep -q 'intro\.wav: no such file' "$work/missing.log" || fail "stderr does not name intro.wav"

@@ -10,6 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 wine_folder=$1 game=$2 replay=$3 data=$4 games=$5 out=$6
 . "$here/wine_env.sh" "$wine_folder"
 . "$here/../support/display.sh"
+wine_own_session watch_window
 work=$out/watch
 rm -rf "$work"
 mkdir -p "$work"

@@ -7,6 +7,7 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 wine_folder=$1 game=$2 tool=$3 out=$4
 . "$here/wine_env.sh" "$wine_folder"
+wine_own_session window_manager  # Wine's sound turned off below stays in it
 rm -rf "$out"
 mkdir -p "$out"
 
@@ -18,9 +19,9 @@ fail() {
 }
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  wine_session_stop  # before the display its programs use
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  wine reg delete 'HKCU\Software\Wine\Drivers' /v Audio /f >/dev/null 2>&1 || true
 }
 trap cleanup EXIT
 

@@ -9,7 +9,34 @@ export WINEPREFIX="$wine_root/prefix"
 export WINEDEBUG=-all
 # No menu entries or file associations on the machine from the tests' prefix.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d"
-# The screen of every window test. While one Wine session runs (another test keeps its
-# server up), a new game takes the size of the screen the session began on, so
-# every window test uses the same one.
+# The screen of every window test.
 export VOSSIK_WINE_SCREEN=2600x1800
+
+# wine_own_session NAME: Wine from here on in a copy of the shared prefix (prefix-NAME
+# beside it, on the same file system), so that this script's programs run in a Wine
+# session of their own, which ends before its display does (display.sh runs
+# `before_display_stop`). A session's own programs take the X display of the program
+# that started it, and a shared session lives on while any test runs Wine: a game of
+# the next window test joined a session bound to a display since gone and died with
+# BadWindow, and a session program cut off from its display crashed into Wine's
+# debugger, which held the session, and the output of the test that started it, open.
+# Settings a test changes stay in its copy. The copy shares the prefix's files by hard
+# links, except for the settings files, which are real copies, as Wine rewrites some
+# of them in place.
+wine_own_session() {
+  own_prefix=$wine_root/prefix-$1
+  rm -rf "$own_prefix"
+  cp -al "$WINEPREFIX" "$own_prefix"
+  for settings in "$own_prefix"/*.reg "$own_prefix"/drive_c/windows/*.ini; do
+    cp --remove-destination "$WINEPREFIX/${settings#"$own_prefix"/}" "$settings"
+  done
+  WINEPREFIX=$own_prefix
+  export WINEPREFIX
+  before_display_stop=wine_session_stop
+}
+
+# Ends the session of wine_own_session: its programs, then its server.
+wine_session_stop() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+}
