@@ -37,3 +37,21 @@ TEST(LetterboxTest, ScreenPointsMapToGamePixelsAndTheBarsLieOutside) {
     EXPECT_EQ(p.y, c.gy) << c.y;
   }
 }
+
+TEST(LetterboxTest, WholeScalingTakesTheLargestWholeMultipleCentred) {
+  struct Case {
+    int32_t w, h;
+    Box box;
+  };
+  const Case cases[] = {
+      {3840, 2160, {720, 180, 2400, 1800}}, {1920, 1080, {560, 240, 800, 600}},
+      {1600, 1200, {0, 0, 1600, 1200}},     {2399, 1799, {399, 299, 1600, 1200}},
+      {800, 600, {0, 0, 800, 600}},         {640, 480, {0, 0, 640, 480}},  // smaller: the fit
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(platform::Letterbox(platform::ScaleMode::kWhole, c.w, c.h), c.box)
+        << c.w << "x" << c.h;
+  }
+  EXPECT_EQ(platform::Letterbox(platform::ScaleMode::kFit, 3840, 2160),
+            platform::FitLetterbox(3840, 2160));
+}

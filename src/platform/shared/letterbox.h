@@ -30,6 +30,14 @@ struct Box {
 
 Box FitLetterbox(int32_t outputWidth, int32_t outputHeight);
 
+// How the player wants the game scaled: to the largest box that fits, or to the
+// largest whole multiple of 800x600 that fits (every game pixel an exact square,
+// wider black bars), which on a screen smaller than the game is the fit.
+enum class ScaleMode : uint8_t { kFit, kWhole };
+
+Box WholeLetterbox(int32_t outputWidth, int32_t outputHeight);
+Box Letterbox(ScaleMode mode, int32_t outputWidth, int32_t outputHeight);
+
 // The largest whole factor by which the game fits the box (at least 1): the part
 // of the scaling that every backend does in exact blocks.
 int32_t WholeScale(const Box& box);
