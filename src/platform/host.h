@@ -87,6 +87,7 @@ struct GameHostSettings {
   bool windowed = false;   // start in the 800x600 window rather than full screen
   bool stats = false;      // print the frame and start-up figures when the game ends
   bool focusPause = true;  // no frame passes while the window is unfocused or minimised
+  std::optional<std::string> settingsFile;  // --settings: the player's settings are kept there
 };
 
 // The host that plays the game on this platform; each game backend defines it.

@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
   settings.windowed = parsed.options.window;
   settings.stats = parsed.options.stats;
   settings.focusPause = !parsed.options.noFocusPause;
+  settings.settingsFile = parsed.options.settingsFile;
   int status = 0;
   {
     const auto host = platform::CreateGameHost(settings);

@@ -1,12 +1,21 @@
 #include "shell/options.h"
 
 #include "platform/runtime/command_line.h"
+#include "platform/shared/settings.h"
 #include "version.h"
 
 namespace shell {
 namespace {
 
 using platform::CommandLineOption;
+
+#if defined(_WIN32)
+constexpr const char* kSettingsPlace = "%APPDATA%\\Vossik\\settings.ini";
+#elif defined(__EMSCRIPTEN__)
+constexpr const char* kSettingsPlace = "the browser's storage for the page";
+#else
+constexpr const char* kSettingsPlace = "$XDG_CONFIG_HOME/vossik/settings.ini (~/.config/vossik/)";
+#endif
 
 // A switch: sets its flag.
 CommandLineOption Switch(const char* name, const char* help, bool& flag) {
@@ -30,12 +39,14 @@ std::vector<CommandLineOption> Table(Options& o) {
   return {
       Switch("--help", "list these options and quit", o.help),
       Switch("--version", "print the version and quit", o.version),
-      Switch("--window", "start in an 800x600 window (Alt+Enter switches)", o.window),
+      Switch("--window", "start in a window this time (Alt+Enter switches)", o.window),
       Switch("--no-focus-pause", "play on while the window is in the background or minimised",
              o.noFocusPause),
       Switch("--stats", "print frame pace, showing cost, CPU and start-up time at the end",
              o.stats),
       Valued("--data", "DIR", "read the pictures and sounds from DIR", o.dataFolder),
+      Valued("--settings", "FILE", "keep the settings in FILE instead (keys below)",
+             o.settingsFile),
       Valued("--record", "FILE", "write the session as a replay script, for vossik-replay --script",
              o.session.record),
       Valued("--trace", "FILE",
@@ -65,7 +76,10 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
 
 std::string HelpText() {
   Options unused;
-  return "usage: vossik [options]\n" + platform::OptionLines(Table(unused), 20);
+  return "usage: vossik [options]\n" + platform::OptionLines(Table(unused), 20) +
+         "\nSettings, kept in " + kSettingsPlace +
+         " as `key = value` lines:\n" + platform::SettingsKeysHelp() +
+         "In the game, M switches the sound off and on, 9 and 0 turn it down and up.\n";
 }
 
 std::string VersionText() {

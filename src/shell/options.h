@@ -18,6 +18,7 @@ struct Options {
   bool window = false;                    // start in the 800x600 window instead of full screen
   bool noFocusPause = false;              // play on while the window is unfocused or minimised
   std::optional<std::string> dataFolder;  // --data: the pictures and sounds are there
+  std::optional<std::string> settingsFile;  // --settings: the player's settings are kept there
   record::SessionFiles session;           // --record, --trace, --draws
   watch::WatchRequest watch;              // --play, --speed
 };

@@ -18,9 +18,16 @@ display_stop() {
   eval "${before_display_stop:-}" || true
   for process in ${wm_pid:-} ${xvfb_pid:-}; do kill "$process" 2>/dev/null || true; done
   rm -f "${display_number_file:-}"
+  rm -rf "${settings_home:-}"
   eval "${at_exit:-}" || true
 }
 trap 'script_status=$?; display_stop; exit $script_status' EXIT
+
+# The game keeps the player's settings (Alt+Enter's choice among them): each script
+# plays with settings of its own, never the home's, and none are left behind.
+settings_home=$(mktemp -d)
+XDG_CONFIG_HOME=$settings_home
+export XDG_CONFIG_HOME
 trap 'exit 1' INT TERM
 
 # The time since boot in hundredths of a second, as `$centis`: waits count time, not

@@ -65,7 +65,7 @@ void FrameScaler::SetColours(const std::array<uint32_t, 256>& colours, uint32_t 
 
 void FrameScaler::SetTarget(const PixelTarget& target) {
   target_ = target;
-  fit_ = FitLetterbox(target.width, target.height);
+  fit_ = Letterbox(mode_, target.width, target.height);
   whole_ = (fit_.width % kWidth == 0 && fit_.height % kHeight == 0 &&
             fit_.width / kWidth == fit_.height / kHeight)
                ? fit_.width / kWidth

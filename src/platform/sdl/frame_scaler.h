@@ -34,6 +34,8 @@ class FrameScaler {
   void SetColours(const std::array<uint32_t, 256>& colours, uint32_t black);
   // A new buffer (a new window, a new size): black bars and the whole frame next.
   void SetTarget(const PixelTarget& target);
+  // The fit or whole multiples (letterbox.h); takes effect at the next SetTarget.
+  void SetScaleMode(ScaleMode mode) { mode_ = mode; }
   // Brings the target up to `frame`; the result is the rectangles of the target
   // that were written, empty when nothing changed.
   const std::vector<Box>& Show(const Surface& frame);
@@ -53,6 +55,7 @@ class FrameScaler {
 
   PixelTarget target_;
   Box fit_;
+  ScaleMode mode_ = ScaleMode::kFit;
   std::array<uint32_t, 256> colours_{};
   uint32_t black_ = 0;
   int32_t whole_ = 0;              // the uniform factor when the fit is a whole multiple, else 0

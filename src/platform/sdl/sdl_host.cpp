@@ -11,7 +11,10 @@ std::unique_ptr<Host> CreateGameHost(const GameHostSettings& settings) {
 }
 
 SdlHost::SdlHost(const GameHostSettings& settings)
-    : settings_(settings), started_(std::chrono::steady_clock::now()) {
+    : settings_(settings),
+      kept_(DesktopSettingsPlace(settings.settingsFile)),
+      started_(std::chrono::steady_clock::now()) {
+  LoadSettings();
   stats_.NoteStart(std::chrono::duration<double>(started_.time_since_epoch()).count());
 }
 

@@ -16,6 +16,8 @@
 #include "platform/sdl/sdl_x11.h"
 #include "platform/shared/frame_stats.h"
 #include "platform/shared/key_latch.h"
+#include "platform/shared/key_remap.h"
+#include "platform/shared/settings_store.h"
 
 namespace platform {
 
@@ -73,6 +75,15 @@ class SdlHost : public Host {
   void ReplaceWindow(bool fullscreen);
   bool Holding() const;
   void Hold();
+  int WindowScaleNow() const;  // the window's multiple of 800x600 on this desktop
+
+  // sdl_settings.cpp
+  void LoadSettings();
+  bool HandleSoundKey(const SDL_Event& event);  // M, 9, 0: the host's, never the game's
+  void KeepFullscreen();
+  void ApplySoundLevel(int channel);  // -1: every channel
+  void Note(const std::string& text);  // a short message for the player
+  void ReportSettingsProblem(const std::string& line);
 
   // sdl_video.cpp
   bool TakeWindowSurface();  // false when the window has none to give
@@ -91,6 +102,8 @@ class SdlHost : public Host {
   void MoveControllerPointer();
 
   GameHostSettings settings_;
+  SettingsStore kept_;  // the player's settings, kept between runs
+  KeyRemap keyRemap_;
   std::chrono::steady_clock::time_point started_;
   WindowEvents events_;
   SDL_Window* window_ = nullptr;

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "platform/picture/screen_size.h"
+#include "platform/shared/key_names.h"
 #include "platform/shared/key_table.h"
+#include "platform/shared/sound_keys.h"
 #include "platform/sdl/sdl_host.h"
 
 namespace platform {
@@ -23,8 +25,10 @@ void SdlHost::LatchEvent(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (event.key.repeat != 0 || IsScreenshotKey(event.key.keysym.scancode)) break;
-      const uint8_t code =
+      const uint8_t pressed =
           KeyCodeFromUsbUsage(event.key.keysym.scancode);  // scancodes are USB usages
+      if (IsSoundKey(KeyName(pressed))) break;
+      const uint8_t code = keyRemap_.GameCode(pressed);  // the player's key as the game's
       if (code == 0) break;
       if (event.type == SDL_KEYDOWN) {
         latch_.Press(code);

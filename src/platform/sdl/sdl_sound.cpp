@@ -75,6 +75,7 @@ void SdlHost::OpenSound() {
   }
   audioOpen_ = true;
   Mix_AllocateChannels(16);
+  ApplySoundLevel(-1);
 }
 
 int32_t SdlHost::LoadSound(const std::string& path) {
@@ -134,6 +135,7 @@ void SdlHost::StartFrameSounds() {
   for (const FrameSound& sound : starting) {
     Mix_Chunk* chunk = ReadyChunk(sound.buffer);
     if (chunk == nullptr) continue;  // released meanwhile
+    ApplySoundLevel(sound.buffer);  // a channel added since has the mixer's full volume
     // Playing on a busy channel starts it over, which is what the game wants.
     if (Mix_PlayChannel(sound.buffer, chunk, sound.looping ? -1 : 0) == -1) {
       RaiseCallFailed(std::string("cannot play a sound: ") + Mix_GetError());

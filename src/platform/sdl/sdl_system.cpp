@@ -1,4 +1,6 @@
 // The window, its events, the clock and the system services.
+#include <algorithm>
+
 #include "platform/formats/bitmap_reader.h"
 #include "platform/picture/screen_size.h"
 #include "platform/runtime/runtime_error.h"
@@ -27,7 +29,7 @@ void SdlHost::CreateForm(const WindowEvents& events) {
   KeepFramesInWindowPixels();
   LoadIcon();
   SDL_AddEventWatch(&SdlHost::WatchEvent, this);
-  MakeWindow(!settings_.windowed);
+  MakeWindow(!settings_.windowed && kept_.Current().fullscreen);
   WatchX11(window_);
 }
 
@@ -79,6 +81,11 @@ void SdlHost::MakeWindow(bool fullscreen) {
     RaiseCallFailed(std::string("cannot create the window: ") + SDL_GetError());
   }
   if (icon_ != nullptr) SDL_SetWindowIcon(window_, icon_);
+  const int scale = WindowScaleNow();
+  if (scale > 1) {
+    SDL_SetWindowSize(window_, kWindowWidth * scale, kWindowHeight * scale);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
   if (fullscreen) {
     if (WithoutWindowManager(window_)) {
       CoverDesktop();
@@ -87,6 +94,13 @@ void SdlHost::MakeWindow(bool fullscreen) {
     }
   }
   surfaceStale_ = true;
+}
+
+int SdlHost::WindowScaleNow() const {
+  const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+  SDL_Rect usable{0, 0, kWindowWidth, kWindowHeight};
+  SDL_GetDisplayUsableBounds(display, &usable);
+  return WindowScale(kept_.Current(), DesktopDpi(window_, display), usable.w, usable.h);
 }
 
 void SdlHost::CoverDesktop() {
@@ -149,7 +163,7 @@ void SdlHost::Hold() {
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {
-  if (HandleScreenshotKey(event)) return;
+  if (HandleScreenshotKey(event) || HandleSoundKey(event)) return;
   switch (event.type) {
     case SDL_QUIT:
       if (events_.closeRequest) events_.closeRequest();
@@ -209,6 +223,7 @@ void SdlHost::ToggleFullscreen() {
   if (window_ == nullptr || windowGone_) return;
   if (WithoutWindowManager(window_)) {
     ReplaceWindow(!fullscreen_);
+    KeepFullscreen();
     return;
   }
   // A window manager carries out the change on the same window, and gives it
@@ -216,6 +231,7 @@ void SdlHost::ToggleFullscreen() {
   fullscreen_ = !fullscreen_;
   SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   surfaceStale_ = true;
+  KeepFullscreen();
 }
 
 // With no window manager to carry out a change of state, only a new window,

@@ -2,6 +2,11 @@
 
 #include <SDL_syswm.h>
 
+#include <cstdlib>
+#if defined(VOSSIK_X11)
+#include <X11/Xresource.h>
+#endif
+
 namespace platform {
 
 #if defined(VOSSIK_X11)
@@ -82,8 +87,35 @@ void FocusWithoutWindowManager(SDL_Window* window) {
   XFlush(info.info.x11.display);
 }
 
+double DesktopDpi(SDL_Window* window, int display) {
+  SDL_SysWMinfo info;
+  if (!X11Info(window, info)) {
+    float dpi = 0;
+    return SDL_GetDisplayDPI(display, nullptr, &dpi, nullptr) == 0 ? dpi : 0;
+  }
+  // The resources as the display gave them when SDL opened it, as desktops set them.
+  const char* resources = XResourceManagerString(info.info.x11.display);
+  if (resources == nullptr) return 0;
+  XrmInitialize();
+  XrmDatabase database = XrmGetStringDatabase(resources);
+  if (database == nullptr) return 0;
+  char* type = nullptr;
+  XrmValue value{};
+  double dpi = 0;
+  if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) == True &&
+      value.addr != nullptr) {
+    dpi = std::strtod(value.addr, nullptr);
+  }
+  XrmDestroyDatabase(database);
+  return dpi > 0 && dpi < 10000 ? dpi : 0;
+}
+
 #else
 
+double DesktopDpi(SDL_Window*, int display) {
+  float dpi = 0;
+  return SDL_GetDisplayDPI(display, nullptr, &dpi, nullptr) == 0 ? dpi : 0;
+}
 void WatchX11(SDL_Window*) {}
 bool IsX11WindowDestroyed(const SDL_Event&, SDL_Window*) {
   return false;

@@ -20,5 +20,9 @@ bool WithoutWindowManager(SDL_Window* window);
 void SettleX11();
 // Gives `window` the keyboard when no window manager runs.
 void FocusWithoutWindowManager(SDL_Window* window);
+// The desktop's dots per inch, which set its scale (96 is 100 %); 0 when unknown.
+// On X11 that is the desktop's Xft.dpi, which SDL 2 does not read: the screen's
+// physical size is no desktop scale.
+double DesktopDpi(SDL_Window* window, int display);
 
 }  // namespace platform

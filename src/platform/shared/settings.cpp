@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include "platform/runtime/printable.h"
@@ -165,6 +166,19 @@ uint8_t GameKeyCode(GameKey key) {
 
 std::string_view GameKeySetting(GameKey key) {
   return kKeySettings[static_cast<std::size_t>(key)];
+}
+
+int32_t WindowScale(const Settings& settings, double desktopDpi, int32_t screenWidth,
+                    int32_t screenHeight) {
+  int32_t scale = settings.windowScale;
+  if (scale == 0) {
+    scale = desktopDpi > 0 ? static_cast<int32_t>(std::lround(desktopDpi / 96)) : 1;
+  }
+  scale = std::clamp(scale, 1, kMaxWindowScale);
+  while (scale > 1 && (scale * kGameWidth > screenWidth || scale * kGameHeight > screenHeight)) {
+    --scale;
+  }
+  return scale;
 }
 
 SettingsText ParseSettings(std::string_view text) {

@@ -36,6 +36,12 @@ struct Settings {
   friend bool operator==(const Settings&, const Settings&) = default;
 };
 
+// The window's size as a multiple of 800x600: the setting, or else the desktop's
+// scale (`desktopDpi` / 96, 1 when unknown), never so large that the window
+// leaves a screen of `screenWidth` x `screenHeight`, and at least 1.
+int32_t WindowScale(const Settings& settings, double desktopDpi, int32_t screenWidth,
+                    int32_t screenHeight);
+
 // A line of the text that could not be used, and what it should have held.
 struct SettingsProblem {
   int32_t line = 0;  // from 1

@@ -95,6 +95,27 @@ std::string SettingsFilePath() {
 #endif
 }
 
+namespace {
+
+// No home to keep the settings in: the defaults, and nothing kept.
+class NoSettingsPlace : public SettingsPlace {
+ public:
+  std::string Name() const override { return "(nowhere)"; }
+  std::optional<std::string> Read(std::string& error) override {
+    error.clear();
+    return std::nullopt;
+  }
+  bool Write(const std::string&, std::string&) override { return true; }
+};
+
+}  // namespace
+
+std::unique_ptr<SettingsPlace> DesktopSettingsPlace(const std::optional<std::string>& file) {
+  const std::string path = file ? *file : SettingsFilePath();
+  if (path.empty()) return std::make_unique<NoSettingsPlace>();
+  return std::make_unique<SettingsFile>(path);
+}
+
 SettingsStore::SettingsStore(std::unique_ptr<SettingsPlace> place) : place_(std::move(place)) {}
 
 std::string SettingsStore::Load() {

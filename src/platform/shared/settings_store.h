@@ -46,6 +46,10 @@ using Environment = std::function<std::optional<std::string>(const char* name)>;
 std::string SettingsFilePath(const Environment& environment, bool windows);
 std::string SettingsFilePath();  // this process's, on this platform
 
+// The file named on the command line (--settings), else SettingsFilePath(); a
+// place that keeps nothing when there is neither.
+std::unique_ptr<SettingsPlace> DesktopSettingsPlace(const std::optional<std::string>& file);
+
 class SettingsStore {
  public:
   explicit SettingsStore(std::unique_ptr<SettingsPlace> place);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/shared/settings_store.h"
+
 namespace platform {
 namespace {
 constexpr int32_t kVolumeStep = 10;
@@ -25,6 +27,14 @@ std::optional<SoundKeyResult> PressSoundKey(const Settings& settings, std::strin
   s.volume = std::clamp(s.volume + (keyName == "0" ? kVolumeStep : -kVolumeStep), 0, 100);
   result.message = "Volume " + std::to_string(s.volume) + " %";
   return result;
+}
+
+std::optional<std::string> KeepSoundKey(SettingsStore& store, std::string_view keyName,
+                                        std::string& problem) {
+  std::optional<SoundKeyResult> result = PressSoundKey(store.Current(), keyName);
+  if (!result) return std::nullopt;
+  problem = store.Change(result->settings);
+  return result->message;
 }
 
 int32_t SoundLevel(const Settings& settings) {

@@ -22,6 +22,14 @@ struct SoundKeyResult {
 // What the sound key `keyName` makes of `settings`; nullopt for any other key.
 std::optional<SoundKeyResult> PressSoundKey(const Settings& settings, std::string_view keyName);
 
+class SettingsStore;
+
+// The sound key `keyName` pressed: the store keeps what it makes of the
+// settings. Returns the message for the player, nullopt for any other key;
+// `problem` is the line to report when the settings could not be stored.
+std::optional<std::string> KeepSoundKey(SettingsStore& store, std::string_view keyName,
+                                        std::string& problem);
+
 // The loudness every sound plays at, 0-100: none while muted.
 int32_t SoundLevel(const Settings& settings);
 
