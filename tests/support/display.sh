@@ -56,10 +56,14 @@ wait_until() {
   done
 }
 
-# display_start WIDTHxHEIGHT: a virtual screen of that size on a free display number.
+# display_start WIDTHxHEIGHT [XVFB OPTIONS...]: a virtual screen of that size on a
+# free display number (-noreset keeps what is set on the display, such as the X
+# resources, after the last client leaves).
 display_start() {
   display_number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$display_number_file" >/dev/null 2>&1 &
+  screen_size=$1
+  shift
+  Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp "$@" 3>"$display_number_file" >/dev/null 2>&1 &
   xvfb_pid=$!
   wait_until "the virtual display to start" 20 test -s "$display_number_file"
   DISPLAY=:$(cat "$display_number_file")
