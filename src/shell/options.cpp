@@ -14,7 +14,8 @@ constexpr const char* kSettingsPlace = "%APPDATA%\\Vossik\\settings.ini";
 #elif defined(__EMSCRIPTEN__)
 constexpr const char* kSettingsPlace = "the browser's storage for the page";
 #else
-constexpr const char* kSettingsPlace = "$XDG_CONFIG_HOME/vossik/settings.ini (~/.config/vossik/)";
+constexpr const char* kSettingsPlace =
+    "$XDG_CONFIG_HOME/vossik/settings.ini (by default ~/.config/vossik/settings.ini)";
 #endif
 
 // A switch: sets its flag.
@@ -77,8 +78,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
 std::string HelpText() {
   Options unused;
   return "usage: vossik [options]\n" + platform::OptionLines(Table(unused), 20) +
-         "\nSettings, kept in " + kSettingsPlace +
-         " as `key = value` lines:\n" + platform::SettingsKeysHelp() +
+         "\nSettings, kept as key = value lines in\n  " + kSettingsPlace + ":\n" +
+         platform::SettingsKeysHelp() +
          "In the game, M switches the sound off and on, 9 and 0 turn it down and up.\n";
 }
 

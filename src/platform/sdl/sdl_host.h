@@ -81,7 +81,7 @@ class SdlHost : public Host {
   void LoadSettings();
   bool HandleSoundKey(const SDL_Event& event);  // M, 9, 0: the host's, never the game's
   void KeepFullscreen();
-  void ApplySoundLevel(int channel);  // -1: every channel
+  void ApplySoundLevel(int channel);   // -1: every channel
   void Note(const std::string& text);  // a short message for the player
   void ReportSettingsProblem(const std::string& line);
 

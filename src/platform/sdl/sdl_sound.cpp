@@ -135,7 +135,7 @@ void SdlHost::StartFrameSounds() {
   for (const FrameSound& sound : starting) {
     Mix_Chunk* chunk = ReadyChunk(sound.buffer);
     if (chunk == nullptr) continue;  // released meanwhile
-    ApplySoundLevel(sound.buffer);  // a channel added since has the mixer's full volume
+    ApplySoundLevel(sound.buffer);   // a channel added since has the mixer's full volume
     // Playing on a busy channel starts it over, which is what the game wants.
     if (Mix_PlayChannel(sound.buffer, chunk, sound.looping ? -1 : 0) == -1) {
       RaiseCallFailed(std::string("cannot play a sound: ") + Mix_GetError());
