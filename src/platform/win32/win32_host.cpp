@@ -33,8 +33,10 @@ double SteadySeconds() {
 }
 
 Win32Host::Win32Host(const GameHostSettings& settings)
-    : settings_(settings), fullscreen_(!settings.windowed) {
+    : settings_(settings), kept_(DesktopSettingsPlace(settings.settingsFile)) {
   stats_.NoteStart(SteadySeconds());
+  LoadSettings();
+  fullscreen_ = !settings.windowed && kept_.Current().fullscreen;
   BecomeDpiAware();
   // Millisecond clock and waits that end on the millisecond, not on a 15.6 ms tick.
   timerPeriodSet_ = timeBeginPeriod(1) == TIMERR_NOERROR;

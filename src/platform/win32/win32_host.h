@@ -28,8 +28,10 @@
 #include "platform/shared/frame_stats.h"
 #include "platform/host.h"
 #include "platform/shared/key_latch.h"
+#include "platform/shared/key_remap.h"
 #include "platform/shared/letterbox.h"
 #include "platform/shared/pad_map.h"
+#include "platform/shared/settings_store.h"
 
 namespace platform {
 
@@ -109,6 +111,13 @@ class Win32Host : public Host {
   // win32_screenshot.cpp
   void SaveScreenshot();
 
+  // win32_settings.cpp
+  void LoadSettings();
+  bool HandleSoundKey(uint8_t code, bool down, bool repeat);  // M, 9, 0: never the game's
+  void KeepFullscreen();
+  void ApplySoundLevel();
+  void ReportSettingsProblem(const std::string& line);
+
   // win32_window.cpp
   void ToggleFullscreen();
   void FitWindow();  // the window's size and style for the current mode and monitor
@@ -129,6 +138,8 @@ class Win32Host : public Host {
   static HRESULT FillVoice(const Voice& voice);
 
   GameHostSettings settings_;
+  SettingsStore kept_;  // the player's settings, kept between runs
+  KeyRemap keyRemap_;
   WindowEvents events_;
   HWND window_ = nullptr;
   bool fullscreen_ = true;

@@ -31,7 +31,9 @@ bool Win32Host::HandleKey(UINT message, WPARAM wParam, LPARAM lParam) {
     if (down && (lParam & kRepeatBit) == 0) SaveScreenshot();
     return true;
   }
-  const uint8_t code = KeyCode(wParam, lParam);
+  const uint8_t pressed = KeyCode(wParam, lParam);
+  if (HandleSoundKey(pressed, down, (lParam & kRepeatBit) != 0)) return true;
+  const uint8_t code = keyRemap_.GameCode(pressed);  // the player's key as the game's
   if (code != 0) {
     if (down) {
       keys_.Press(code);

@@ -65,7 +65,7 @@ int32_t Win32Host::LoadSound(const std::string& path) {
 
   DSBUFFERDESC description{};
   description.dwSize = sizeof(description);
-  description.dwFlags = DSBCAPS_GETCURRENTPOSITION2;
+  description.dwFlags = DSBCAPS_GETCURRENTPOSITION2 | DSBCAPS_CTRLVOLUME;  // the player's volume
   description.dwBufferBytes = static_cast<DWORD>(samples.size());
   description.lpwfxFormat = &format;
   IDirectSoundBuffer* buffer = nullptr;
@@ -80,6 +80,7 @@ int32_t Win32Host::LoadSound(const std::string& path) {
   }
   const int32_t id = nextBuffer_++;
   voices_[id] = std::move(voice);
+  ApplySoundLevel();
   return id;
 }
 

@@ -46,7 +46,8 @@ void Win32Host::OpenDisplay() {
 Box Win32Host::Letterbox() const {
   RECT client{0, 0, kWidth, kHeight};
   if (window_ != nullptr) GetClientRect(window_, &client);
-  return FitLetterbox(client.right - client.left, client.bottom - client.top);
+  return platform::Letterbox(kept_.Current().scale, client.right - client.left,
+                             client.bottom - client.top);
 }
 
 void Win32Host::Present(const Surface& backBuffer) {
