@@ -84,8 +84,8 @@ struct Button {
   const char* background;
   const char* overlay;
   Layout::Area overlayBox;  // where the game draws the pressed overlay
-  Layout::Circle circle;   // the hit circle
-  Layout::Circle other;    // an overlapping neighbour's circle (radius 0: none)
+  Layout::Circle circle;    // the hit circle
+  Layout::Circle other;     // an overlapping neighbour's circle (radius 0: none)
 };
 
 constexpr Layout::Circle kNone{0, 0, 0};

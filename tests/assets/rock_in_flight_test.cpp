@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "asset_files.h"
-#include "platform/shared/key_table.h"
 #include "platform/picture/palette.h"
+#include "platform/shared/key_table.h"
 #include "screens/layout.h"
 #include "support/fixture_data.h"
 #include "support/headless_game.h"
