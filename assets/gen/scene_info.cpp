@@ -29,11 +29,7 @@ void Line(cairo_t* cr, const std::string& text, double y) {
 }
 
 void Garden(cairo_t* cr) {
-  for (int i = 0; i < kSkySteps; ++i) {
-    SetColour(cr, SkyStep(i));
-    cairo_rectangle(cr, 0, 430.0 * i / kSkySteps, 800, 430.0 / kSkySteps + 1);
-    cairo_fill(cr);
-  }
+  DitheredSky(cr, 0, 430, platform::kGameWidth);
   Paint(
       cr,
       [](cairo_t* c) {

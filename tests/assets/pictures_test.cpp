@@ -473,5 +473,40 @@ TEST(Pictures, TheTitleIsOneDesignAtElevenSizes) {
     EXPECT_GT(Opaque(ReadBitmap("title" + std::to_string(n) + ".bmp")).count, 10);
 }
 
+// The play screen's sky, in a strip that nothing stands in: every row a dither of two
+// neighbouring steps of the sky's ramp, and the rows change as they go down instead of
+// holding one flat colour for a band of twenty.
+TEST(Pictures, TheSkyIsDitheredNotBanded) {
+  const Bitmap garden = ReadBitmap("background_game.bmp");
+  const auto stepOf = [](uint8_t index) {
+    for (int i = 0; i < platform::kSkySteps; ++i) {
+      if (platform::NearestPaletteIndex(platform::SkyStep(i)) == index) return i;
+    }
+    return -1;
+  };
+  constexpr int kLeft = 380, kRight = 500, kBottom = 200;
+  std::vector<uint8_t> previous;
+  int sameRows = 0, longestSame = 0, mixedRows = 0, lowest = platform::kSkySteps, highest = -1;
+  for (int y = 0; y < kBottom; ++y) {
+    std::vector<uint8_t> row;
+    int low = platform::kSkySteps, high = -1;
+    for (int x = kLeft; x < kRight; ++x) {
+      const int step = stepOf(garden.At(x, y));
+      ASSERT_GE(step, 0) << "not the sky at " << x << "," << y;
+      low = std::min(low, step), high = std::max(high, step);
+      row.push_back(garden.At(x, y));
+    }
+    EXPECT_LE(high - low, 1) << "row " << y << " mixes steps that are not neighbours";
+    mixedRows += high > low;
+    lowest = std::min(lowest, low), highest = std::max(highest, high);
+    sameRows = row == previous ? sameRows + 1 : 0;
+    longestSame = std::max(longestSame, sameRows);
+    previous = row;
+  }
+  EXPECT_GE(highest - lowest, 6) << "the ramp runs from the zenith towards the haze";
+  EXPECT_GT(mixedRows, kBottom * 3 / 4) << "rows of one flat colour";
+  EXPECT_LE(longestSame, 2) << "a band of " << longestSame + 1 << " equal rows";
+}
+
 }  // namespace
 }  // namespace asset_test
