@@ -15,6 +15,8 @@ constexpr Material kFur = mat::kFur;
 constexpr Material kFarFur = mat::kShadowedFur;  // the far legs, in shadow
 constexpr Material kPatches = mat::kTan;
 constexpr Material kNose{ink::kOutline, ink::kOutline};
+// A near-black of its own, a shade off the outlines: the eye, whatever its shape.
+constexpr Rgb kEye = platform::Mix(mat::kNavy.shade, ink::kOutline, 1, 2);
 constexpr Rgb kNoseGlint = ink::kGrey152;
 constexpr Rgb kMouth = mat::kRed.shade;
 constexpr Rgb kTongue = mat::kPink.base;
@@ -132,7 +134,18 @@ void Head(cairo_t* cr, const DogPose& p, const Look& k) {
           colours::kTongueOut, k.line * 0.7, 0);
     }
   }
-  // The eye.
+  // The floppy ear, flying up and back when he jumps or is hurt, behind the eye.
+  cairo_save(cr);
+  cairo_translate(cr, -4, -9);
+  cairo_rotate(cr, Deg(150 * p.ears));
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        BlobPath(c, {{-3, -1}, {3, -1}, {2, 7}, {-3, 11}, {-6, 6}}, 0.9);
+      },
+      colours::kPatches, k.line, k.shade * 0.6);
+  cairo_restore(cr);
+  // The eye, over the ear.
   switch (p.face) {
     case DogFace::kYelp:
       StrokeLine(
@@ -142,7 +155,7 @@ void Head(cairo_t* cr, const DogPose& p, const Look& k) {
             cairo_line_to(c, 4, -5.5);
             cairo_line_to(c, 0, -3);
           },
-          ink::kOutline, k.line * 0.9);
+          colours::kEye, k.line * 0.9);
       break;
     case DogFace::kDead:
       StrokeLine(
@@ -153,7 +166,7 @@ void Head(cairo_t* cr, const DogPose& p, const Look& k) {
             cairo_move_to(c, 4, -8);
             cairo_line_to(c, -1, -3);
           },
-          ink::kOutline, k.line * 0.9);
+          colours::kEye, k.line * 0.9);
       break;
     default:
       Fill(
@@ -161,7 +174,7 @@ void Head(cairo_t* cr, const DogPose& p, const Look& k) {
           [](cairo_t* c) {
             EllipsePath(c, {2.5, -5.5}, 2.3, 2.9);
           },
-          ink::kOutline);
+          colours::kEye);
       Fill(
           cr,
           [](cairo_t* c) {
@@ -170,32 +183,14 @@ void Head(cairo_t* cr, const DogPose& p, const Look& k) {
           ink::kWhite);
       break;
   }
-  // The floppy ear, flying up when he jumps or is hurt.
-  cairo_save(cr);
-  cairo_translate(cr, -4, -9);
-  cairo_rotate(cr, Deg(-150 * p.ears));
-  Paint(
-      cr,
-      [](cairo_t* c) {
-        BlobPath(c, {{-3, -1}, {3, -1}, {2, 7}, {-3, 11}, {-6, 6}}, 0.9);
-      },
-      colours::kPatches, k.line, k.shade * 0.6);
-  cairo_restore(cr);
 }
 
-void Collar(cairo_t* cr, const Look& k) {
+// The collar: a band round the neck from `a` to `b`, its tag hanging at `tag`.
+void Collar(cairo_t* cr, const Look& k, Vec a = {13.5, -12}, Vec b = {17, -3}, Vec tag = {18, -1}) {
   Paint(
-      cr,
-      [](cairo_t* c) {
-        CapsulePath(c, {13.5, -12}, {17, -3}, 2.3, 2.3);
-      },
-      colours::kCollar, k.line, 0.8);
+      cr, [&](cairo_t* c) { CapsulePath(c, a, b, 2.3, 2.3); }, colours::kCollar, k.line, 0.8);
   Paint(
-      cr,
-      [](cairo_t* c) {
-        CirclePath(c, {18, -1}, 2.0);
-      },
-      colours::kTag, k.line * 0.8, 0.6);
+      cr, [&](cairo_t* c) { CirclePath(c, tag, 2.0); }, colours::kTag, k.line * 0.8, 0.6);
 }
 
 }  // namespace
@@ -276,8 +271,9 @@ void DrawDog(cairo_t* cr, const DogPose& p) {
     cairo_rotate(cr, Deg(-p.head));
     cairo_translate(cr, 2, -6);
   }
+  // Lying, the collar is round the neck behind his head, under it.
+  if (p.lying) Collar(cr, k, {-10.5, -7}, {-9.5, 5}, {-8, 7.5});
   Head(cr, p, k);
-  if (p.lying) Collar(cr, k);
   cairo_restore(cr);
   if (!p.lying) Collar(cr, k);
   cairo_restore(cr);
@@ -337,6 +333,7 @@ DogPose DeadDog() {
   DogPose dead = IdleDog();
   dead.face = DogFace::kDead;
   dead.lying = true;
+  dead.ears = 0.5;  // flopped back on the ground, off his eye
   dead.body = {39, 44};
   dead.tail = -20;
   dead.frontUpper = 12;

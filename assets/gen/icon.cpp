@@ -42,9 +42,17 @@ void Ear(cairo_t* cr, double side) {
 void DrawIcon(cairo_t* cr) {
   // The disc and its ring.
   Fill(
-      cr, [](cairo_t* c) { CirclePath(c, {32, 32}, 31.5); }, colours::kRing);
+      cr,
+      [](cairo_t* c) {
+        CirclePath(c, {32, 32}, 31.5);
+      },
+      colours::kRing);
   Fill(
-      cr, [](cairo_t* c) { CirclePath(c, {32, 32}, 28.5); }, colours::kDisc);
+      cr,
+      [](cairo_t* c) {
+        CirclePath(c, {32, 32}, 28.5);
+      },
+      colours::kDisc);
   // The collar, under the head.
   Inked(
       cr, [](cairo_t* c) { RoundRectPath(c, 18, 47, 28, 9, 4.5); },
@@ -53,27 +61,63 @@ void DrawIcon(cairo_t* cr) {
   Ear(cr, 1);
   // The head, with a tan patch over his brow; the ink between them keeps the eye clear.
   Inked(
-      cr, [](cairo_t* c) { EllipsePath(c, {32, 33}, 19, 16.5); },
-      [](cairo_t* c) { EllipsePath(c, {32, 33}, 16.6, 14.1); }, colours::kFur.base);
+      cr,
+      [](cairo_t* c) {
+        EllipsePath(c, {32, 33}, 19, 16.5);
+      },
+      [](cairo_t* c) {
+        EllipsePath(c, {32, 33}, 16.6, 14.1);
+      },
+      colours::kFur.base);
   Fill(
-      cr, [](cairo_t* c) { EllipsePath(c, {38, 22.5}, 7, 4.5, Deg(12)); }, colours::kEars.base);
+      cr,
+      [](cairo_t* c) {
+        EllipsePath(c, {38, 22.5}, 7, 4.5, Deg(12));
+      },
+      colours::kEars.base);
   // The muzzle's shade, then the eyes, the nose and the tongue: each at least a
   // pixel at 16 px.
   Fill(
-      cr, [](cairo_t* c) { EllipsePath(c, {32, 41}, 9, 5.8); }, colours::kFur.shade);
+      cr,
+      [](cairo_t* c) {
+        EllipsePath(c, {32, 41}, 9, 5.8);
+      },
+      colours::kFur.shade);
   for (const double x : {24, 40}) {
     Fill(
-        cr, [x](cairo_t* c) { CirclePath(c, {x, 30.5}, 4.2); }, colours::kInk);
+        cr,
+        [x](cairo_t* c) {
+          CirclePath(c, {x, 30.5}, 4.2);
+        },
+        colours::kInk);
     Fill(
-        cr, [x](cairo_t* c) { CirclePath(c, {x - 1.3, 29.2}, 1.4); }, colours::kGlint);
+        cr,
+        [x](cairo_t* c) {
+          CirclePath(c, {x - 1.3, 29.2}, 1.4);
+        },
+        colours::kGlint);
   }
   Inked(
-      cr, [](cairo_t* c) { EllipsePath(c, {32, 45}, 4.4, 5); },
-      [](cairo_t* c) { EllipsePath(c, {32, 45.8}, 2.7, 3.5); }, colours::kTongue.base);
+      cr,
+      [](cairo_t* c) {
+        EllipsePath(c, {32, 45}, 4.4, 5);
+      },
+      [](cairo_t* c) {
+        EllipsePath(c, {32, 45.8}, 2.7, 3.5);
+      },
+      colours::kTongue.base);
   Fill(
-      cr, [](cairo_t* c) { EllipsePath(c, {32, 38.5}, 5.8, 4.2); }, colours::kInk);
+      cr,
+      [](cairo_t* c) {
+        EllipsePath(c, {32, 38.5}, 5.8, 4.2);
+      },
+      colours::kInk);
   Fill(
-      cr, [](cairo_t* c) { EllipsePath(c, {30.2, 37.3}, 1.8, 1.1); }, colours::kGlint);
+      cr,
+      [](cairo_t* c) {
+        EllipsePath(c, {30.2, 37.3}, 1.8, 1.1);
+      },
+      colours::kGlint);
 }
 
 void AddIconPicture(std::vector<PictureJob>& jobs) {
