@@ -508,5 +508,35 @@ TEST(Pictures, TheSkyIsDitheredNotBanded) {
   EXPECT_LE(longestSame, 2) << "a band of " << longestSame + 1 << " equal rows";
 }
 
+// The title's first sizes (frames 32 to 36 of the title screen) are drawn over the
+// jumping dog: none of their pixels lands on his at the frame that shows them.
+TEST(Pictures, TheZoomingTitleStaysClearOfTheDogAsItStarts) {
+  constexpr int kJumpLeft = 325, kJumpTop = 200;
+  const struct {
+    int frame, title, left, top, right, bottom;  // where the title screen draws it
+  } frames[] = {{32, 1, 380, 285, 420, 315},
+                {33, 2, 360, 270, 440, 330},
+                {34, 3, 350, 262, 450, 338},
+                {35, 4, 300, 225, 500, 375},
+                {36, 5, 280, 210, 520, 390}};
+  for (const auto& f : frames) {
+    SCOPED_TRACE("frame " + std::to_string(f.frame));
+    const Bitmap title = ReadBitmap("title" + std::to_string(f.title) + ".bmp");
+    const Bitmap dog = ReadBitmap("dogjump" + std::to_string(f.frame % 5 + 1) + ".bmp");
+    const int w = f.right - f.left, h = f.bottom - f.top;
+    long over = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        // A keyed draw stretches the picture to its destination.
+        const bool lettering = title.At(x * title.width / w, y * title.height / h) != 0;
+        const int dx = f.left + x - kJumpLeft, dy = f.top + y - kJumpTop;
+        over += lettering && dx >= 0 && dy >= 0 && dx < dog.width && dy < dog.height &&
+                dog.At(dx, dy) != 0;
+      }
+    }
+    EXPECT_EQ(over, 0) << "pixels of title" << f.title << " over the dog";
+  }
+}
+
 }  // namespace
 }  // namespace asset_test
