@@ -1,6 +1,8 @@
 #include "dog.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "catalogue.h"
 #include "colours.h"
@@ -185,10 +187,26 @@ void Head(cairo_t* cr, const DogPose& p, const Look& k) {
   }
 }
 
-// The collar: a band round the neck from `a` to `b`, its tag hanging at `tag`.
-void Collar(cairo_t* cr, const Look& k, Vec a = {13.5, -12}, Vec b = {17, -3}, Vec tag = {18, -1}) {
-  Paint(
-      cr, [&](cairo_t* c) { CapsulePath(c, a, b, 2.3, 2.3); }, colours::kCollar, k.line, 0.8);
+// The collar: a band round the neck from `a` to `b`, bowed out towards `bow` as the
+// neck is round, its tag hanging at `tag`.
+void Collar(cairo_t* cr, const Look& k, Vec a = {12.5, -12.5}, Vec bow = {18.5, -9},
+            Vec b = {17, -2.5}, Vec tag = {18, -0.5}) {
+  const auto band = [&](cairo_t* c) {
+    constexpr int kSteps = 6;
+    constexpr double kHalf = 2.0;
+    std::vector<Vec> outer, inner;
+    for (int i = 0; i <= kSteps; ++i) {
+      const double t = double(i) / kSteps;
+      const Vec at = a * ((1 - t) * (1 - t)) + bow * (2 * t * (1 - t)) + b * (t * t);
+      const Vec along = (bow - a) * (2 * (1 - t)) + (b - bow) * (2 * t);
+      const Vec n = Vec{-along.y, along.x} * (1.0 / std::max(1e-6, Length(along)));
+      outer.push_back(at + n * kHalf);
+      inner.push_back(at - n * kHalf);
+    }
+    outer.insert(outer.end(), inner.rbegin(), inner.rend());
+    BlobPath(c, outer, 0.5);
+  };
+  Paint(cr, band, colours::kCollar, k.line, 0.8);
   Paint(
       cr, [&](cairo_t* c) { CirclePath(c, tag, 2.0); }, colours::kTag, k.line * 0.8, 0.6);
 }
@@ -272,7 +290,7 @@ void DrawDog(cairo_t* cr, const DogPose& p) {
     cairo_translate(cr, 2, -6);
   }
   // Lying, the collar is round the neck behind his head, under it.
-  if (p.lying) Collar(cr, k, {-10.5, -7}, {-9.5, 5}, {-8, 7.5});
+  if (p.lying) Collar(cr, k, {-10.5, -7}, {-12, -1}, {-9.5, 5}, {-8, 7.5});
   Head(cr, p, k);
   cairo_restore(cr);
   if (!p.lying) Collar(cr, k);
