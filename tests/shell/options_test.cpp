@@ -36,6 +36,18 @@ TEST(OptionsTest, TheGameHoldsWhileUnfocusedUnlessTold) {
   EXPECT_TRUE(ParseOptions({"--window", "--no-focus-pause"}).options.noFocusPause);
 }
 
+TEST(OptionsTest, SettingsComeFromTheFileAskedForAndHelpListsTheirKeys) {
+  EXPECT_FALSE(ParseOptions({}).options.settingsFile);
+  EXPECT_EQ(ParseOptions({"--settings", "/tmp/mine.ini"}).options.settingsFile, "/tmp/mine.ini");
+  EXPECT_EQ(ParseOptions({"--settings"}).error, "--settings needs FILE");
+  const std::string help = shell::HelpText();
+  for (const char* key : {"fullscreen =", "mute =", "volume =", "scale =", "window_scale =",
+                          "key_up, key_down, key_throw, key_yes, key_no, key_resume, key_quit",
+                          "vossik/settings.ini", "M switches the sound"}) {
+    EXPECT_NE(help.find(key), std::string::npos) << key;
+  }
+}
+
 TEST(OptionsTest, VersionIsTheProjectsNumber) {
   EXPECT_TRUE(ParseOptions({"--version"}).options.version);
   EXPECT_FALSE(ParseOptions({}).options.version);
