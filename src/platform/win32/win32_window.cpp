@@ -140,10 +140,10 @@ void Win32Host::FitWindow() {
     const Box room = FitLetterbox(work.right - work.left - (frame.right - frame.left),
                                   work.bottom - work.top - (frame.bottom - frame.top));
     const int32_t asked = kept_.Current().windowScale;
-    const int width = std::min(asked > 0 ? kWidth * WindowScale(kept_.Current(), 0, room.width,
-                                                                  room.height)
-                                         : MulDiv(kWidth, static_cast<int>(dpi), 96),
-                               room.width);
+    const int width =
+        std::min(asked > 0 ? kWidth * WindowScale(kept_.Current(), 0, room.width, room.height)
+                           : MulDiv(kWidth, static_cast<int>(dpi), 96),
+                 room.width);
     const RECT client{0, 0, width, width * kHeight / kWidth};
     outer = OuterRect(client, style, exStyle, dpi);
     const LONG w = outer.right - outer.left, h = outer.bottom - outer.top;
