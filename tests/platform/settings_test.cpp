@@ -291,3 +291,23 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeWrittenLeavesTheOldOneWhole) {
             "cannot read the settings: " + path + ": not a regular file; the defaults stand in");
   EXPECT_EQ(unreadable.Current(), Settings{});
 }
+
+TEST(SettingsTest, TheWindowFollowsTheDesktopsScaleButNeverLeavesTheScreen) {
+  struct Case {
+    int32_t asked;
+    double dpi;
+    int32_t w, h;
+    int32_t scale;
+  };
+  const Case cases[] = {
+      {0, 96, 3840, 2160, 1},  {0, 192, 3840, 2160, 2}, {0, 0, 3840, 2160, 1},
+      {0, 288, 3840, 2160, 3}, {0, 192, 1920, 1080, 1}, {0, 384, 3840, 2160, 3},
+      {3, 96, 3840, 2160, 3},  {3, 96, 1600, 1200, 2},  {2, 96, 640, 480, 1},
+  };
+  for (const Case& c : cases) {
+    Settings s;
+    s.windowScale = c.asked;
+    EXPECT_EQ(platform::WindowScale(s, c.dpi, c.w, c.h), c.scale)
+        << c.asked << " at " << c.dpi << " dpi on " << c.w << "x" << c.h;
+  }
+}
