@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "platform/picture/screen_size.h"
-#include "platform/sdl/sdl_host.h"
 #include "platform/shared/key_names.h"
 #include "platform/shared/key_table.h"
 #include "platform/shared/sound_keys.h"
+#include "platform/sdl/sdl_host.h"
 
 namespace platform {
 

@@ -1,5 +1,6 @@
 // The player's settings in the Windows host: read at the start; the sound keys
 // and the full-screen choice kept as they change; the volume on every buffer.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
