@@ -17,11 +17,18 @@
 #include "platform/host.h"
 #include "platform/observer.h"
 #include "platform/shared/key_latch.h"
+#include "platform/shared/key_remap.h"
 #include "platform/shared/letterbox.h"
 #include "platform/shared/pad_map.h"
 #include "platform/shared/pointer_queue.h"
+#include "platform/shared/settings.h"
 
 namespace platform {
+
+// web_settings.cpp: the page's settings, shared by the host and the page's Mute.
+// A sound key's press, kept and shown; false for any other key.
+bool PressPageSoundKey(std::string_view keyName);
+const Settings& PageSettingsNow();
 
 class WebHost : public Host, public Observer {
  public:
@@ -100,6 +107,7 @@ class WebHost : public Host, public Observer {
 
   WindowEvents events_;
   KeyLatch keys_;
+  KeyRemap keyRemap_{PageSettingsNow()};  // the player's keys as the game's
   static constexpr int kMostGamepads = 8;
   struct PadState {  // a controller as the last pump read it
     bool connected = false;

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/shared/key_names.h"
 #include "platform/shared/key_table.h"
+#include "platform/shared/sound_keys.h"
 #include "platform/web/web_host.h"
 #include "screens/layout.h"
 
@@ -97,7 +99,12 @@ EM_BOOL WebHost::OnKey(int type, const EmscriptenKeyboardEvent* event, void* hos
     if (!event->repeat) PageToggleFullscreen();
     return true;
   }
-  const uint8_t key = KeyCodeFromDomCode(code);
+  const uint8_t pressed = KeyCodeFromDomCode(code);
+  if (IsSoundKey(KeyName(pressed))) {
+    if (type == EMSCRIPTEN_EVENT_KEYDOWN && !event->repeat) PressPageSoundKey(KeyName(pressed));
+    return true;
+  }
+  const uint8_t key = self.keyRemap_.GameCode(pressed);
   if (key != 0) {
     if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
       self.keys_.Press(key);
