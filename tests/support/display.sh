@@ -61,9 +61,9 @@ wait_until() {
 # resources, after the last client leaves).
 display_start() {
   display_number_file=$(mktemp)
-  screen_size=$1
+  display_size=$1
   shift
-  Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp "$@" 3>"$display_number_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${display_size}x24" -nolisten tcp "$@" 3>"$display_number_file" >/dev/null 2>&1 &
   xvfb_pid=$!
   wait_until "the virtual display to start" 20 test -s "$display_number_file"
   DISPLAY=:$(cat "$display_number_file")

@@ -2,7 +2,9 @@
 # The real Windows game under Wine keeps the player's settings in
 # %APPDATA%\Vossik\settings.ini, the file the desktop game keeps: Alt+Enter to the
 # window and M for no sound; started again, the game opens in the window, and its
-# sound keys still say the sound is off.
+# sound keys still say the sound is off. Then in full screen with scale = whole,
+# the picture is the largest whole multiple, centred: 2400x1800 on 3000x2000
+# (where the fit would be 2666x2000).
 # Usage: settings_kept.sh WINE_FOLDER GAME.exe OUT
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,17 +24,17 @@ fail() {
   exit 1
 }
 
-display_start "$VOSSIK_WINE_SCREEN"
+screen_size=3000x2000
+display_start $screen_size
 appdata=$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
 settings=$(winepath -u "$appdata\\Vossik\\settings.ini" 2>/dev/null)
 [ -n "$settings" ] || fail "no APPDATA folder in the prefix"
-screen=$(echo "$VOSSIK_WINE_SCREEN" | tr 'x' ' ')
 game_start wine "$game" --trace "$(winepath -w "$trace")" >"$work/game.log" 2>&1
-wait_for_window "0,0 $VOSSIK_WINE_SCREEN"
+wait_for_window "0,0 $screen_size"
 wait_for_trace '"frame": ' 20 "$trace"
 xdotool windowfocus "$window_id" 2>/dev/null || fail "the game's window would not take the keyboard"
 xdotool key alt+Return
-in_window() { window_matches "*" && [ "$(geometry "$window_id" | cut -d' ' -f2)" != "$VOSSIK_WINE_SCREEN" ]; }
+in_window() { window_matches "*" && [ "$(geometry "$window_id" | cut -d' ' -f2)" != "$screen_size" ]; }
 wait_until "the game in a window" 10 in_window
 xdotool key m
 wait_until "the note that the sound is off" 5 grep -q "Sound off" "$work/game.log"
@@ -49,4 +51,19 @@ wait_until "the sound key to turn the sound back on" 5 grep -q "Sound on" "$work
 xdotool key alt+F4
 wait_for_exit "the game to close" 10
 grep -q "^mute = no" "$settings" || fail "M did not turn the kept sound back on"
-echo "ok: $settings kept the window and no sound"
+
+sed -i 's/^scale = fit/scale = whole/' "$settings"
+game_start wine "$game" --window --trace "$(winepath -w "$trace")" >"$work/game.log" 2>&1
+wait_until "the game in a window" 20 in_window
+xdotool windowfocus "$window_id" 2>/dev/null || true
+xdotool key alt+Return
+wait_for_window "0,0 $screen_size"
+wait_for_trace '"screen": "info"' 30 "$trace"
+sleep 0.5
+import -window root "$work/whole.png"
+box=$(convert "$work/whole.png" -trim -format "%wx%h%X%Y" info:)
+xdotool key alt+F4
+wait_for_exit "the game to close" 10
+[ "$box" = "2400x1800+300+100" ] || fail "the whole-multiple picture is at $box"
+grep -q "^fullscreen = yes" "$settings" || fail "Alt+Enter after --window was not kept"
+echo "ok: $settings kept the window and no sound; scale = whole at $box"
