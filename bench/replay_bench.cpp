@@ -12,7 +12,7 @@ namespace {
 replay::Script PlayScript() {
   std::istringstream in("74 click 640 455\n80 down space\n83 up space\n90 down up\n");
   std::string error;
-  return *replay::ParseScript(in, error);
+  return *input_script::ParseScript(in, error);
 }
 
 enum class Pictures { kNone, kPng, kGif };

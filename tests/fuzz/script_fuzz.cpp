@@ -4,12 +4,12 @@
 #include <sstream>
 #include <string>
 
-#include "replay/script.h"
+#include "shell/script/script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   std::string error;
-  const auto script = replay::ParseScript(in, error);
+  const auto script = input_script::ParseScript(in, error);
   if (script) {
     for (std::size_t i = 1; i < script->size(); ++i) {
       if ((*script)[i - 1].frame > (*script)[i].frame) __builtin_trap();

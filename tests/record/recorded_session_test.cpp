@@ -10,7 +10,7 @@
 
 #include "platform/headless/headless_host.h"
 #include "replay/replay_run.h"
-#include "replay/script.h"
+#include "shell/script/script.h"
 #include "shell/frm_vossik.h"
 #include "shell/record/record_session.h"
 #include "shell/record/recording_host.h"
@@ -91,7 +91,7 @@ TEST(RecordedSessionTest, ClicksFromAnyPumpReplayToTheSameTrace) {
 
   std::istringstream in(script);
   std::string error;
-  const auto parsed = replay::ParseScript(in, error);
+  const auto parsed = input_script::ParseScript(in, error);
   ASSERT_TRUE(parsed) << error;
   replay::Options options;
   options.draws = true;

@@ -2,11 +2,12 @@
 
 #include <sstream>
 
+#include "platform/runtime/printable.h"
 #include "replay/command_line.h"
-#include "replay/script.h"
+#include "shell/script/script.h"
 #include "replay_harness.h"
 
-using replay::Action;
+using input_script::Action;
 
 TEST(ReplayScriptTest, ReadsActionsInFrameOrderKeepingFileOrderWithinAFrame) {
   std::istringstream in(
@@ -17,7 +18,7 @@ TEST(ReplayScriptTest, ReadsActionsInFrameOrderKeepingFileOrderWithinAFrame) {
       "3 move 1 2\n"
       "2 down escape\n");
   std::string error;
-  const auto script = replay::ParseScript(in, error);
+  const auto script = input_script::ParseScript(in, error);
   ASSERT_TRUE(script.has_value()) << error;
   ASSERT_EQ(script->size(), 5u);
   EXPECT_EQ((*script)[0].frame, 2);
@@ -39,7 +40,7 @@ TEST(ReplayScriptTest, BadLinesAreRefusedNamingTheLine) {
   for (const char* line : bad) {
     std::istringstream in(std::string("2 down y\n") + line + "\n");
     std::string error;
-    EXPECT_FALSE(replay::ParseScript(in, error).has_value()) << line;
+    EXPECT_FALSE(input_script::ParseScript(in, error).has_value()) << line;
     EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << line << " -> " << error;
   }
 }
@@ -52,7 +53,7 @@ TEST(ReplayScriptTest, AnyLineEndAndAByteOrderMarkReadAlike) {
     std::string text = start;
     for (const auto& line : lines) text += line + end;
     std::string error;
-    const auto script = replay::ParseScriptText(text, error);
+    const auto script = input_script::ParseScriptText(text, error);
     ASSERT_TRUE(script.has_value()) << error;
     ASSERT_EQ(script->size(), 3u);
     EXPECT_EQ((*script)[0].frame, 5);
@@ -63,10 +64,10 @@ TEST(ReplayScriptTest, AnyLineEndAndAByteOrderMarkReadAlike) {
 
 TEST(ReplayScriptTest, ALongLineIsRefusedByItsNumberAndInvisibleCharactersAreShown) {
   std::string error;
-  const std::string longLine = "5 down " + std::string(replay::kMaxScriptLineBytes, 'k');
-  EXPECT_FALSE(replay::ParseScriptText("2 down y\n" + longLine + "\n", error).has_value());
+  const std::string longLine = "5 down " + std::string(input_script::kMaxScriptLineBytes, 'k');
+  EXPECT_FALSE(input_script::ParseScriptText("2 down y\n" + longLine + "\n", error).has_value());
   EXPECT_EQ(error, "line 2: longer than 4096 bytes; a script line is FRAME ACTION ARGS");
-  EXPECT_TRUE(replay::ParseScriptText("5 down space" + std::string(4084, ' ') + "\n", error))
+  EXPECT_TRUE(input_script::ParseScriptText("5 down space" + std::string(4084, ' ') + "\n", error))
       << "a line of exactly the limit is read";
 
   const struct {
@@ -80,10 +81,10 @@ TEST(ReplayScriptTest, ALongLineIsRefusedByItsNumberAndInvisibleCharactersAreSho
       {"74 click\xE3\x80\x80 1 2", "'click\\u3000'"},
   };
   for (const auto& c : invisible) {
-    EXPECT_FALSE(replay::ParseScriptText(c.text, error).has_value()) << c.shown;
+    EXPECT_FALSE(input_script::ParseScriptText(c.text, error).has_value()) << c.shown;
     EXPECT_NE(error.find(c.shown), std::string::npos) << error;
   }
-  EXPECT_EQ(replay::Printable("caf\xC3\xA9"), "caf\xC3\xA9") << "letters stay as they are";
+  EXPECT_EQ(platform::Printable("caf\xC3\xA9"), "caf\xC3\xA9") << "letters stay as they are";
 
   // What is not well-formed UTF-8 is shown byte by byte, as the trace writes it.
   const struct {
@@ -96,7 +97,7 @@ TEST(ReplayScriptTest, ALongLineIsRefusedByItsNumberAndInvisibleCharactersAreSho
       {"74 cl\xC3ick 1 2", "'cl\\xc3ick'"},                             // cut off
   };
   for (const auto& c : broken) {
-    EXPECT_FALSE(replay::ParseScriptText(c.text, error).has_value()) << c.shown;
+    EXPECT_FALSE(input_script::ParseScriptText(c.text, error).has_value()) << c.shown;
     EXPECT_NE(error.find(c.shown), std::string::npos) << error;
   }
 }

@@ -12,7 +12,7 @@
 
 #include "platform/headless/headless_host.h"
 #include "replay/replay_run.h"
-#include "replay/script.h"
+#include "shell/script/script.h"
 #include "shell/watch/watch_session.h"
 #include "support/fixture_data.h"
 
@@ -87,12 +87,12 @@ class WatchHostTest : public ::testing::Test {
     tracePath_ = test_support::MakeTempFolder("watch-trace") + "/watched.trace";
   }
 
-  static replay::Script Parse(const std::string& text) {
+  static input_script::Script Parse(const std::string& text) {
     std::istringstream in(text);
     std::string error;
-    const auto script = replay::ParseScript(in, error);
+    const auto script = input_script::ParseScript(in, error);
     EXPECT_TRUE(script) << error;
-    return script.value_or(replay::Script{});
+    return script.value_or(input_script::Script{});
   }
 
   // What the replay tool writes for `text`, with every draw.

@@ -10,17 +10,18 @@
 #endif
 
 #include "platform/formats/file_read.h"
+#include "platform/runtime/printable.h"
 #include "replay/command_line.h"
 #include "replay/replay_run.h"
-#include "replay/script.h"
-#include "replay/script_file.h"
+#include "shell/script/script.h"
+#include "shell/script/script_file.h"
 
 namespace {
 
 constexpr int kBadUsage = 2;
 
 int Refuse(const std::string& message) {
-  std::cerr << "vossik-replay: " << replay::Printable(message) << '\n';
+  std::cerr << "vossik-replay: " << platform::Printable(message) << '\n';
   return kBadUsage;
 }
 
@@ -57,12 +58,12 @@ int main(int argc, char** argv) {
     return Refuse("the trace would overwrite the script " + *options->script);
   }
 
-  replay::Script script;
+  input_script::Script script;
   if (options->script) {
-    const auto text = replay::ReadScriptText(
+    const auto text = input_script::ReadScriptText(
         *options->script, (closedStreams & platform::kInputWasClosed) != 0, error);
     if (!text) return Refuse(error);
-    const auto parsed = replay::ParseScriptText(*text, error);
+    const auto parsed = input_script::ParseScriptText(*text, error);
     if (!parsed) return Refuse(*options->script + ": " + error);
     script = *parsed;
   }

@@ -7,6 +7,7 @@
 #include "platform/formats/file_read.h"
 #include "platform/formats/png_writer.h"
 #include "platform/headless/headless_host.h"
+#include "platform/runtime/printable.h"
 #include "replay/gif_frames.h"
 #include "shell/frm_vossik.h"
 #include "shell/record/ending_pass.h"
@@ -136,7 +137,7 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
     checkTrace();
     return FinishGif(options, gif, gifError, status);
   } catch (const OutputFailed& failure) {
-    std::cerr << "vossik-replay: " << Printable(failure.what) << '\n';
+    std::cerr << "vossik-replay: " << platform::Printable(failure.what) << '\n';
     return 1;
   }
 }

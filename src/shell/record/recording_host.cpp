@@ -16,7 +16,7 @@ RecordingHost::RecordingHost(platform::Host& inner, platform::Observer& innerObs
   if (outputs.script != nullptr) {
     errno = 0;
     script_.emplace(*outputs.script);
-    script_->Comment(RecordingHeader());
+    script_->Comment(input_script::RecordingHeader());
     script_->Flush();
     CheckWrites();
   }

@@ -4,8 +4,8 @@
 
 namespace watch {
 
-std::span<const replay::Action> ScriptFeed::ActionsOf(long frame) const {
-  const auto byFrame = [](const replay::Action& a, long f) { return a.frame < f; };
+std::span<const input_script::Action> ScriptFeed::ActionsOf(long frame) const {
+  const auto byFrame = [](const input_script::Action& a, long f) { return a.frame < f; };
   const auto first = std::lower_bound(script_.begin(), script_.end(), frame, byFrame);
   auto last = first;
   while (last != script_.end() && last->frame == frame) ++last;
@@ -14,9 +14,9 @@ std::span<const replay::Action> ScriptFeed::ActionsOf(long frame) const {
 }
 
 void ScriptFeed::ApplyKeys(long frame, platform::KeyboardState& keys) const {
-  for (const replay::Action& a : ActionsOf(frame)) {
-    if (a.kind == replay::Action::Kind::kKeyDown) keys[static_cast<std::size_t>(a.key)] = 0x80;
-    if (a.kind == replay::Action::Kind::kKeyUp) keys[static_cast<std::size_t>(a.key)] = 0;
+  for (const input_script::Action& a : ActionsOf(frame)) {
+    if (a.kind == input_script::Action::Kind::kKeyDown) keys[static_cast<std::size_t>(a.key)] = 0x80;
+    if (a.kind == input_script::Action::Kind::kKeyUp) keys[static_cast<std::size_t>(a.key)] = 0;
   }
 }
 

@@ -5,7 +5,8 @@
 #include <iostream>
 
 #include "platform/formats/file_read.h"
-#include "replay/script_file.h"
+#include "platform/runtime/printable.h"
+#include "shell/script/script_file.h"
 #include "shell/frm_vossik.h"
 #include "shell/record/recording_host.h"
 #include "shell/watch/watch_controls.h"
@@ -32,19 +33,19 @@ std::optional<Recording> LoadRecording(const WatchRequest& request,
   if (request.speed) {
     const auto speed = ParseSpeed(*request.speed);
     if (!speed) {
-      error = "--speed takes 1, 2, 4 or 8, not " + replay::Printable(*request.speed, 20);
+      error = "--speed takes 1, 2, 4 or 8, not " + platform::Printable(*request.speed, 20);
       return std::nullopt;
     }
     recording.speed = *speed;
   }
   const std::string& path = *request.recording;
   // Read with the replay tool's limits: no folder, FIFO or device, nothing without end.
-  const auto text = replay::ReadScriptText(path, false, error, "recording");
+  const auto text = input_script::ReadScriptText(path, false, error, "recording");
   if (!text) return std::nullopt;
   std::string why;
-  auto script = replay::ParseScriptText(*text, why);
+  auto script = input_script::ParseScriptText(*text, why);
   if (!script) {
-    error = replay::Printable(path) + ": " + replay::Printable(why);
+    error = platform::Printable(path) + ": " + platform::Printable(why);
     return std::nullopt;
   }
   recording.script = std::move(*script);
@@ -62,7 +63,7 @@ int RunWatched(platform::Host& host, platform::Observer& observer, const Recordi
     } else {
       traceFile.open(*files.trace, std::ios::binary);
       if (!traceFile) {
-        std::cerr << "vossik: cannot write the trace " << replay::Printable(*files.trace) << '\n';
+        std::cerr << "vossik: cannot write the trace " << platform::Printable(*files.trace) << '\n';
         return kBadUsage;
       }
       outputs.trace = &traceFile;

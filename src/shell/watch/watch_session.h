@@ -6,7 +6,7 @@
 
 #include "platform/host.h"
 #include "platform/observer.h"
-#include "replay/script.h"
+#include "shell/script/script.h"
 #include "shell/record/record_session.h"
 #include "shell/watch/watch_request.h"
 
@@ -14,7 +14,7 @@ namespace watch {
 
 // A recording read and checked, ready to play.
 struct Recording {
-  replay::Script script;
+  input_script::Script script;
   int speed = 1;
 };
 

@@ -1,12 +1,12 @@
-#include "shell/record/script_recorder.h"
+#include "shell/script/script_recorder.h"
 
 #include <ctime>
 
-#include "shell/record/script_keys.h"
+#include "shell/script/script_keys.h"
 
 #include "build_id.h"  // made at every build from the source's git state
 
-namespace record {
+namespace input_script {
 namespace {
 
 void PutKey(std::ostream& out, uint8_t code) {
@@ -50,4 +50,4 @@ std::string RecordingHeader() {
   return std::string("Vossik game recorded ") + when + " by build " + VOSSIK_BUILD_ID;
 }
 
-}  // namespace record
+}  // namespace input_script

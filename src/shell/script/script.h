@@ -1,4 +1,4 @@
-// Replay scripts: one input action per line, "FRAME ACTION ARGS".
+// Input scripts, as the replay tool and the game's --play read them: one input action per line, "FRAME ACTION ARGS".
 //
 // A key action holds from frame FRAME on. A click or move on frame N arrives in the pump at
 // the end of frame N-1, so frame N's steps are the first to see it; none can come
@@ -14,9 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/runtime/printable.h"
-
-namespace replay {
+namespace input_script {
 
 struct Action {
   enum class Kind { kKeyDown, kKeyUp, kClick, kMove };
@@ -38,6 +36,4 @@ inline constexpr std::size_t kMaxScriptLineBytes = 4096;
 std::optional<Script> ParseScriptText(std::string_view text, std::string& error);
 std::optional<Script> ParseScript(std::istream& in, std::string& error);
 
-using platform::Printable;
-
-}  // namespace replay
+}  // namespace input_script

@@ -1,4 +1,4 @@
-#include "replay/script_file.h"
+#include "shell/script/script_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,7 +15,7 @@
 #define S_ISFIFO(mode) 0
 #endif
 
-namespace replay {
+namespace input_script {
 namespace {
 
 const std::string kTooLarge = "it holds more than 64 MB; a script is text, one action a line";
@@ -76,4 +76,4 @@ std::optional<std::string> ReadScriptText(const std::string& path, bool inputClo
   }
 }
 
-}  // namespace replay
+}  // namespace input_script

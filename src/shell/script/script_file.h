@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace replay {
+namespace input_script {
 
 inline constexpr std::size_t kMaxScriptBytes = std::size_t{64} << 20;
 
@@ -18,4 +18,4 @@ inline constexpr std::size_t kMaxScriptBytes = std::size_t{64} << 20;
 std::optional<std::string> ReadScriptText(const std::string& path, bool inputClosed,
                                           std::string& error, const std::string& what = "script");
 
-}  // namespace replay
+}  // namespace input_script

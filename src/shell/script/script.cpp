@@ -1,4 +1,4 @@
-#include "replay/script.h"
+#include "shell/script/script.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,10 +7,13 @@
 #include <iterator>
 #include <sstream>
 
-#include "shell/record/script_keys.h"
+#include "platform/runtime/printable.h"
+#include "shell/script/script_keys.h"
 
-namespace replay {
+namespace input_script {
 namespace {
+
+using platform::Printable;
 
 bool ParseWhole(const std::string& text, long low, long high, long& out) {
   if (text.empty()) return false;
@@ -27,7 +30,7 @@ bool ParseWhole(const std::string& text, long low, long high, long& out) {
 }
 
 std::optional<int> KeyCode(const std::string& name) {
-  for (const record::ScriptKey& key : record::kScriptKeys) {
+  for (const ScriptKey& key : kScriptKeys) {
     if (key.name == name) return key.code;
   }
   long code = 0;
@@ -112,4 +115,4 @@ std::optional<Script> ParseScript(std::istream& in, std::string& error) {
   return ParseScriptText(text, error);
 }
 
-}  // namespace replay
+}  // namespace input_script
