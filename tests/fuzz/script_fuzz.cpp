@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::string error;
   const auto script = input_script::ParseScript(in, error);
   if (script) {
-    for (std::size_t i = 1; i < script->size(); ++i) {
-      if ((*script)[i - 1].frame > (*script)[i].frame) __builtin_trap();
+    for (std::size_t i = 1; i < script->actions.size(); ++i) {
+      if (script->actions[i - 1].frame > script->actions[i].frame) __builtin_trap();
     }
   } else if (error.empty()) {
     __builtin_trap();  // a refusal always says why

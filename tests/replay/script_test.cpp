@@ -20,15 +20,15 @@ TEST(ReplayScriptTest, ReadsActionsInFrameOrderKeepingFileOrderWithinAFrame) {
   std::string error;
   const auto script = input_script::ParseScript(in, error);
   ASSERT_TRUE(script.has_value()) << error;
-  ASSERT_EQ(script->size(), 5u);
-  EXPECT_EQ((*script)[0].frame, 2);
-  EXPECT_EQ((*script)[0].key, 1);
-  EXPECT_EQ((*script)[1].kind, Action::Kind::kKeyDown);
-  EXPECT_EQ((*script)[1].key, 57);
-  EXPECT_EQ((*script)[2].kind, Action::Kind::kClick);
-  EXPECT_EQ((*script)[2].y, -20);
-  EXPECT_EQ((*script)[3].kind, Action::Kind::kMove);
-  EXPECT_EQ((*script)[4].kind, Action::Kind::kKeyUp);
+  ASSERT_EQ(script->actions.size(), 5u);
+  EXPECT_EQ(script->actions[0].frame, 2);
+  EXPECT_EQ(script->actions[0].key, 1);
+  EXPECT_EQ(script->actions[1].kind, Action::Kind::kKeyDown);
+  EXPECT_EQ(script->actions[1].key, 57);
+  EXPECT_EQ(script->actions[2].kind, Action::Kind::kClick);
+  EXPECT_EQ(script->actions[2].y, -20);
+  EXPECT_EQ(script->actions[3].kind, Action::Kind::kMove);
+  EXPECT_EQ(script->actions[4].kind, Action::Kind::kKeyUp);
 }
 
 TEST(ReplayScriptTest, BadLinesAreRefusedNamingTheLine) {
@@ -55,10 +55,10 @@ TEST(ReplayScriptTest, AnyLineEndAndAByteOrderMarkReadAlike) {
     std::string error;
     const auto script = input_script::ParseScriptText(text, error);
     ASSERT_TRUE(script.has_value()) << error;
-    ASSERT_EQ(script->size(), 3u);
-    EXPECT_EQ((*script)[0].frame, 5);
-    EXPECT_EQ((*script)[1].kind, Action::Kind::kKeyUp);
-    EXPECT_EQ((*script)[2].x, 3);
+    ASSERT_EQ(script->actions.size(), 3u);
+    EXPECT_EQ(script->actions[0].frame, 5);
+    EXPECT_EQ(script->actions[1].kind, Action::Kind::kKeyUp);
+    EXPECT_EQ(script->actions[2].x, 3);
   }
 }
 

@@ -63,9 +63,11 @@ int main(int argc, char** argv) {
     const auto text = input_script::ReadScriptText(
         *options->script, (closedStreams & platform::kInputWasClosed) != 0, error);
     if (!text) return Refuse(error);
-    const auto parsed = input_script::ParseScriptText(*text, error);
+    auto parsed = input_script::ParseScriptText(*text, error);
     if (!parsed) return Refuse(*options->script + ": " + error);
-    script = *parsed;
+    // A replay of a part would pass for the whole game.
+    if (parsed->CutShort()) return Refuse(*options->script + ": " + input_script::CutShortWords(*parsed));
+    script = std::move(*parsed);
   }
 
   std::ofstream traceFile;

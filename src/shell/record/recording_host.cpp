@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "shell/frm_vossik.h"
+#include "shell/script/recording_lines.h"
 
 namespace record {
 
@@ -123,8 +124,7 @@ void RecordingHost::Finish(int status) {
   if (ending_.AtFinish(screen) && trace_) trace_->Pass(Pass(), screen);
   if (trace_) trace_->Exited(screen != nullptr ? Pass() : 0, status);
   if (script_) {
-    script_->Comment("the game ended in frame " + std::to_string(Pass()) + " with status " +
-                     std::to_string(status));
+    script_->Comment(input_script::RecordingEndComment(Pass(), status));
     script_->Flush();
   }
   CheckWrites();

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "shell/script/recording_lines.h"
 #include "shell/script/script_keys.h"
 
 #include "build_id.h"  // made at every build from the source's git state
@@ -47,7 +48,7 @@ std::string RecordingHeader() {
   if (const std::tm* utc = std::gmtime(&now)) {
     std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S UTC", utc);
   }
-  return std::string("Vossik game recorded ") + when + " by build " + VOSSIK_BUILD_ID;
+  return std::string(kRecordingHeaderStart) + when + " by build " + VOSSIK_BUILD_ID;
 }
 
 }  // namespace input_script

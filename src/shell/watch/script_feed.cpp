@@ -6,11 +6,12 @@ namespace watch {
 
 std::span<const input_script::Action> ScriptFeed::ActionsOf(long frame) const {
   const auto byFrame = [](const input_script::Action& a, long f) { return a.frame < f; };
-  const auto first = std::lower_bound(script_.begin(), script_.end(), frame, byFrame);
+  const std::vector<input_script::Action>& actions = script_.actions;
+  const auto first = std::lower_bound(actions.begin(), actions.end(), frame, byFrame);
   auto last = first;
-  while (last != script_.end() && last->frame == frame) ++last;
+  while (last != actions.end() && last->frame == frame) ++last;
   // From a pointer and a count: older standard libraries know no other way.
-  return {script_.data() + (first - script_.begin()), static_cast<std::size_t>(last - first)};
+  return {actions.data() + (first - actions.begin()), static_cast<std::size_t>(last - first)};
 }
 
 void ScriptFeed::ApplyKeys(long frame, platform::KeyboardState& keys) const {

@@ -19,10 +19,10 @@ class ScriptFeed {
   // Every action of `frame`, in file order.
   std::span<const input_script::Action> ActionsOf(long frame) const;
   // The frame of the last action; 0 for a script without any.
-  long LastFrame() const { return script_.empty() ? 0 : script_.back().frame; }
+  long LastFrame() const { return script_.lastFrame; }
 
  private:
-  input_script::Script script_;  // in order of frame
+  input_script::Script script_;
 };
 
 }  // namespace watch

@@ -48,6 +48,7 @@ std::optional<Recording> LoadRecording(const WatchRequest& request,
     error = platform::Printable(path) + ": " + platform::Printable(why);
     return std::nullopt;
   }
+  recording.name = path;
   recording.script = std::move(*script);
   return recording;
 }
@@ -84,6 +85,10 @@ int RunWatched(platform::Host& host, platform::Observer& observer, const Recordi
   if (traced.Failed() || traceFile.fail()) {
     std::cerr << "vossik: the trace could not be written in full\n";
     if (status == 0) status = 1;
+  }
+  if (recording.script.CutShort()) {
+    std::cerr << "vossik: " << platform::Printable(recording.name) << ": "
+              << input_script::CutShortWords(recording.script) << '\n';
   }
   return status;
 }
