@@ -234,3 +234,26 @@ TEST_F(ClosedSessionTest, AnOutputThatCannotBeOpenedIsRefusedWithTheCause) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClosedSessionTest, TwoOutputsIntoOneFileAreRefusedBeforeTheGame) {
+  std::filesystem::create_symlink(folder + "/game.txt", folder + "/link");
+  const struct {
+    std::string record, trace, problem;
+  } cases[] = {
+      {folder + "/game.txt", folder + "/link",
+       "the recording and the trace cannot both go to " + folder + "/game.txt"},
+      {"/dev/stdout", "-", "the recording and the trace cannot both go to /dev/stdout"},
+      {"-", "-", ""},  // a recording named "-" is a file of that name
+      {folder + "/game.txt", folder + "/trace.jsonl", ""},
+  };
+  for (const auto& c : cases) {
+    record::SessionFiles files;
+    files.record = c.record;
+    files.trace = c.trace;
+    EXPECT_EQ(record::SessionFilesProblem(files, false), c.problem) << c.record << " " << c.trace;
+  }
+}
+
+}  // namespace

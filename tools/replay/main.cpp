@@ -57,6 +57,9 @@ int main(int argc, char** argv) {
       platform::NamesSameFile(*options->script, *options->trace)) {
     return Refuse("the trace would overwrite the script " + *options->script);
   }
+  if (options->trace && options->gif && platform::NamesSameFile(*options->trace, *options->gif)) {
+    return Refuse("the trace and the GIF cannot both go to " + *options->gif);
+  }
 
   input_script::Script script;
   if (options->script) {
@@ -66,7 +69,8 @@ int main(int argc, char** argv) {
     auto parsed = input_script::ParseScriptText(*text, error);
     if (!parsed) return Refuse(*options->script + ": " + error);
     // A replay of a part would pass for the whole game.
-    if (parsed->CutShort()) return Refuse(*options->script + ": " + input_script::CutShortWords(*parsed));
+    if (parsed->CutShort())
+      return Refuse(*options->script + ": " + input_script::CutShortWords(*parsed));
     script = std::move(*parsed);
   }
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "platform/runtime/runtime_error.h"
 
@@ -67,7 +68,66 @@ unsigned ReopenClosedStandardStreams() {
   return closed;
 }
 
+#ifndef _WIN32
+namespace {
+
+// Where writing to a path lands: the file it names, through any links (even one
+// to a file yet to be made), or the folder and name of a file yet to be made.
+struct Place {
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::string name;  // "" for a file that is there
+  bool nullDevice = false;
+};
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool IsNullDevice(const struct stat& info) {
+  struct stat null {};
+  return S_ISCHR(info.st_mode) && ::stat("/dev/null", &null) == 0 && info.st_rdev == null.st_rdev;
+}
+
+std::optional<Place> PlaceOf(std::string path) {
+  struct stat info {};
+  if (path == "-") {
+    if (::fstat(STDOUT_FILENO, &info) != 0) return std::nullopt;
+    return Place{info.st_dev, info.st_ino, "", IsNullDevice(info)};
+  }
+  for (int links = 0; links < 40; ++links) {
+    if (::stat(path.c_str(), &info) == 0)
+      return Place{info.st_dev, info.st_ino, "", IsNullDevice(info)};
+    char target[4096];
+    const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
+    if (length > 0 && static_cast<std::size_t>(length) < sizeof target) {
+      // A link to a file yet to be made: writing makes its target.
+      std::string next(target, static_cast<std::size_t>(length));
+      path = next[0] == '/' ? next : FolderOf(path) + "/" + next;
+      continue;
+    }
+    if (::stat(FolderOf(path).c_str(), &info) != 0) return std::nullopt;
+    return Place{info.st_dev, info.st_ino, path.substr(path.rfind('/') + 1), false};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 bool NamesSameFile(const std::string& a, const std::string& b) {
+  const auto placeA = PlaceOf(a);
+  const auto placeB = PlaceOf(b);
+  if (!placeA || !placeB) return a == b;
+  // Anything may go to the null device twice.
+  if (placeA->nullDevice || placeB->nullDevice) return false;
+  return placeA->device == placeB->device && placeA->inode == placeB->inode &&
+         placeA->name == placeB->name;
+}
+#else
+bool NamesSameFile(const std::string& a, const std::string& b) {
+  if (a == "-" || b == "-") return a == b;
   std::error_code error;
   if (std::filesystem::equivalent(a, b, error) && !error) return true;
   const auto placeA = std::filesystem::weakly_canonical(a, error);
@@ -76,6 +136,7 @@ bool NamesSameFile(const std::string& a, const std::string& b) {
   if (error) return a == b;
   return placeA == placeB;
 }
+#endif
 
 void CheckDataFolder(const std::string& folder, const std::vector<std::string>& lookedIn,
                      bool besideExecutable) {

@@ -26,9 +26,11 @@ std::string SessionFilesProblem(const SessionFiles& files, bool outputClosed) {
   if (files.trace && *files.trace == "-" && outputClosed) {
     return "cannot write the trace to standard output: it is closed";
   }
-  if (files.record && files.trace && *files.trace != "-" &&
-      platform::NamesSameFile(*files.record, *files.trace)) {
-    return "the recording and the trace cannot both go to " + *files.record;
+  // Through a link, a second name or standard output: one file takes both, interleaved.
+  // (A recording named "-" is a file of that name.)
+  if (files.record && files.trace &&
+      platform::NamesSameFile(*files.record == "-" ? "./-" : *files.record, *files.trace)) {
+    return "the recording and the trace cannot both go to " + Printable(*files.record);
   }
   return "";
 }

@@ -6,9 +6,9 @@
 
 #include "platform/formats/file_read.h"
 #include "platform/runtime/printable.h"
-#include "shell/script/script_file.h"
 #include "shell/frm_vossik.h"
 #include "shell/record/recording_host.h"
+#include "shell/script/script_file.h"
 #include "shell/watch/watch_controls.h"
 #include "shell/watch/watch_host.h"
 
@@ -39,6 +39,10 @@ std::optional<Recording> LoadRecording(const WatchRequest& request,
     recording.speed = *speed;
   }
   const std::string& path = *request.recording;
+  if (path != "-" && files.trace && platform::NamesSameFile(path, *files.trace)) {
+    error = "the trace would overwrite the recording " + platform::Printable(path);
+    return std::nullopt;
+  }
   // Read with the replay tool's limits: no folder, FIFO or device, nothing without end.
   const auto text = input_script::ReadScriptText(path, false, error, "recording");
   if (!text) return std::nullopt;
