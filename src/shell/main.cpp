@@ -7,6 +7,7 @@
 #include "platform/formats/file_read.h"
 #include "platform/host.h"
 #include "platform/observer.h"
+#include "platform/shared/quit_signals.h"
 #include "shell/frm_vossik.h"
 #include "shell/options.h"
 #include "shell/record/record_session.h"
@@ -27,6 +28,11 @@ int main(int argc, char** argv) {
   // Before anything is opened: a closed standard stream's number must not go to
   // the X connection, a screenshot or the recording.
   const unsigned closedStreams = platform::ReopenClosedStandardStreams();
+  // A reader gone or a size limit reached fails the write, which the game names;
+  // a hang-up or SIGTERM ends the game as closing its window does, with every
+  // output's last line. Before the host starts, so that its toolkit leaves them be.
+  platform::IgnoreWriteSignals();
+  platform::CatchQuitSignals();
   // A page starts the game with no arguments at all, not even the program's name.
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);

@@ -11,6 +11,7 @@
 
 #include "platform/formats/file_read.h"
 #include "platform/runtime/printable.h"
+#include "platform/shared/quit_signals.h"
 #include "replay/command_line.h"
 #include "replay/replay_run.h"
 #include "shell/script/script.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
   // Before anything is opened: a closed standard stream's number must not go to
   // the trace, a picture or the GIF.
   const unsigned closedStreams = platform::ReopenClosedStandardStreams();
+  // A reader gone (| head) or a size limit reached fails the write, which is named.
+  platform::IgnoreWriteSignals();
   std::string error;
   const auto options = replay::ParseCommandLine({argv + 1, argv + argc}, error);
   if (!options) return Refuse(error);

@@ -125,7 +125,24 @@ bool NamesSameFile(const std::string& a, const std::string& b) {
   return placeA->device == placeB->device && placeA->inode == placeB->inode &&
          placeA->name == placeB->name;
 }
+bool OutputMayStall(const std::string& path) {
+  struct stat info {};
+  if (path == "-") {
+    return ::fstat(STDOUT_FILENO, &info) == 0 &&
+           (!S_ISCHR(info.st_mode) || ::isatty(STDOUT_FILENO));
+  }
+  if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return false;
+  if (!S_ISCHR(info.st_mode)) return true;  // a FIFO or a socket
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  const bool terminal = fd >= 0 && ::isatty(fd);
+  if (fd >= 0) ::close(fd);
+  return terminal;
+}
 #else
+bool OutputMayStall(const std::string&) {
+  return false;  // Windows pipes are the console's and the caller's own
+}
+
 bool NamesSameFile(const std::string& a, const std::string& b) {
   if (a == "-" || b == "-") return a == b;
   std::error_code error;

@@ -63,6 +63,11 @@ inline constexpr unsigned kInputWasClosed = 1u << 0;
 // may both go to the null device.
 bool NamesSameFile(const std::string& a, const std::string& b);
 
+// Whether writing to `path` ("-": standard output) may wait on someone else
+// without end: a FIFO, a pipe, a socket or a terminal. A file on a disk or a
+// device like /dev/full takes every write at once, or refuses it.
+bool OutputMayStall(const std::string& path);
+
 // The system's error number in the words the game's messages use.
 std::string ErrnoWords(int error);
 

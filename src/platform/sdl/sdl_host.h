@@ -64,6 +64,7 @@ class SdlHost : public Host {
  private:
   // sdl_system.cpp
   void HandleEvent(const SDL_Event& event);
+  void TakeQuitSignal();
   bool HandleScreenshotKey(const SDL_Event& event);  // sdl_screenshot.cpp
   void LoadIcon();
   void KeepFramesInWindowPixels();
@@ -100,6 +101,7 @@ class SdlHost : public Host {
   bool toggleWanted_ = false;  // Alt+Enter, waiting for the next flip
   std::string lastReport_;   // the cause a message box names above its message
   bool windowGone_ = false;  // destroyed from outside
+  bool quitSignalTaken_ = false;
   bool unfocused_ = false;   // the window lost the keyboard to another
   bool minimised_ = false;
 

@@ -2,9 +2,10 @@
 #include "platform/formats/bitmap_reader.h"
 #include "platform/picture/screen_size.h"
 #include "platform/runtime/runtime_error.h"
-#include "platform/shared/palette_pixels.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_x11.h"
+#include "platform/shared/palette_pixels.h"
+#include "platform/shared/quit_signals.h"
 #include "platform/system.h"
 
 namespace platform {
@@ -120,6 +121,7 @@ void SdlHost::ShowForm() {
 void SdlHost::PumpMessages(PumpPoint point) {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+  TakeQuitSignal();
   // Just after a flip the next one is a whole frame's wait away, and that wait
   // counts from the flip: time for the window manager's round trips and for the
   // new size's first picture, with no flip put off.
@@ -142,10 +144,19 @@ void SdlHost::Hold() {
   if (audioOpen_) Mix_Pause(-1);
   SDL_Event event;
   while (Holding()) {
-    if (SDL_WaitEvent(&event) != 0) HandleEvent(event);
+    // Looking up now and then for a signal, which sends no event.
+    if (SDL_WaitEventTimeout(&event, 100) != 0) HandleEvent(event);
+    TakeQuitSignal();
   }
   if (audioOpen_) Mix_Resume(-1);
   stats_.NoteHold();
+}
+
+// A signal asks the game to quit as closing the window does, once.
+void SdlHost::TakeQuitSignal() {
+  if (platform::QuitSignalled() == 0 || quitSignalTaken_) return;
+  quitSignalTaken_ = true;
+  if (events_.closeRequest) events_.closeRequest();
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {

@@ -1,12 +1,13 @@
 #include "shell/record/record_session.h"
 
 #include <cerrno>
-#include <fstream>
+#include <cstdlib>
 #include <iostream>
 
 #include "platform/formats/file_read.h"
 #include "platform/runtime/printable.h"
 #include "shell/frm_vossik.h"
+#include "shell/record/output_file.h"
 #include "shell/record/recording_host.h"
 
 namespace record {
@@ -18,6 +19,11 @@ constexpr int kBadUsage = 2;
 
 std::string Cause(int error) {
   return error != 0 ? platform::ErrnoWords(error) : std::string("the write failed");
+}
+
+// The error of an output that failed, in the game's words.
+std::string FailureWords(const OutputFile& output, int error) {
+  return output.FellBehind() ? "nothing has read it for too long" : Cause(error);
 }
 
 }  // namespace
@@ -35,58 +41,57 @@ std::string SessionFilesProblem(const SessionFiles& files, bool outputClosed) {
   return "";
 }
 
+int CloseOutputs(const SessionFiles& files, OutputFile& trace, OutputFile& script, bool failureTold,
+                 int status) {
+  bool anyStuck = false;
+  for (const bool isTrace : {true, false}) {
+    const std::optional<std::string>& path = isTrace ? files.trace : files.record;
+    if (!path) continue;
+    bool stuck = false;
+    errno = 0;
+    if (!(isTrace ? trace : script).Close(stuck)) {
+      if (!failureTold || stuck) {
+        std::cerr << "vossik: " << OutputName(isTrace, *path) << " could not be written in full: "
+                  << (stuck ? "its reader stopped taking it" : Cause(errno)) << '\n';
+      }
+      failureTold = true;
+    }
+    anyStuck = anyStuck || stuck;
+  }
+  if (failureTold && status == 0) status = 1;
+  // A write that never ends would hold up the program's own end.
+  if (anyStuck) std::_Exit(status);
+  return status;
+}
+
 int RunRecorded(platform::Host& host, platform::Observer& observer, const SessionFiles& files) {
-  std::ofstream scriptFile, traceFile;
+  OutputFile script, trace;
   Outputs outputs;
   outputs.draws = files.draws;
-  if (files.record) {
-    errno = 0;
-    scriptFile.open(*files.record, std::ios::binary);  // the same bytes on every system
-    if (!scriptFile) {
-      std::cerr << "vossik: cannot write the recording " << Printable(*files.record) << ": "
-                << Cause(errno) << '\n';
+  for (const bool isTrace : {false, true}) {
+    const std::optional<std::string>& path = isTrace ? files.trace : files.record;
+    if (!path) continue;
+    OutputFile& output = isTrace ? trace : script;
+    if (!output.Open(*path)) {
+      std::cerr << "vossik: cannot write " << OutputName(isTrace, *path) << ": " << Cause(errno)
+                << '\n';
       return kBadUsage;
     }
-    outputs.script = &scriptFile;
-  }
-  if (files.trace) {
-    if (*files.trace == "-") {
-      outputs.trace = &std::cout;
-    } else {
-      errno = 0;
-      traceFile.open(*files.trace, std::ios::binary);
-      if (!traceFile) {
-        std::cerr << "vossik: cannot write the trace " << Printable(*files.trace) << ": "
-                  << Cause(errno) << '\n';
-        return kBadUsage;
-      }
-      outputs.trace = &traceFile;
-    }
+    (isTrace ? outputs.trace : outputs.script) = &output.Stream();
   }
   // Told as soon as it happens; the game plays on, and ends with status 1.
   bool writeFailed = false;
   outputs.onWriteFailure = [&](bool isTrace, int error) {
     writeFailed = true;
-    const std::string name =
-        isTrace ? (*files.trace == "-" ? std::string("standard output") : Printable(*files.trace))
-                : Printable(*files.record);
-    std::cerr << "vossik: cannot write the " << (isTrace ? "trace " : "recording ") << name << ": "
-              << Cause(error) << "; the game plays on without it\n";
+    std::cerr << "vossik: cannot write "
+              << OutputName(isTrace, isTrace ? *files.trace : *files.record) << ": "
+              << FailureWords(isTrace ? trace : script, error)
+              << "; the game plays on without it\n";
   };
   RecordingHost recording(host, observer, outputs);
-  int status = FrmVossik::RunProgram(recording, recording);
+  const int status = FrmVossik::RunProgram(recording, recording);
   recording.Finish(status);
-  errno = 0;
-  if (scriptFile.is_open()) scriptFile.close();
-  if (traceFile.is_open()) traceFile.close();
-  if (!writeFailed && (recording.Failed() || scriptFile.fail() || traceFile.fail())) {
-    writeFailed = true;
-    std::cerr << "vossik: the " << (scriptFile.fail() ? "recording " : "trace ")
-              << Printable(scriptFile.fail() ? *files.record : files.trace.value_or(""))
-              << " could not be written in full: " << Cause(errno) << '\n';
-  }
-  if (writeFailed && status == 0) status = 1;
-  return status;
+  return CloseOutputs(files, trace, script, writeFailed || recording.Failed(), status);
 }
 
 }  // namespace record

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "platform/shared/quit_signals.h"
 #include "shell/frm_vossik.h"
 #include "shell/script/recording_lines.h"
 
@@ -29,7 +30,10 @@ void RecordingHost::CreateForm(const platform::WindowEvents& events) {
   watched.click = [this] { ClickArrived(); };
   watched.closeRequest = [this] {
     if (script_) {
-      script_->Comment("the window was closed in frame " + std::to_string(Pass()) +
+      const std::string how = platform::QuitSignalled() != 0
+                                  ? "the game was asked to quit by a signal"
+                                  : "the window was closed";
+      script_->Comment(how + " in frame " + std::to_string(Pass()) +
                        "; a replay plays on from here");
     }
     if (events_.closeRequest) events_.closeRequest();

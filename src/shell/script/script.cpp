@@ -92,7 +92,8 @@ std::string ReadAction(std::string_view line, Action& a) {
   const std::size_t count = SplitWords(line, w);
   if (count == 0) return "";
   long frame = 0;
-  const Number number = w[0][0] == '-' ? Number::kNotWhole : ParseWhole(w[0], 1, 2147483647L, frame);
+  const Number number =
+      w[0][0] == '-' ? Number::kNotWhole : ParseWhole(w[0], 1, 2147483647L, frame);
   if (number == Number::kOutOfRange) {
     return "frame " + Quoted(w[0]) + " is out of range: frames run from 1 to 2147483647";
   }
@@ -141,8 +142,8 @@ std::optional<Script> ParseScriptText(std::string_view text, std::string& error)
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(3);
   Script script;
-  script.recorded = text.substr(0, 2 + kRecordingHeaderStart.size()) ==
-                    "# " + std::string(kRecordingHeaderStart);
+  script.recorded =
+      text.substr(0, 2 + kRecordingHeaderStart.size()) == "# " + std::string(kRecordingHeaderStart);
   std::size_t number = 0;
   std::size_t at = 0;
   bool sorted = true;
@@ -179,7 +180,8 @@ std::optional<Script> ParseScriptText(std::string_view text, std::string& error)
     if (a.frame == 0) continue;  // a blank line or a comment
     if (script.end) return bad("an action after the recording's end line");
     if (script.actions.size() == kMaxScriptActions) {
-      return bad("more than " + std::to_string(kMaxScriptActions) + " actions; no game needs as many");
+      return bad("more than " + std::to_string(kMaxScriptActions) +
+                 " actions; no game needs as many");
     }
     sorted = sorted && a.frame >= script.lastFrame;
     script.lastFrame = std::max<long>(script.lastFrame, a.frame);

@@ -16,7 +16,8 @@ std::span<const input_script::Action> ScriptFeed::ActionsOf(long frame) const {
 
 void ScriptFeed::ApplyKeys(long frame, platform::KeyboardState& keys) const {
   for (const input_script::Action& a : ActionsOf(frame)) {
-    if (a.kind == input_script::Action::Kind::kKeyDown) keys[static_cast<std::size_t>(a.key)] = 0x80;
+    if (a.kind == input_script::Action::Kind::kKeyDown)
+      keys[static_cast<std::size_t>(a.key)] = 0x80;
     if (a.kind == input_script::Action::Kind::kKeyUp) keys[static_cast<std::size_t>(a.key)] = 0;
   }
 }

@@ -1,12 +1,12 @@
 #include "shell/watch/watch_session.h"
 
 #include <cerrno>
-#include <fstream>
 #include <iostream>
 
 #include "platform/formats/file_read.h"
 #include "platform/runtime/printable.h"
 #include "shell/frm_vossik.h"
+#include "shell/record/output_file.h"
 #include "shell/record/recording_host.h"
 #include "shell/script/script_file.h"
 #include "shell/watch/watch_controls.h"
@@ -59,21 +59,25 @@ std::optional<Recording> LoadRecording(const WatchRequest& request,
 
 int RunWatched(platform::Host& host, platform::Observer& observer, const Recording& recording,
                const record::SessionFiles& files) {
-  std::ofstream traceFile;
+  record::OutputFile trace, unused;
   record::Outputs outputs;
   outputs.draws = files.draws;
   if (files.trace) {
-    if (*files.trace == "-") {
-      outputs.trace = &std::cout;
-    } else {
-      traceFile.open(*files.trace, std::ios::binary);
-      if (!traceFile) {
-        std::cerr << "vossik: cannot write the trace " << platform::Printable(*files.trace) << '\n';
-        return kBadUsage;
-      }
-      outputs.trace = &traceFile;
+    if (!trace.Open(*files.trace)) {
+      std::cerr << "vossik: cannot write " << record::OutputName(true, *files.trace) << ": "
+                << platform::ErrnoWords(errno) << '\n';
+      return kBadUsage;
     }
+    outputs.trace = &trace.Stream();
   }
+  bool writeFailed = false;
+  outputs.onWriteFailure = [&](bool, int error) {
+    writeFailed = true;
+    std::cerr << "vossik: cannot write " << record::OutputName(true, *files.trace) << ": "
+              << (trace.FellBehind() ? "nothing has read it for too long"
+                                     : platform::ErrnoWords(error))
+              << "; the game plays on without it\n";
+  };
   WatchHost watching(host, observer, ScriptFeed(recording.script), recording.speed);
   // The trace is taken above the watching host, where a replay takes it.
   record::RecordingHost traced(watching, watching, outputs);
@@ -84,17 +88,11 @@ int RunWatched(platform::Host& host, platform::Observer& observer, const Recordi
   } catch (const WatchStopped&) {
     traced.Stopped();
   }
-  if (outputs.trace != nullptr) outputs.trace->flush();
-  if (traceFile.is_open()) traceFile.close();
-  if (traced.Failed() || traceFile.fail()) {
-    std::cerr << "vossik: the trace could not be written in full\n";
-    if (status == 0) status = 1;
-  }
   if (recording.script.CutShort()) {
     std::cerr << "vossik: " << platform::Printable(recording.name) << ": "
               << input_script::CutShortWords(recording.script) << '\n';
   }
-  return status;
+  return record::CloseOutputs(files, trace, unused, writeFailed || traced.Failed(), status);
 }
 
 }  // namespace watch
