@@ -10,10 +10,10 @@
 
 #include "platform/headless/headless_host.h"
 #include "replay/replay_run.h"
-#include "shell/script/script.h"
 #include "shell/frm_vossik.h"
 #include "shell/record/record_session.h"
 #include "shell/record/recording_host.h"
+#include "shell/script/script.h"
 #include "support/fixture_data.h"
 
 namespace {
@@ -153,9 +153,8 @@ TEST(RecordedSessionTest, ARecordingCutAnywhereReadsAsCutShort) {
     EXPECT_EQ(script->actions.size(), wholeActions) << "a part of a line is no action";
   }
   // Without the recorder's header the same lines are a script like any other.
-  const auto handWritten = input_script::ParseScriptText(whole.substr(whole.find('\n') + 1,
-                                                                      lastLine - whole.find('\n') - 1),
-                                                         error);
+  const auto handWritten = input_script::ParseScriptText(
+      whole.substr(whole.find('\n') + 1, lastLine - whole.find('\n') - 1), error);
   ASSERT_TRUE(handWritten) << error;
   EXPECT_FALSE(handWritten->CutShort());
 }

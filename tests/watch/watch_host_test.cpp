@@ -260,7 +260,8 @@ TEST_F(WatchHostTest, ARecordingCutShortIsWatchedAndThenSaidToBe) {
   } cases[] = {
       {"cut inside its last line", header + "74 click 640 455\n80 down space\n83 up sp",
        "vossik: watched.txt: this recording is cut short after frame 80\n"},
-      {"whole", header + "74 click 640 455\n80 down space\n# the game ended in frame 80 with status 0\n",
+      {"whole",
+       header + "74 click 640 455\n80 down space\n# the game ended in frame 80 with status 0\n",
        ""},
       {"hand-written", "74 click 640 455\n80 down space\n", ""},
   };

@@ -66,11 +66,9 @@ int main(int argc, char** argv) {
 
   input_script::Script script;
   if (options->script) {
-    const auto text = input_script::ReadScriptText(
+    auto parsed = input_script::ReadScriptFile(
         *options->script, (closedStreams & platform::kInputWasClosed) != 0, error);
-    if (!text) return Refuse(error);
-    auto parsed = input_script::ParseScriptText(*text, error);
-    if (!parsed) return Refuse(*options->script + ": " + error);
+    if (!parsed) return Refuse(error);
     // A replay of a part would pass for the whole game.
     if (parsed->CutShort())
       return Refuse(*options->script + ": " + input_script::CutShortWords(*parsed));

@@ -53,7 +53,8 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
 
   // Key actions of frame `frame` apply before its steps run.
   auto applyKeys = [&](long frame) {
-    for (std::size_t i = nextAction; i < script.actions.size() && script.actions[i].frame <= frame; ++i) {
+    for (std::size_t i = nextAction; i < script.actions.size() && script.actions[i].frame <= frame;
+         ++i) {
       const Action& a = script.actions[i];
       if (a.frame != frame) continue;
       if (a.kind == Action::Kind::kKeyDown) host.keys[static_cast<std::size_t>(a.key)] = 0x80;
@@ -62,7 +63,8 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
   };
   // Pointer actions of the next frame arrive in the pump that ends this one.
   host.onFrameEndPump = [&] {
-    for (std::size_t i = nextAction; i < script.actions.size() && script.actions[i].frame <= pass + 1; ++i) {
+    for (std::size_t i = nextAction;
+         i < script.actions.size() && script.actions[i].frame <= pass + 1; ++i) {
       const Action& a = script.actions[i];
       if (a.frame != pass + 1) continue;
       if (a.kind == Action::Kind::kClick) host.QueueClick(a.x, a.y);
@@ -111,7 +113,8 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
     checkTrace();
     writePass(screen);
     if (pass >= options.maxFrames) throw FrameLimitReached{};
-    while (nextAction < script.actions.size() && script.actions[nextAction].frame <= pass) ++nextAction;
+    while (nextAction < script.actions.size() && script.actions[nextAction].frame <= pass)
+      ++nextAction;
     ++pass;
     applyKeys(pass);
   };

@@ -82,7 +82,9 @@ std::optional<RecordedEnd> EndLine(std::string_view comment) {
     return std::nullopt;
   }
   // Exactly the recorder's words, with nothing after them.
-  if (comment != " " + RecordingEndComment(frame, static_cast<int>(status))) return std::nullopt;
+  std::string words(1, ' ');  // appended: GCC 12 misreads " " + std::string&& as an overlap
+  words += RecordingEndComment(frame, static_cast<int>(status));
+  if (comment != words) return std::nullopt;
   return RecordedEnd{frame, static_cast<int>(status)};
 }
 
@@ -138,66 +140,101 @@ std::string CutShortWords(const Script& script) {
   return "this recording is cut short after frame " + std::to_string(script.lastFrame);
 }
 
-std::optional<Script> ParseScriptText(std::string_view text, std::string& error) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(3);
-  Script script;
-  script.recorded =
-      text.substr(0, 2 + kRecordingHeaderStart.size()) == "# " + std::string(kRecordingHeaderStart);
-  std::size_t number = 0;
+bool ScriptParser::Feed(std::string_view piece, std::string& error) {
+  if (failed_) return false;
   std::size_t at = 0;
-  bool sorted = true;
-  while (at < text.size()) {
-    ++number;
-    const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
-    const bool lastLineCut = end == text.size();  // no line end after it
-    auto bad = [&](const std::string& why) {
-      error = "line " + std::to_string(number) + ": " + why;
-      return std::nullopt;
-    };
-    if (end - at > kMaxScriptLineBytes) {
-      return bad("longer than " + std::to_string(kMaxScriptLineBytes) +
-                 " bytes; a script line is FRAME ACTION ARGS");
+  while (at < piece.size()) {
+    if (afterCarriageReturn_ && piece[at] == '\n') ++at;  // the LF of a CRLF cut between pieces
+    afterCarriageReturn_ = false;
+    const std::size_t end = piece.find_first_of("\r\n", at);
+    if (end == std::string_view::npos) {
+      carry_.append(piece.substr(at));
+      if (carry_.size() > kMaxScriptLineBytes + 3)
+        return Fail(TooLong(), error);  // no end in sight
+      return true;
     }
-    // A recording's last line without its line end may be cut anywhere: the
-    // recording is cut short, and what came before it is what there is.
-    if (script.recorded && lastLineCut && !script.end) break;
-    std::string_view line = text.substr(at, end - at);
-    at = end;
-    if (at < text.size() && text[at] == '\r') ++at;  // CR alone, or the CR of CRLF
-    if (at < text.size() && text[at] == '\n') ++at;
-    const auto hash = line.find('#');
-    if (hash != std::string_view::npos) {
-      // The recorder's end line, whole with its line end (a cut one was left above).
-      if (script.recorded) {
-        if (const auto ended = EndLine(line.substr(hash + 1))) script.end = ended;
-      }
-      line = line.substr(0, hash);
-    }
-    Action a;
-    const std::string why = ReadAction(line, a);
-    if (!why.empty()) return bad(why);
-    if (a.frame == 0) continue;  // a blank line or a comment
-    if (script.end) return bad("an action after the recording's end line");
-    if (script.actions.size() == kMaxScriptActions) {
-      return bad("more than " + std::to_string(kMaxScriptActions) +
-                 " actions; no game needs as many");
-    }
-    sorted = sorted && a.frame >= script.lastFrame;
-    script.lastFrame = std::max<long>(script.lastFrame, a.frame);
-    script.actions.push_back(a);
+    carry_.append(piece.substr(at, end - at));
+    afterCarriageReturn_ = piece[end] == '\r';
+    at = end + 1;
+    if (!Line(false, error)) return false;
+    carry_.clear();
   }
-  if (!sorted) {
-    std::stable_sort(script.actions.begin(), script.actions.end(),
+  return true;
+}
+
+std::optional<Script> ScriptParser::Finish(std::string& error) {
+  if (failed_) return std::nullopt;
+  if (!carry_.empty() && !Line(true, error)) return std::nullopt;
+  if (!sorted_) {
+    std::stable_sort(script_.actions.begin(), script_.actions.end(),
                      [](const Action& l, const Action& r) { return l.frame < r.frame; });
   }
-  script.actions.shrink_to_fit();
-  return script;
+  script_.actions.shrink_to_fit();
+  return std::move(script_);
+}
+
+std::string ScriptParser::TooLong() const {
+  return "longer than " + std::to_string(kMaxScriptLineBytes) +
+         " bytes; a script line is FRAME ACTION ARGS";
+}
+
+bool ScriptParser::Fail(const std::string& why, std::string& error) {
+  failed_ = true;
+  error = "line " + std::to_string(number_ + 1) + ": " + why;
+  return false;
+}
+
+bool ScriptParser::Line(bool cut, std::string& error) {
+  std::string_view line = carry_;
+  if (number_ == 0) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (line.substr(0, kByteOrderMark.size()) == kByteOrderMark) line.remove_prefix(3);
+    script_.recorded = line.substr(0, 2 + kRecordingHeaderStart.size()) ==
+                       "# " + std::string(kRecordingHeaderStart);
+  }
+  if (line.size() > kMaxScriptLineBytes) return Fail(TooLong(), error);
+  // A recording's last line without its line end may be cut anywhere: the
+  // recording is cut short, and what came before it is what there is.
+  if (cut && script_.recorded && !script_.end) return true;
+  const auto hash = line.find('#');
+  if (hash != std::string_view::npos) {
+    // The recorder's end line, whole with its line end (a cut one was left above).
+    if (script_.recorded) {
+      if (const auto ended = EndLine(line.substr(hash + 1))) script_.end = ended;
+    }
+    line = line.substr(0, hash);
+  }
+  Action a;
+  const std::string why = ReadAction(line, a);
+  if (!why.empty()) return Fail(why, error);
+  if (a.frame != 0) {  // not a blank line or a comment
+    if (script_.end) return Fail("an action after the recording's end line", error);
+    if (script_.actions.size() == kMaxScriptActions) {
+      return Fail(
+          "more than " + std::to_string(kMaxScriptActions) + " actions; no game needs as many",
+          error);
+    }
+    sorted_ = sorted_ && a.frame >= script_.lastFrame;
+    script_.lastFrame = std::max<long>(script_.lastFrame, a.frame);
+    script_.actions.push_back(a);
+  }
+  ++number_;
+  return true;
+}
+
+std::optional<Script> ParseScriptText(std::string_view text, std::string& error) {
+  ScriptParser parser;
+  if (!parser.Feed(text, error)) return std::nullopt;
+  return parser.Finish(error);
 }
 
 std::optional<Script> ParseScript(std::istream& in, std::string& error) {
-  const std::string text((std::istreambuf_iterator<char>(in)), {});
-  return ParseScriptText(text, error);
+  ScriptParser parser;
+  char piece[65536];
+  while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+    if (!parser.Feed({piece, static_cast<std::size_t>(in.gcount())}, error)) return std::nullopt;
+  }
+  return parser.Finish(error);
 }
 
 }  // namespace input_script

@@ -54,6 +54,27 @@ std::string CutShortWords(const Script& script);
 inline constexpr std::size_t kMaxScriptLineBytes = 4096;
 inline constexpr std::size_t kMaxScriptActions = 1'000'000;
 
+// Reads a script piece by piece, holding no more of its text than a line.
+class ScriptParser {
+ public:
+  // The next piece, cut anywhere; false on a bad line, with `error` set to "line N: why".
+  bool Feed(std::string_view piece, std::string& error);
+  // After the last piece: the script, or nothing with `error` set.
+  std::optional<Script> Finish(std::string& error);
+
+ private:
+  bool Line(bool cut, std::string& error);
+  bool Fail(const std::string& why, std::string& error);
+  std::string TooLong() const;
+
+  Script script_;
+  std::string carry_;       // the line so far
+  std::size_t number_ = 0;  // lines read whole
+  bool afterCarriageReturn_ = false;
+  bool sorted_ = true;
+  bool failed_ = false;
+};
+
 // On a bad script returns nothing and sets `error` to "line N: why". A byte order
 // mark is skipped, and lines may end in LF, CRLF or CR alone. A recording cut
 // inside its last line is not refused for that line: it is cut short.

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 
 #include "platform/formats/file_read.h"
 #include "platform/runtime/runtime_error.h"
@@ -19,31 +21,40 @@ namespace input_script {
 namespace {
 
 const std::string kTooLarge = "it holds more than 64 MB; a script is text, one action a line";
+constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
 // Standard input up to the limit; a pipe may give it in any number of pieces.
-std::optional<std::string> ReadStandardInput(std::string& error) {
-  std::string text;
-  char buffer[65536];
+std::optional<Script> ReadStandardInput(std::string& error) {
+  ScriptParser parser;
+  std::vector<char> piece(kPieceBytes);
+  std::size_t total = 0;
   for (;;) {
-    const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    const ssize_t got = ::read(STDIN_FILENO, piece.data(), piece.size());
     if (got < 0) {
       if (errno == EINTR) continue;
       error = "cannot read the script from standard input: " + platform::ErrnoWords(errno);
       return std::nullopt;
     }
-    if (got == 0) return text;
-    if (text.size() + static_cast<std::size_t>(got) > kMaxScriptBytes) {
+    if (got == 0) break;
+    total += static_cast<std::size_t>(got);
+    if (total > kMaxScriptBytes) {
       error = "cannot read the script from standard input: " + kTooLarge;
       return std::nullopt;
     }
-    text.append(buffer, static_cast<std::size_t>(got));
+    if (!parser.Feed({piece.data(), static_cast<std::size_t>(got)}, error)) {
+      error = "standard input: " + error;
+      return std::nullopt;
+    }
   }
+  auto script = parser.Finish(error);
+  if (!script) error = "standard input: " + error;
+  return script;
 }
 
 }  // namespace
 
-std::optional<std::string> ReadScriptText(const std::string& path, bool inputClosed,
-                                          std::string& error, const std::string& what) {
+std::optional<Script> ReadScriptFile(const std::string& path, bool inputClosed, std::string& error,
+                                     const std::string& what) {
   if (path == "-") {
     struct stat info {};
     if (inputClosed) {
@@ -57,9 +68,18 @@ std::optional<std::string> ReadScriptText(const std::string& path, bool inputClo
     }
     return ReadStandardInput(error);
   }
+  ScriptParser parser;
   try {
-    const auto bytes = platform::ReadDataFile(path, kMaxScriptBytes);
-    return std::string(bytes.begin(), bytes.end());
+    const platform::DataFile file(path, kMaxScriptBytes);
+    std::vector<uint8_t> piece;
+    for (uint64_t at = 0; at < file.size(); at += piece.size()) {
+      file.ReadAt(at, static_cast<std::size_t>(std::min<uint64_t>(kPieceBytes, file.size() - at)),
+                  piece);
+      if (!parser.Feed({reinterpret_cast<const char*>(piece.data()), piece.size()}, error)) {
+        error = path + ": " + error;
+        return std::nullopt;
+      }
+    }
   } catch (const platform::RuntimeError& failure) {
     std::string why = failure.what();
     // The reader names the file first; the refusal names it once.
@@ -74,6 +94,9 @@ std::optional<std::string> ReadScriptText(const std::string& path, bool inputClo
     error = "cannot read the " + what + " " + path + ": " + why;
     return std::nullopt;
   }
+  auto script = parser.Finish(error);
+  if (!script) error = path + ": " + error;
+  return script;
 }
 
 }  // namespace input_script

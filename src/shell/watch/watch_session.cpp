@@ -44,12 +44,9 @@ std::optional<Recording> LoadRecording(const WatchRequest& request,
     return std::nullopt;
   }
   // Read with the replay tool's limits: no folder, FIFO or device, nothing without end.
-  const auto text = input_script::ReadScriptText(path, false, error, "recording");
-  if (!text) return std::nullopt;
-  std::string why;
-  auto script = input_script::ParseScriptText(*text, why);
+  auto script = input_script::ReadScriptFile(path, false, error, "recording");
   if (!script) {
-    error = platform::Printable(path) + ": " + platform::Printable(why);
+    error = platform::Printable(error, platform::kMessageLimit);  // it quotes the path
     return std::nullopt;
   }
   recording.name = path;
