@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <sstream>
 #ifdef _WIN32
 #include <fcntl.h>
@@ -37,9 +38,7 @@ std::string ExecutableFolder(const char* argv0) {
   return error ? std::string(".") : given.string();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   // Before anything is opened: a closed standard stream's number must not go to
   // the trace, a picture or the GIF.
   const unsigned closedStreams = platform::ReopenClosedStandardStreams();
@@ -107,4 +106,15 @@ int main(int argc, char** argv) {
   }
   std::ios::sync_with_stdio(false);
   return replay::Replay(*options, script, trace, ExecutableFolder(argv[0]));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "vossik-replay: out of memory\n";
+    return 1;
+  }
 }

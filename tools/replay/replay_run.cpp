@@ -33,7 +33,8 @@ int FinishGif(const Options& options, GifFrames& gif, std::string& error, int st
   if (!options.gif) return status;
   if (error.empty()) gif.Close(error);
   if (error.empty()) return status;
-  std::fprintf(stderr, "vossik-replay: %s\n", error.c_str());
+  std::fprintf(stderr, "vossik-replay: %s\n",
+               platform::Printable(error, platform::kMessageLimit).c_str());
   return status == 0 ? 1 : status;
 }
 
@@ -81,7 +82,8 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
   GifFrames gif;
   std::string gifError;
   if (options.gif && !gif.Open(*options.gif, gifError)) {
-    std::fprintf(stderr, "vossik-replay: %s\n", gifError.c_str());
+    std::fprintf(stderr, "vossik-replay: %s\n",
+                 platform::Printable(gifError, platform::kMessageLimit).c_str());
     return 2;  // refused before the run, as an unwritable trace is
   }
   const long gifTo = options.gifTo.value_or(options.maxFrames);

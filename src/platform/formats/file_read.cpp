@@ -204,6 +204,13 @@ DataFile::DataFile(const std::string& path, std::size_t maxBytes) : path_(path) 
                              " bytes; a data file may hold at most " + std::to_string(maxBytes));
   }
   size_ = static_cast<uint64_t>(info.st_size);
+  // A file of the system (/proc/self/mem and the like) says it is empty and is not.
+  char first = 0;
+  if (size_ == 0 && ::read(fd_, &first, 1) != 0) {
+    ::close(fd_);
+    fd_ = -1;
+    RaiseFileError(path, "not a regular file (a file of the system, which tells no size)");
+  }
 }
 
 DataFile::~DataFile() {

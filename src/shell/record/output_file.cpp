@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fstream>
 #include <iostream>
+#include <system_error>
 
 #include "platform/formats/file_read.h"
 #include "platform/runtime/printable.h"
@@ -19,7 +20,11 @@ bool OutputFile::Open(const std::string& path) {
     if (!*file) return false;
     file_ = std::move(file);
   }
-  if (platform::OutputMayStall(path)) background_.emplace(file_);
+  try {
+    if (platform::OutputMayStall(path)) background_.emplace(file_);
+  } catch (const std::system_error&) {
+    background_.reset();  // no thread to be had: written as a file is
+  }
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 #include <vector>
 
 #include "platform/formats/file_read.h"
@@ -53,8 +54,10 @@ std::optional<Script> ReadStandardInput(std::string& error) {
 
 }  // namespace
 
-std::optional<Script> ReadScriptFile(const std::string& path, bool inputClosed, std::string& error,
-                                     const std::string& what) {
+namespace {
+
+std::optional<Script> ReadScript(const std::string& path, bool inputClosed, std::string& error,
+                                 const std::string& what) {
   if (path == "-") {
     struct stat info {};
     if (inputClosed) {
@@ -97,6 +100,19 @@ std::optional<Script> ReadScriptFile(const std::string& path, bool inputClosed, 
   auto script = parser.Finish(error);
   if (!script) error = path + ": " + error;
   return script;
+}
+
+}  // namespace
+
+std::optional<Script> ReadScriptFile(const std::string& path, bool inputClosed, std::string& error,
+                                     const std::string& what) {
+  try {
+    return ReadScript(path, inputClosed, error, what);
+  } catch (const std::bad_alloc&) {
+    error = "cannot read the " + what + " " +
+            (path == "-" ? std::string("from standard input") : path) + ": out of memory";
+    return std::nullopt;
+  }
 }
 
 }  // namespace input_script
