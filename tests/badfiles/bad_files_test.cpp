@@ -451,7 +451,8 @@ TEST(GameRefusals, AreOneLineEscapedAndSayWhy) {
       {{"--play", escaped},
        "vossik: cannot read the recording " + copy.Root() + "/\\x1b]0;owned\\x07: no such file"},
       {{"--record", escaped + "/game.txt"},
-       "vossik: cannot write the recording " + copy.Root() + "/\\x1b]0;owned\\x07/game.txt: no such file"},
+       "vossik: cannot write the recording " + copy.Root() +
+           "/\\x1b]0;owned\\x07/game.txt: no such file"},
       {{"--play", recording, "--trace", copy.Root() + "/none/trace.jsonl"},
        "vossik: cannot write the trace " + copy.Root() + "/none/trace.jsonl: no such file"},
       {{"--play", recording, "--trace", recording},

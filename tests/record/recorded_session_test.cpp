@@ -109,6 +109,44 @@ TEST(RecordedSessionTest, ClicksFromAnyPumpReplayToTheSameTrace) {
   std::filesystem::remove_all(data);
 }
 
+// A recording whose game ends otherwise than its end line says is no replay of it.
+TEST(RecordedSessionTest, AReplayThatEndsOtherwiseThanRecordedSaysSo) {
+  const std::string data = test_support::MakeTempFolder("changed-end");
+  test_support::WriteFixtureData(data);
+  std::string live;
+  const std::string whole = RecordedSession(data, live);
+  const std::size_t end = whole.rfind("# the game ended in frame ");
+  ASSERT_NE(end, std::string::npos);
+  const std::string endLine = whole.substr(end);
+  const struct {
+    std::string endLine;
+    int status;
+    std::string told;
+  } cases[] = {
+      {endLine, 0, ""},
+      {endLine.substr(0, endLine.size() - 2) + "3\n", 1, "with status 0, not as recorded ("},
+      {"# the game ended in frame 9 with status 0\n", 1,
+       ", not as recorded (in frame 9 with status 0)"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const auto script = input_script::ParseScriptText(whole.substr(0, end) + c.endLine, error);
+    ASSERT_TRUE(script) << error;
+    replay::Options options;
+    options.dataFolder = data;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(replay::Replay(options, *script, nullptr, data), c.status) << c.endLine;
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    if (c.told.empty()) {
+      EXPECT_EQ(told, "");
+    } else {
+      EXPECT_NE(told.find("vossik-replay: the game ended in frame "), std::string::npos) << told;
+      EXPECT_NE(told.find(c.told), std::string::npos) << told;
+    }
+  }
+  std::filesystem::remove_all(data);
+}
+
 // Cut at any line end, or anywhere inside its last line, a recording reads as
 // cut short after the last frame it still holds whole; only the whole one reads
 // as ended, where and as the game ended.

@@ -140,6 +140,10 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
     traced.Finish(status);
     if (trace != nullptr) *trace << std::flush;
     checkTrace();
+    if (const auto told = input_script::EndDiffers(script, traced.Pass(), status)) {
+      std::cerr << "vossik-replay: " << *told << '\n';
+      if (status == 0) status = 1;
+    }
     return FinishGif(options, gif, gifError, status);
   } catch (const OutputFailed& failure) {
     std::cerr << "vossik-replay: " << platform::Printable(failure.what) << '\n';

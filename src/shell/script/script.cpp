@@ -140,6 +140,16 @@ std::string CutShortWords(const Script& script) {
   return "this recording is cut short after frame " + std::to_string(script.lastFrame);
 }
 
+std::optional<std::string> EndDiffers(const Script& script, long frame, int status) {
+  if (!script.end || (script.end->frame == frame && script.end->status == status)) {
+    return std::nullopt;
+  }
+  return "the game ended in frame " + std::to_string(frame) + " with status " +
+         std::to_string(status) + ", not as recorded (in frame " +
+         std::to_string(script.end->frame) + " with status " + std::to_string(script.end->status) +
+         ")";
+}
+
 bool ScriptParser::Feed(std::string_view piece, std::string& error) {
   if (failed_) return false;
   std::size_t at = 0;

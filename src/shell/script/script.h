@@ -50,6 +50,10 @@ struct Script {
 // "this recording is cut short after frame K", for a script that is.
 std::string CutShortWords(const Script& script);
 
+// When a run of `script` ended in `frame` with `status` where its recording
+// says the game ended otherwise: the words that say so.
+std::optional<std::string> EndDiffers(const Script& script, long frame, int status);
+
 // The longest line a script may have, and the most actions it may hold.
 inline constexpr std::size_t kMaxScriptLineBytes = 4096;
 inline constexpr std::size_t kMaxScriptActions = 1'000'000;

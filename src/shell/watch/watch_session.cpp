@@ -82,6 +82,9 @@ int RunWatched(platform::Host& host, platform::Observer& observer, const Recordi
   try {
     status = FrmVossik::RunProgram(traced, traced);
     traced.Finish(status);
+    if (const auto told = input_script::EndDiffers(recording.script, traced.Pass(), status)) {
+      std::cerr << "vossik: " << platform::Printable(recording.name) << ": " << *told << '\n';
+    }
   } catch (const WatchStopped&) {
     traced.Stopped();
   }
