@@ -167,9 +167,10 @@ TEST_F(ReplayRefusals, ScriptsAreReadWithinLimits) {
        {"--script", "-"},
        "cannot read the script from standard input: it is no pipe or file"},
       {"a recording cut short",
-       {"--script", Write("cut.txt", "# Vossik game recorded 2027-01-02 by build test\n"
-                                     "74 click 640 455\n80 down space\n83 up sp")},
-       "" + folder + "/cut.txt: this recording is cut short after frame 80"},
+       {"--script", Write("cut.txt",
+                          "# Vossik game recorded 2027-01-02 by build test\n"
+                          "74 click 640 455\n80 down space\n83 up sp")},
+       folder + "/cut.txt: this recording is cut short after frame 80"},
       {"the trace over the script",
        {"--script", same, "--trace", folder + "/./same.txt"},
        "the trace would overwrite the script " + same},

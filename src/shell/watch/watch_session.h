@@ -6,8 +6,8 @@
 
 #include "platform/host.h"
 #include "platform/observer.h"
-#include "shell/script/script.h"
 #include "shell/record/record_session.h"
+#include "shell/script/script.h"
 #include "shell/watch/watch_request.h"
 
 namespace watch {
