@@ -26,12 +26,4 @@ std::string SessionFilesProblem(const SessionFiles& files, bool outputClosed);
 // status 1.
 int RunRecorded(platform::Host& host, platform::Observer& observer, const SessionFiles& files);
 
-class OutputFile;
-// After the run's last lines: closes the outputs `files` names, says which could
-// not be written in full (unless `failureTold`), and returns `status`, or 1 for
-// a failed output. When a write to a reader that stopped reading is still
-// waiting, ends the program with that status at once.
-int CloseOutputs(const SessionFiles& files, OutputFile& trace, OutputFile& script, bool failureTold,
-                 int status);
-
 }  // namespace record

@@ -6,8 +6,8 @@
 #include "platform/formats/file_read.h"
 #include "platform/runtime/printable.h"
 #include "shell/frm_vossik.h"
-#include "shell/record/output_file.h"
 #include "shell/record/recording_host.h"
+#include "shell/record/session_outputs.h"
 #include "shell/script/script_file.h"
 #include "shell/watch/watch_controls.h"
 #include "shell/watch/watch_host.h"
@@ -56,25 +56,9 @@ std::optional<Recording> LoadRecording(const WatchRequest& request,
 
 int RunWatched(platform::Host& host, platform::Observer& observer, const Recording& recording,
                const record::SessionFiles& files) {
-  record::OutputFile trace, unused;
+  record::SessionOutputs outputFiles(files);
   record::Outputs outputs;
-  outputs.draws = files.draws;
-  if (files.trace) {
-    if (!trace.Open(*files.trace)) {
-      std::cerr << "vossik: cannot write " << record::OutputName(true, *files.trace) << ": "
-                << platform::ErrnoWords(errno) << '\n';
-      return kBadUsage;
-    }
-    outputs.trace = &trace.Stream();
-  }
-  bool writeFailed = false;
-  outputs.onWriteFailure = [&](bool, int error) {
-    writeFailed = true;
-    std::cerr << "vossik: cannot write " << record::OutputName(true, *files.trace) << ": "
-              << (trace.FellBehind() ? "nothing has read it for too long"
-                                     : platform::ErrnoWords(error))
-              << "; the game plays on without it\n";
-  };
+  if (!outputFiles.Open(outputs)) return kBadUsage;
   WatchHost watching(host, observer, ScriptFeed(recording.script), recording.speed);
   // The trace is taken above the watching host, where a replay takes it.
   record::RecordingHost traced(watching, watching, outputs);
@@ -92,7 +76,7 @@ int RunWatched(platform::Host& host, platform::Observer& observer, const Recordi
     std::cerr << "vossik: " << platform::Printable(recording.name) << ": "
               << input_script::CutShortWords(recording.script) << '\n';
   }
-  return record::CloseOutputs(files, trace, unused, writeFailed || traced.Failed(), status);
+  return outputFiles.Close(traced.Failed(), status);
 }
 
 }  // namespace watch
