@@ -35,6 +35,8 @@ for signal in HUP TERM INT; do
   wait_for_exit "the game to end on SIG$signal" 5
   expect_status 0 "SIG$signal"
   expect_end_line "$work/$signal.rec" 0 "SIG$signal"
+  grep -q "^# the game was asked to quit by a signal in frame [0-9]*; a replay plays on from here\$" \
+    "$work/$signal.rec" || fail "SIG$signal: the recording does not say why the game ended"
   tail -n 1 "$work/$signal.trace" | grep -q '^{"end": "exit", ' || fail "SIG$signal: no trace end"
   [ ! -s "$work/$signal.err" ] || fail "SIG$signal said: $(cat "$work/$signal.err")"
 done
