@@ -230,3 +230,28 @@ TEST_F(ReplayRefusals, TheGamesMessagesShowAQuotedPathEscaped) {
   EXPECT_NE(run.lines[0].find(folder + "/\\x1b]0;owned\\x07\\x1b[2J"), std::string::npos)
       << run.lines[0];
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VOSSIK_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VOSSIK_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// Out of memory names what was being read, and says so in words.
+TEST_F(ReplayRefusals, OutOfMemorySaysSoNamingTheScript) {
+#ifdef VOSSIK_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the address sanitizer needs more address space than any limit leaves";
+#endif
+  std::string actions;
+  for (int i = 0; i < 1'000'000; ++i) actions += "5 up 1\n";
+  const std::string script = Write("million.txt", actions);
+  // 24 MB of address space: the tool starts, a million actions (16 MB) do not fit.
+  const auto run = badfiles::RunTool(
+      "/bin/sh", {"-c", "ulimit -v 24000 && exec \"$0\" --script \"$1\" --frames 5",
+                  VOSSIK_REPLAY_BIN, script});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.lines, std::vector<std::string>{"vossik-replay: cannot read the script " + script +
+                                                ": out of memory"});
+}
