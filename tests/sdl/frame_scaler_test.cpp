@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,29 @@ TEST(FrameScalerTest, TheFirstFrameFillsTheScreenLetterboxed) {
     ASSERT_EQ(changed.size(), 1u) << c.name;
     EXPECT_EQ(changed[0], (Box{0, 0, c.width, c.height})) << c.name;
     ExpectShows(screen, frame, c.name);
+  }
+}
+
+// Prepared ahead, the target is all black and the first frame draws only the
+// box; a target given after that is a new one, whose bars are still to draw.
+TEST(FrameScalerTest, APreparedTargetIsBlackAndItsFirstFrameComplete) {
+  const Surface frame = Pattern(1);
+  for (const SizeCase& c : kSizes) {
+    Screen screen(c.width, c.height);
+    screen.scaler.Prepare();
+    EXPECT_EQ(std::count(screen.pixels.begin(), screen.pixels.end(), kBlack),
+              static_cast<std::ptrdiff_t>(screen.pixels.size()))
+        << c.name;
+    screen.scaler.Show(frame);
+    ExpectShows(screen, frame, std::string(c.name) + ", prepared");
+
+    Screen other(c.width, c.height);
+    other.scaler.Prepare();
+    other.pixels.assign(other.pixels.size(), kUntouched);  // the window's pixels, made anew
+    other.scaler.SetTarget({reinterpret_cast<uint8_t*>(other.pixels.data()), c.width * 4, c.width,
+                            c.height});
+    other.scaler.Show(frame);
+    ExpectShows(other, frame, std::string(c.name) + ", prepared before a new target");
   }
 }
 

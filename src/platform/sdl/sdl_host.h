@@ -78,6 +78,8 @@ class SdlHost : public Host {
   bool TakeWindowSurface();  // false when the window has none to give
   void Repaint();            // the whole window again, from what was shown last
   bool CoversWindow(const std::vector<SDL_Rect>& rects) const;
+  void StartPreparing();   // the new window's pixels faulted in on a thread of their own
+  void FinishPreparing();  // before anything that may touch or free the window's pixels
 
   // sdl_sound.cpp
   void StartFrameSounds();  // what the frame just shown asked for
@@ -110,6 +112,7 @@ class SdlHost : public Host {
   FrameScaler scaler_;
   bool hasFrame_ = false;
   bool surfaceStale_ = true;  // the window changed size: take its surface afresh
+  std::future<void> preparing_;  // FrameScaler::Prepare, until the first frame
   Uint32 wholeSentAt_ = 0;    // SDL's ticks when the whole window was last sent
   FrameStats stats_;
 

@@ -115,9 +115,11 @@ void SdlHost::ShowForm() {
   // Queued now, the window's first exposure is timed before its first frame,
   // which covers it (HandleEvent).
   SDL_PumpEvents();
+  if (displayOpen_) StartPreparing();
 }
 
 void SdlHost::PumpMessages(PumpPoint point) {
+  FinishPreparing();  // an event may give the window new pixels
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) HandleEvent(event);
   // Just after a flip the next one is a whole frame's wait away, and that wait
@@ -233,6 +235,7 @@ void SdlHost::ReplaceWindow(bool fullscreen) {
 }
 
 void SdlHost::WaitForMessages(uint32_t milliseconds) {
+  FinishPreparing();
   // A pointer driven by a stick moves in small steps, not once a frame.
   if (controllerKeys_.PointerMoving() && milliseconds > 16) milliseconds = 16;
   SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));

@@ -35,8 +35,20 @@ void SdlHost::OpenDisplay() {
   hasFrame_ = false;
 }
 
+// At 4K the first writes to the new window's 33 MB cost more than drawing the
+// frame into them; the game loads its first pictures meanwhile.
+void SdlHost::StartPreparing() {
+  if (!TakeWindowSurface()) return;
+  preparing_ = std::async(std::launch::async, [this] { scaler_.Prepare(); });
+}
+
+void SdlHost::FinishPreparing() {
+  if (preparing_.valid()) preparing_.get();
+}
+
 // The window's pixels, taken afresh whenever the window was made or resized.
 bool SdlHost::TakeWindowSurface() {
+  FinishPreparing();
   if (window_ == nullptr || windowGone_) return false;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return false;
@@ -94,6 +106,7 @@ void SdlHost::Repaint() {
 }
 
 void SdlHost::CloseDisplay() {
+  FinishPreparing();
   displayOpen_ = false;
   hasFrame_ = false;
   if (window_ != nullptr && !windowGone_) SDL_HideWindow(window_);
