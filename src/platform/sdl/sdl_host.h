@@ -38,6 +38,7 @@ class SdlHost : public Host {
   std::string AppFolder() override;
   uint32_t Ticks() override;
   void SetWindowTitle(const std::string& title) override;
+  void SetPlaying(bool playing) override;
 
   // sdl_message.cpp
   void ShowMessage(const std::string& text) override;

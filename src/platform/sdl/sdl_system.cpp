@@ -17,6 +17,8 @@ void SdlHost::CreateForm(const WindowEvents& events) {
   events_ = events;
   // Alt-tabbing away from the game should not minimise it.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // SDL would hold the screensaver off from its start; the game does only in play.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // The window's class (X11) and app id (Wayland) name the desktop entry, so a
   // desktop groups the running game under its menu entry and shows its icon.
   SDL_setenv("SDL_VIDEO_X11_WMCLASS", VOSSIK_APP_ID, 0);
@@ -105,6 +107,15 @@ int32_t SdlHost::WindowHandle() {
 void SdlHost::SetWindowTitle(const std::string& title) {
   title_ = title;
   if (window_ != nullptr) SDL_SetWindowTitle(window_, title_.c_str());
+}
+
+void SdlHost::SetPlaying(bool playing) {
+  if (playing) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+    LetX11ScreenSaverRun(window_);
+  }
 }
 
 void SdlHost::ShowForm() {
