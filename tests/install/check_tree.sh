@@ -35,11 +35,13 @@ for page in vossik vossik-replay; do
   warnings=$(cat "$file.warnings.txt"); rm -f "$file.warnings.txt"
   [ -z "$warnings" ] || fail "$file: $warnings"
   echo "$text" | grep -q "^FILES" || fail "$file has no FILES section"
-  [ "$page" = vossik ] || continue
   echo "$text" | grep -q "^KEYS" || fail "$file has no KEYS section"
-  for option in $("$bin/vossik" --help | sed -n 's/^  \(--[a-z-]*\).*/\1/p'); do
-    echo "$text" | grep -q -- "$option" || fail "$file does not name $option"
+  # Every option of the program's --help ("  --data DIR", "  -h, --help").
+  for option in $("$bin/$page" --help | grep -oE '^  -[a-z](, --[a-z-]+)?|^  --[a-z-]+' | tr ',' ' '); do
+    echo "$text" | grep -q -- "$option\b" || fail "$file does not name $option"
   done
+  [ "$page" = vossik ] || continue
+  echo "$text" | grep -q "^ENVIRONMENT" || fail "$file has no ENVIRONMENT section"
 done
 
 # Started through a link from elsewhere, the tool still finds the data from its
