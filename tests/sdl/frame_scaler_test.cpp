@@ -70,6 +70,24 @@ void ExpectShows(const Screen& screen, const Surface& frame, const std::string& 
   }
 }
 
+// A whole frame: the picture's box first, then rectangles that with it cover
+// every pixel of the screen exactly once.
+void ExpectWholeFrame(const std::vector<Box>& changed, int32_t width, int32_t height,
+                      const std::string& name) {
+  ASSERT_FALSE(changed.empty()) << name;
+  EXPECT_EQ(changed[0], platform::FitLetterbox(width, height)) << name << ": the box first";
+  std::vector<uint8_t> times(static_cast<std::size_t>(width) * height, 0);
+  for (const Box& b : changed) {
+    ASSERT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.width <= width && b.y + b.height <= height)
+        << name << ": a rectangle off the screen";
+    for (int32_t y = b.y; y < b.y + b.height; ++y) {
+      for (int32_t x = b.x; x < b.x + b.width; ++x) ++times[static_cast<std::size_t>(y) * width + x];
+    }
+  }
+  EXPECT_EQ(std::count(times.begin(), times.end(), 1), static_cast<std::ptrdiff_t>(times.size()))
+      << name << ": not every pixel sent exactly once";
+}
+
 struct SizeCase {
   const char* name;
   int32_t width, height;
@@ -88,9 +106,7 @@ TEST(FrameScalerTest, TheFirstFrameFillsTheScreenLetterboxed) {
   const Surface frame = Pattern(0);
   for (const SizeCase& c : kSizes) {
     Screen screen(c.width, c.height);
-    const std::vector<Box> changed = screen.scaler.Show(frame);
-    ASSERT_EQ(changed.size(), 1u) << c.name;
-    EXPECT_EQ(changed[0], (Box{0, 0, c.width, c.height})) << c.name;
+    ExpectWholeFrame(screen.scaler.Show(frame), c.width, c.height, c.name);
     ExpectShows(screen, frame, c.name);
   }
 }
@@ -176,8 +192,7 @@ TEST(FrameScalerTest, ANewTargetGetsTheWholeFrameAgain) {
   Screen second(1920, 1080);
   second.scaler = first.scaler;  // the same game, now in a window of another size
   second.scaler.SetTarget({reinterpret_cast<uint8_t*>(second.pixels.data()), 1920 * 4, 1920, 1080});
-  const std::vector<Box> repainted = second.scaler.Repaint();
-  ASSERT_EQ(repainted.size(), 1u);
+  ExpectWholeFrame(second.scaler.Repaint(), 1920, 1080, "repainted");
   ExpectShows(second, frame, "repainted from the last frame");
   EXPECT_TRUE(second.scaler.Repaint().empty()) << "nothing to redo";
 }

@@ -147,7 +147,20 @@ void FrameScaler::ShowAll(const uint8_t* indices) {
     DrawSpan(indices + static_cast<std::size_t>(y) * kWidth, y, 0, kWidth);
   shown_.assign(indices, indices + static_cast<std::size_t>(kWidth) * kHeight);
   redrawAll_ = false;
-  changed_.push_back({0, 0, target_.width, target_.height});
+  // The picture first, then the bars, which are black already on a new window:
+  // the display shows the picture before it has taken in the rest.
+  const int32_t top = std::clamp(fit_.y, 0, target_.height);
+  const int32_t bottom = std::clamp(fit_.y + fit_.height, top, target_.height);
+  const int32_t left = std::clamp(fit_.x, 0, target_.width);
+  const int32_t right = std::clamp(fit_.x + fit_.width, left, target_.width);
+  const Box parts[] = {{left, top, right - left, bottom - top},
+                       {0, 0, target_.width, top},
+                       {0, bottom, target_.width, target_.height - bottom},
+                       {0, top, left, bottom - top},
+                       {right, top, target_.width - right, bottom - top}};
+  for (const Box& part : parts) {
+    if (part.width > 0 && part.height > 0) changed_.push_back(part);
+  }
 }
 
 void FrameScaler::DrawBars() {

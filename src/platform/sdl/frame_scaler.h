@@ -35,7 +35,8 @@ class FrameScaler {
   // A new buffer (a new window, a new size): black bars and the whole frame next.
   void SetTarget(const PixelTarget& target);
   // Brings the target up to `frame`; the result is the rectangles of the target
-  // that were written, empty when nothing changed.
+  // that were written, empty when nothing changed. A whole frame is the box
+  // first, then the bars: together they cover the target once.
   const std::vector<Box>& Show(const Surface& frame);
   // Black over the whole target, ahead of the frame that fills it: the first
   // writes to a new window's pixels fault each page in, most of the first

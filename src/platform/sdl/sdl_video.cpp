@@ -24,9 +24,12 @@ std::vector<SDL_Rect> ToSdlRects(const std::vector<Box>& boxes) {
 
 }  // namespace
 
+// The scaler's rectangles never overlap, so their areas add up to the window's
+// only when they cover it.
 bool SdlHost::CoversWindow(const std::vector<SDL_Rect>& rects) const {
-  return rects.size() == 1 && rects[0].x == 0 && rects[0].y == 0 &&
-         rects[0].w == windowSurface_->w && rects[0].h == windowSurface_->h;
+  int64_t area = 0;
+  for (const SDL_Rect& r : rects) area += int64_t{r.w} * r.h;
+  return area == int64_t{windowSurface_->w} * windowSurface_->h;
 }
 
 void SdlHost::OpenDisplay() {
