@@ -86,10 +86,11 @@ void FocusWithoutWindowManager(SDL_Window* window) {
   XFlush(info.info.x11.display);
 }
 
-// SDL 2.26 lifts its hold on the screensaver through D-Bus alone: where the
-// X server's own hold was the one taken (no screensaver service on the session
-// bus), the screensaver would never come back. Lifting it again is harmless: the
-// server ignores a lift from a client that holds nothing.
+// SDL lifts its hold on the screensaver through D-Bus first, and takes that
+// for done even where D-Bus held nothing (2.26 and later): where the X server's
+// own hold was the one taken (no screensaver service on the session bus), the
+// screensaver would never come back. Lifting it again is harmless: the server
+// ignores a lift from a client that holds nothing.
 void LetX11ScreenSaverRun(SDL_Window* window) {
 #if defined(VOSSIK_X11_SCREENSAVER)
   SDL_SysWMinfo info;
