@@ -73,6 +73,9 @@ class SdlHost : public Host {
   void ToggleFullscreen();
   void ReplaceWindow(bool fullscreen);
   bool Holding() const;
+  // An event waiting within `milliseconds` (-1: however long), taken into
+  // `event` unless it is null.
+  bool AwaitEvent(SDL_Event* event, int milliseconds);
   void Hold();
 
   // sdl_video.cpp

@@ -1,4 +1,6 @@
 // The window, its events, the clock and the system services.
+#include <algorithm>
+
 #include "platform/formats/bitmap_reader.h"
 #include "platform/picture/screen_size.h"
 #include "platform/runtime/runtime_error.h"
@@ -155,7 +157,7 @@ void SdlHost::Hold() {
   if (audioOpen_) Mix_Pause(-1);
   SDL_Event event;
   while (Holding()) {
-    if (SDL_WaitEvent(&event) != 0) HandleEvent(event);
+    if (AwaitEvent(&event, -1)) HandleEvent(event);
   }
   if (audioOpen_) Mix_Resume(-1);
   stats_.NoteHold();
@@ -249,7 +251,23 @@ void SdlHost::WaitForMessages(uint32_t milliseconds) {
   FinishPreparing();
   // A pointer driven by a stick moves in small steps, not once a frame.
   if (controllerKeys_.PointerMoving() && milliseconds > 16) milliseconds = 16;
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
+  AwaitEvent(nullptr, static_cast<int>(milliseconds));
+}
+
+// While a joystick is plugged in, SDL's own wait looks for events every
+// millisecond: 1.5 to 2.5 % of a core spent waiting. Looking in steps, it is a
+// fifth of that; the game reads its input once a frame, after the wait, and
+// a step never runs past the time asked for.
+bool SdlHost::AwaitEvent(SDL_Event* event, int milliseconds) {
+  if (SDL_NumJoysticks() == 0) return SDL_WaitEventTimeout(event, milliseconds) != 0;
+  constexpr int kStepMs = 16;  // the steps of a pointer that a stick moves
+  const Uint32 start = SDL_GetTicks();
+  for (;;) {
+    if (SDL_PollEvent(event) != 0) return true;
+    const int waited = static_cast<int>(SDL_GetTicks() - start);
+    if (milliseconds >= 0 && waited >= milliseconds) return false;
+    SDL_Delay(static_cast<Uint32>(milliseconds < 0 ? kStepMs : std::min(kStepMs, milliseconds - waited)));
+  }
 }
 
 std::string SdlHost::AppFolder() {
