@@ -81,7 +81,8 @@ void ExpectWholeFrame(const std::vector<Box>& changed, int32_t width, int32_t he
     ASSERT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.width <= width && b.y + b.height <= height)
         << name << ": a rectangle off the screen";
     for (int32_t y = b.y; y < b.y + b.height; ++y) {
-      for (int32_t x = b.x; x < b.x + b.width; ++x) ++times[static_cast<std::size_t>(y) * width + x];
+      for (int32_t x = b.x; x < b.x + b.width; ++x)
+        ++times[static_cast<std::size_t>(y) * width + x];
     }
   }
   EXPECT_EQ(std::count(times.begin(), times.end(), 1), static_cast<std::ptrdiff_t>(times.size()))
@@ -127,8 +128,8 @@ TEST(FrameScalerTest, APreparedTargetIsBlackAndItsFirstFrameComplete) {
     Screen other(c.width, c.height);
     other.scaler.Prepare();
     other.pixels.assign(other.pixels.size(), kUntouched);  // the window's pixels, made anew
-    other.scaler.SetTarget({reinterpret_cast<uint8_t*>(other.pixels.data()), c.width * 4, c.width,
-                            c.height});
+    other.scaler.SetTarget(
+        {reinterpret_cast<uint8_t*>(other.pixels.data()), c.width * 4, c.width, c.height});
     other.scaler.Show(frame);
     ExpectShows(other, frame, std::string(c.name) + ", prepared before a new target");
   }

@@ -266,7 +266,8 @@ bool SdlHost::AwaitEvent(SDL_Event* event, int milliseconds) {
     if (SDL_PollEvent(event) != 0) return true;
     const int waited = static_cast<int>(SDL_GetTicks() - start);
     if (milliseconds >= 0 && waited >= milliseconds) return false;
-    SDL_Delay(static_cast<Uint32>(milliseconds < 0 ? kStepMs : std::min(kStepMs, milliseconds - waited)));
+    const int step = milliseconds < 0 ? kStepMs : std::min(kStepMs, milliseconds - waited);
+    SDL_Delay(static_cast<Uint32>(step));
   }
 }
 
