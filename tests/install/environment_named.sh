@@ -12,11 +12,12 @@ section=$(sed -n '/^\.SH ENVIRONMENT/,/^\.SH [^E]/p' "$page" | sed 's/\\//g')
 [ -n "$section" ] || fail "$page has no ENVIRONMENT section"
 files=$(grep -rlE 'getenv *\(' "$root/src" "$root/tools" --include='*.cpp' --include='*.h' |
   grep -v -e /win32/ -e /web/) || fail "no file under $root calls getenv: the search is broken"
+# shellcheck disable=SC2086  # one argument a file
 names=$(grep -ohE '"[A-Z][A-Z0-9_]{2,}"' $files | tr -d '"' | sort -u)
 missing=
 for name in $names; do
   case $name in APPDATA | LOCALAPPDATA | USERPROFILE) continue ;; esac  # read on Windows alone
   echo "$section" | grep -qw -- "$name" || missing="$missing $name"
 done
-[ -z "$missing" ] || fail "$page does not name:$missing (read in $(echo $files | tr '\n' ' '))"
-echo "ok: $page names" $names
+[ -z "$missing" ] || fail "$page does not name:$missing (read in $(echo "$files" | tr '\n' ' '))"
+echo "ok: $page names $(echo "$names" | tr '\n' ' ')"
