@@ -1,6 +1,6 @@
 // Sound buffers on Web Audio: each buffer's samples become one AudioBuffer,
-// made once at load; a play starts a fresh source on it and stops the one
-// before, so playing a sounding buffer again starts it over. The data folder's
+// made once at load; the page plays it (a fresh source each play, stopping the
+// one before, so playing a sounding buffer again starts it over). The data folder's
 // sounds are made before the game starts (vossik_prepare_sounds, while the page
 // shows its card), so the start click does not wait for them.
 #include <emscripten.h>
@@ -53,23 +53,11 @@ EM_JS(int, AudioTakeBuffer, (int id, const char* path), {
   return 1;
 });
 
+// The page plays and lets go of the host's sounds ({buffer, source}).
 EM_JS(int, AudioPlay, (int id, int looping), {
-  const audio = VossikPage.audio();
   const sound = Module.vossikSounds.get(id);
   if (!sound) return 0;
-  if (sound.source) {
-    try {
-      sound.source.stop();
-    } catch (e) {
-    }
-    sound.source.disconnect();
-  }
-  const source = audio.createBufferSource();
-  source.buffer = sound.buffer;
-  source.loop = looping != 0;
-  source.connect(VossikPage.output());  // through the page's mute
-  VossikPage.startSound(source);        // which wakes the sleeping context
-  sound.source = source;
+  VossikPage.playSound(sound, looping != 0);
   return 1;
 });
 
@@ -77,13 +65,7 @@ EM_JS(void, AudioRelease, (int id), {
   const sounds = Module.vossikSounds;
   const sound = sounds && sounds.get(id);
   if (!sound) return;
-  if (sound.source) {
-    try {
-      sound.source.stop();
-    } catch (e) {
-    }
-    sound.source.disconnect();
-  }
+  VossikPage.releaseSound(sound);
   sounds.delete(id);
 });
 

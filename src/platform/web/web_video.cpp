@@ -29,7 +29,9 @@ EM_JS(int, CanvasOpen, (int width, int height), {
   frame.width = width;
   frame.height = height;
   const frameContext = frame.getContext("2d");
-  const context = canvas.getContext("2d", {alpha : false});
+  // Desynchronized: the frame goes to the screen without waiting on the page's
+  // compositor, which would otherwise wake for every frame.
+  const context = canvas.getContext("2d", {alpha : false, desynchronized : true});
   if (!frameContext || !context) return 0;
   // Draws rows top..bottom, columns left..right (exclusive ends) of the frame's
   // colours at rgba: straight onto the canvas at one to one, else through the
