@@ -11,16 +11,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { serveFolder } = require('./static_server');
-const { option, launch, openPage, runMain } = require('./page_tools');
-
-// Waits for an async condition in the page (waitForFunction takes a promise for true).
-async function waitUntil(page, what, predicate, arg, timeout = 15000) {
-  const end = Date.now() + timeout;
-  while (!(await page.evaluate(predicate, arg))) {
-    if (Date.now() > end) throw new Error(`waiting for ${what}: timed out`);
-    await page.waitForTimeout(100);
-  }
-}
+const { option, launch, waitUntil, openPage, runMain } = require('./page_tools');
 
 const site = path.resolve(option('--site'));
 const work = path.resolve(option('--work'));
