@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/runtime/runtime_error.h"
 #include "platform/formats/wav_reader.h"
+#include "platform/runtime/runtime_error.h"
 #include "platform/web/web_host.h"
 
 namespace platform {
@@ -98,8 +98,8 @@ std::string BaseName(const std::string& path) {
 bool MakeBuffer(const std::string& path) {
   const WavSound wav = LoadWavFile(path);
   const std::vector<float> planar = PlanarSamples(wav);
-  return AudioMakeBuffer(path.c_str(), planar.data(), static_cast<int>(wav.Frames()),
-                         wav.channels, wav.rate) != 0;
+  return AudioMakeBuffer(path.c_str(), planar.data(), static_cast<int>(wav.Frames()), wav.channels,
+                         wav.rate) != 0;
 }
 
 }  // namespace

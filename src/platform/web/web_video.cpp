@@ -36,7 +36,7 @@ EM_JS(int, CanvasOpen, (int width, int height), {
   // Draws rows top..bottom, columns left..right (exclusive ends) of the frame's
   // colours at rgba: straight onto the canvas at one to one, else through the
   // frame-sized canvas, scaled without smoothing.
-  const draw = (rgba, left, top, right, bottom) => {
+  const draw = function(rgba, left, top, right, bottom) {
     const image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4),
                                 width, height);
     const w = right - left, h = bottom - top;
