@@ -225,6 +225,8 @@ async function playWithGamepad(browser, server) {
     () => window.vossikTest.sounds.filter((s) => s === 'boyshoot.wav').length);
   const kA = 0, kBack = 8, kStart = 9;
 
+  // The browser tells the page of a controller once it is used.
+  await page.evaluate(() => window.dispatchEvent(new Event('gamepadconnected')));
   await page.evaluate((a) => { window.testPad.plugged = true; window.testPad.hold(a, true); }, kA);
   await page.waitForTimeout(400);
   await page.evaluate((a) => window.testPad.hold(a, false), kA);
