@@ -17,6 +17,7 @@ const site = path.resolve(option('--site'));
 const work = path.resolve(option('--work'));
 const kDay = 24 * 3600 * 1000;
 const kOtherCache = 'another-game files';
+const kEarlierDownloads = 'vossik-downloads';
 
 function siteBytes(folder) {
   return fs.readdirSync(folder, { recursive: true }).map((name) => path.join(folder, name))
@@ -67,10 +68,13 @@ async function main() {
   try {
     const { page, problems } = await openPage(browser, server, {}, 'returning player');
     assert.equal(await visit(page, server.url), `Vossik ${oldVersion}`);
-    // Another game on the same origin keeps a cache of its own.
-    await page.evaluate(async (name) => {
-      await (await caches.open(name)).put('/another-game/', new Response('another game'));
-    }, kOtherCache);
+    // Another game on the same origin keeps a cache of its own; an earlier
+    // build of this game kept its downloads under the name it used then.
+    await page.evaluate(async (names) => {
+      for (const name of names) {
+        await (await caches.open(name)).put('/another-game/', new Response('another game'));
+      }
+    }, [kOtherCache, kEarlierDownloads]);
     await settled(page);
     // A second visit of the same build: the downloads are stored once, not
     // by the page and again by the worker it now goes through.
@@ -94,6 +98,7 @@ async function main() {
     }, [newVersion, oldVersion]);
     const names = await page.evaluate(() => caches.keys());
     assert.ok(names.includes(kOtherCache), `another game's cache is kept: ${names}`);
+    assert.ok(!names.includes(kEarlierDownloads), `an earlier build's cache is let go: ${names}`);
     // The new files were played, not only shown: the game starts.
     await page.click('#play');
     await waitUntil(page, 'the title screen', () => window.vossikTest.frames >= 3);

@@ -14,6 +14,9 @@ const kCache = `${kPrefix}files @VOSSIK_VERSION@-@VOSSIK_SITE_STAMP@`;
 const kDownloads = `${kPrefix}downloads`;
 const kFiles = [@VOSSIK_SITE_FILES@].filter((name) => !name.endsWith('.gz'));
 const isDownload = (url) => new URL(url).pathname.endsWith('.gz');
+// The names this game's workers used before they had a prefix of their own.
+const isEarlierName = (name) => name === 'vossik-downloads' ||
+                                /^vossik-\d+\.\d+\.\d+-[0-9a-f]{12}$/.test(name);
 
 self.addEventListener('install', (event) => {
   const requests = ['./', ...kFiles].map((name) => new Request(name, { cache: 'no-cache' }));
@@ -24,7 +27,8 @@ self.addEventListener('install', (event) => {
 self.addEventListener('activate', (event) => {
   event.waitUntil(caches.keys()
     .then((names) => Promise.all(names
-      .filter((name) => name.startsWith(kPrefix) && name !== kCache && name !== kDownloads)
+      .filter((name) => (name.startsWith(kPrefix) && name !== kCache && name !== kDownloads) ||
+                        isEarlierName(name))
       .map((name) => caches.delete(name))))
     .then(() => self.clients.claim()));
 });
