@@ -63,7 +63,8 @@ async function clickToFirstFrame(browser, server) {
   await page.waitForTimeout(300);  // the card settled, as a player would see it
   await page.click('#play');
   await waitFor(page, 'the first frame', () => window.vossikTest.clickToFirstFrameMs !== null);
-  const ms = await page.evaluate(() => window.vossikTest.clickToFirstFrameMs);
+  const ms = await page.evaluate(() => [window.vossikTest.clickToFirstFrameMs,
+                                       window.vossikTest.preparedInMs]);
   await context.close();
   return ms;
 }
@@ -114,11 +115,19 @@ async function main() {
   try {
     if (pages > 0) {
       const browser = await launch();
-      const times = [];
-      for (let i = 0; i < pages; ++i) times.push(await clickToFirstFrame(browser, server));
+      const times = [], prepared = [];
+      for (let i = 0; i < pages; ++i) {
+        const [ms, before] = await clickToFirstFrame(browser, server);
+        times.push(ms);
+        if (before !== undefined) prepared.push(before);
+      }
       await browser.close();
       console.log(`click to first frame: ${times.map((t) => t.toFixed(1)).join(' ')} ms, ` +
                   `median ${median(times).toFixed(1)} ms`);
+      if (prepared.length > 0) {
+        console.log(`made ready before the card offers to play: median ` +
+                    `${median(prepared).toFixed(1)} ms`);
+      }
     }
     if (seconds > 0) {
       const cpu = await cpuFigures(server);
