@@ -60,7 +60,7 @@ echo "The page: $out/site/ (zipped: $out/vossik-web.zip)"
 case "$host" in
   127.* | localhost | ::1) echo "Vossik is at http://localhost:$port/ (Ctrl+C stops the server)" ;;
   0.0.0.0 | ::)
-    shown=$(hostname -I 2>/dev/null | cut -d' ' -f1)
+    shown=$(hostname -I 2>/dev/null | tr ' ' '\n' | grep -m1 '^[0-9.]*[0-9]$' || true)
     echo "Vossik is at http://localhost:$port/; on a phone on the same network open" \
          "http://${shown:-$(hostname)}:$port/ (Ctrl+C stops the server)" ;;
   *) echo "Vossik is at http://$host:$port/, to open on a phone on the same network" \
