@@ -1,6 +1,7 @@
 #include "shell/frm_vossik.h"
 
 #include <exception>
+#include <new>
 #include <string>
 
 #include "media/cursor.h"
@@ -24,7 +25,9 @@ using platform::PumpPoint;
 
 // What the runtime does with an error that no handler of the game takes.
 [[noreturn]] void ReportUnhandled(const std::exception& error) {
-  platform::ShowMessage(std::string("Run-time error: ") + error.what());
+  const bool outOfMemory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
+  platform::ShowMessage(std::string("Run-time error: ") +
+                        (outOfMemory ? "out of memory" : error.what()));
   platform::EndProgram(1);
 }
 
@@ -49,6 +52,17 @@ void FinishFrame() {
   DDraw::FlipFrame();
   DDraw::ClearBackBuffer();
   platform::PumpMessages(PumpPoint::kFrameEnd);
+}
+
+// The host hears whether the player is in play each time that changes.
+bool TellingPlay = false;
+
+void TellHostWhetherPlaying() {
+  const bool playing =
+      GameScreen::GameActive && !GameScreen::Paused && !GameScreen::Won && !GameScreen::Lost;
+  if (playing == TellingPlay) return;
+  TellingPlay = playing;
+  platform::CurrentHost().SetPlaying(playing);
 }
 
 void RunEntryBranch() {
@@ -118,6 +132,7 @@ void RunScreens() {
         RunInfoPass();
       } else if (GameScreen::GameActive) {
         RunGamePass();
+        TellHostWhetherPlaying();
       } else {
         // Every hand-over sets the next screen's flag as it clears its own, so this
         // is a fault: end the game in order rather than spin with nothing to show.
@@ -143,6 +158,7 @@ void ExitProgram(int status) {
 
 void ResetModule() {
   CurrentScreen = nullptr;
+  TellingPlay = false;
 }
 
 void ResetAllModules() {

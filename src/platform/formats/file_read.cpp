@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "platform/runtime/runtime_error.h"
 
@@ -67,7 +68,83 @@ unsigned ReopenClosedStandardStreams() {
   return closed;
 }
 
+#ifndef _WIN32
+namespace {
+
+// Where writing to a path lands: the file it names, through any links (even one
+// to a file yet to be made), or the folder and name of a file yet to be made.
+struct Place {
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::string name;  // "" for a file that is there
+  bool nullDevice = false;
+};
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool IsNullDevice(const struct stat& info) {
+  struct stat null {};
+  return S_ISCHR(info.st_mode) && ::stat("/dev/null", &null) == 0 && info.st_rdev == null.st_rdev;
+}
+
+std::optional<Place> PlaceOf(std::string path) {
+  struct stat info {};
+  if (path == "-") {
+    if (::fstat(STDOUT_FILENO, &info) != 0) return std::nullopt;
+    return Place{info.st_dev, info.st_ino, "", IsNullDevice(info)};
+  }
+  for (int links = 0; links < 40; ++links) {
+    if (::stat(path.c_str(), &info) == 0)
+      return Place{info.st_dev, info.st_ino, "", IsNullDevice(info)};
+    char target[4096];
+    const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
+    if (length > 0 && static_cast<std::size_t>(length) < sizeof target) {
+      // A link to a file yet to be made: writing makes its target.
+      std::string next(target, static_cast<std::size_t>(length));
+      path = next[0] == '/' ? next : FolderOf(path) + "/" + next;
+      continue;
+    }
+    if (::stat(FolderOf(path).c_str(), &info) != 0) return std::nullopt;
+    return Place{info.st_dev, info.st_ino, path.substr(path.rfind('/') + 1), false};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 bool NamesSameFile(const std::string& a, const std::string& b) {
+  const auto placeA = PlaceOf(a);
+  const auto placeB = PlaceOf(b);
+  if (!placeA || !placeB) return a == b;
+  // Anything may go to the null device twice.
+  if (placeA->nullDevice || placeB->nullDevice) return false;
+  return placeA->device == placeB->device && placeA->inode == placeB->inode &&
+         placeA->name == placeB->name;
+}
+bool OutputMayStall(const std::string& path) {
+  struct stat info {};
+  if (path == "-") {
+    return ::fstat(STDOUT_FILENO, &info) == 0 &&
+           (!S_ISCHR(info.st_mode) || ::isatty(STDOUT_FILENO));
+  }
+  if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return false;
+  if (!S_ISCHR(info.st_mode)) return true;  // a FIFO or a socket
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  const bool terminal = fd >= 0 && ::isatty(fd);
+  if (fd >= 0) ::close(fd);
+  return terminal;
+}
+#else
+bool OutputMayStall(const std::string&) {
+  return false;  // Windows pipes are the console's and the caller's own
+}
+
+bool NamesSameFile(const std::string& a, const std::string& b) {
+  if (a == "-" || b == "-") return a == b;
   std::error_code error;
   if (std::filesystem::equivalent(a, b, error) && !error) return true;
   const auto placeA = std::filesystem::weakly_canonical(a, error);
@@ -76,6 +153,7 @@ bool NamesSameFile(const std::string& a, const std::string& b) {
   if (error) return a == b;
   return placeA == placeB;
 }
+#endif
 
 void CheckDataFolder(const std::string& folder, const std::vector<std::string>& lookedIn,
                      bool besideExecutable) {
@@ -126,6 +204,13 @@ DataFile::DataFile(const std::string& path, std::size_t maxBytes) : path_(path) 
                              " bytes; a data file may hold at most " + std::to_string(maxBytes));
   }
   size_ = static_cast<uint64_t>(info.st_size);
+  // A file of the system (/proc/self/mem and the like) says it is empty and is not.
+  char first = 0;
+  if (size_ == 0 && ::read(fd_, &first, 1) != 0) {
+    ::close(fd_);
+    fd_ = -1;
+    RaiseFileError(path, "not a regular file (a file of the system, which tells no size)");
+  }
 }
 
 DataFile::~DataFile() {

@@ -40,6 +40,7 @@ class SdlHost : public Host {
   std::string AppFolder() override;
   uint32_t Ticks() override;
   void SetWindowTitle(const std::string& title) override;
+  void SetPlaying(bool playing) override;
 
   // sdl_message.cpp
   void ShowMessage(const std::string& text) override;
@@ -66,6 +67,7 @@ class SdlHost : public Host {
  private:
   // sdl_system.cpp
   void HandleEvent(const SDL_Event& event);
+  void TakeQuitSignal();
   bool HandleScreenshotKey(const SDL_Event& event);  // sdl_screenshot.cpp
   void LoadIcon();
   void KeepFramesInWindowPixels();
@@ -74,6 +76,9 @@ class SdlHost : public Host {
   void ToggleFullscreen();
   void ReplaceWindow(bool fullscreen);
   bool Holding() const;
+  // An event waiting within `milliseconds` (-1: however long), taken into
+  // `event` unless it is null.
+  bool AwaitEvent(SDL_Event* event, int milliseconds);
   void Hold();
   int WindowScaleNow() const;  // the window's multiple of 800x600 on this desktop
 
@@ -89,6 +94,8 @@ class SdlHost : public Host {
   bool TakeWindowSurface();  // false when the window has none to give
   void Repaint();            // the whole window again, from what was shown last
   bool CoversWindow(const std::vector<SDL_Rect>& rects) const;
+  void StartPreparing();   // the new window's pixels faulted in on a thread of their own
+  void FinishPreparing();  // before anything that may touch or free the window's pixels
 
   // sdl_sound.cpp
   void StartFrameSounds();  // what the frame just shown asked for
@@ -113,6 +120,7 @@ class SdlHost : public Host {
   bool toggleWanted_ = false;  // Alt+Enter, waiting for the next flip
   std::string lastReport_;   // the cause a message box names above its message
   bool windowGone_ = false;  // destroyed from outside
+  bool quitSignalTaken_ = false;
   bool unfocused_ = false;   // the window lost the keyboard to another
   bool minimised_ = false;
 
@@ -123,6 +131,7 @@ class SdlHost : public Host {
   FrameScaler scaler_;
   bool hasFrame_ = false;
   bool surfaceStale_ = true;  // the window changed size: take its surface afresh
+  std::future<void> preparing_;  // FrameScaler::Prepare, until the first frame
   Uint32 wholeSentAt_ = 0;    // SDL's ticks when the whole window was last sent
   FrameStats stats_;
 

@@ -6,6 +6,9 @@
 #if defined(VOSSIK_X11)
 #include <X11/Xresource.h>
 #endif
+#if defined(VOSSIK_X11_SCREENSAVER)
+#include <X11/extensions/scrnsaver.h>
+#endif
 
 namespace platform {
 
@@ -87,6 +90,24 @@ void FocusWithoutWindowManager(SDL_Window* window) {
   XFlush(info.info.x11.display);
 }
 
+// SDL lifts its hold on the screensaver through D-Bus first, and takes that
+// for done even where D-Bus held nothing (2.26 and later): where the X server's
+// own hold was the one taken (no screensaver service on the session bus), the
+// screensaver would never come back. Lifting it again is harmless: the server
+// ignores a lift from a client that holds nothing.
+void LetX11ScreenSaverRun(SDL_Window* window) {
+#if defined(VOSSIK_X11_SCREENSAVER)
+  SDL_SysWMinfo info;
+  if (!X11Info(window, info)) return;
+  int event = 0, error = 0;
+  if (XScreenSaverQueryExtension(info.info.x11.display, &event, &error) == 0) return;
+  XScreenSaverSuspend(info.info.x11.display, False);
+  XFlush(info.info.x11.display);
+#else
+  (void)window;
+#endif
+}
+
 double DesktopDpi(SDL_Window* window, int display) {
   SDL_SysWMinfo info;
   if (!X11Info(window, info)) {
@@ -116,6 +137,7 @@ double DesktopDpi(SDL_Window*, int display) {
   float dpi = 0;
   return SDL_GetDisplayDPI(display, nullptr, &dpi, nullptr) == 0 ? dpi : 0;
 }
+void LetX11ScreenSaverRun(SDL_Window*) {}
 void WatchX11(SDL_Window*) {}
 bool IsX11WindowDestroyed(const SDL_Event&, SDL_Window*) {
   return false;
