@@ -17,7 +17,6 @@
 #include "platform/host.h"
 #include "platform/observer.h"
 #include "platform/shared/key_latch.h"
-#include "platform/shared/key_remap.h"
 #include "platform/shared/letterbox.h"
 #include "platform/shared/pad_map.h"
 #include "platform/shared/pointer_queue.h"
@@ -107,7 +106,6 @@ class WebHost : public Host, public Observer {
 
   WindowEvents events_;
   KeyLatch keys_;
-  KeyRemap keyRemap_{PageSettingsNow()};  // the player's keys as the game's
   static constexpr int kMostGamepads = 8;
   struct PadState {  // a controller as the last pump read it
     bool connected = false;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/shared/key_names.h"
+#include "platform/shared/key_remap.h"
 #include "platform/shared/key_table.h"
 #include "platform/shared/sound_keys.h"
 #include "platform/web/web_host.h"
@@ -104,7 +105,8 @@ EM_BOOL WebHost::OnKey(int type, const EmscriptenKeyboardEvent* event, void* hos
     if (type == EMSCRIPTEN_EVENT_KEYDOWN && !event->repeat) PressPageSoundKey(KeyName(pressed));
     return true;
   }
-  const uint8_t key = self.keyRemap_.GameCode(pressed);
+  // The player's keys as the game's, as the page's settings have them now.
+  const uint8_t key = KeyRemap(PageSettingsNow()).GameCode(pressed);
   if (key != 0) {
     if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
       self.keys_.Press(key);
