@@ -36,6 +36,7 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 2026 the Vossik devel
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 
+!define MUI_WELCOMEPAGE_TEXT "Setup will install Vossik ${VERSION} for you alone, with no administrator rights, and put it in the Start menu.$\r$\n$\r$\nYou can uninstall it from Installed apps at any time.$\r$\n$\r$\nClick Next to continue."
 !insertmacro MUI_PAGE_WELCOME
 ; The MIT licence asks nothing of a player: the page shows it, with nothing to accept.
 !define MUI_LICENSEPAGE_TEXT_TOP "Vossik is free software under this licence:"

@@ -54,6 +54,23 @@ shortcut_to() {
   { strings -a "$1"; strings -a -el "$1"; } | grep -qiF "$2" || fail "the shortcut $1 does not start $2"
 }
 
+# The installer's pages show the licence (nothing is installed before the last page).
+game_start wine "$setup"
+wine "$tool" box 30 "Vossik Setup" >"$out/welcome.txt" || fail "no installer window came"
+licence_shown() {  # the page's text fills in once it shows
+  wine "$tool" texts 10 "Vossik Setup" | tr -d '\r' >"$out/licence-page.txt" &&
+    grep -qF "MIT License" "$out/licence-page.txt"
+}
+wait_until "the licence on the installer's second page ($out/licence-page.txt)" 20 licence_shown
+for words in "Copyright (c) 2026 The Vossik developers" \
+  "Permission is hereby granted, free of charge" 'THE SOFTWARE IS PROVIDED "AS IS"'; do
+  grep -qF "$words" "$out/licence-page.txt" ||
+    fail "the installer's second page does not show the licence's \"$words\""
+done
+kill "$pid"
+wait_for_exit "the installer to end" 10
+echo "the installer's second page shows the licence"
+
 # A fresh install, silent.
 wine "$setup" /S || fail "the silent install ended with status $?"
 folder=$(unix_path "$default_folder")
