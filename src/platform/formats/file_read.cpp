@@ -27,30 +27,33 @@
 #endif
 
 namespace platform {
-namespace {
 
 #ifdef _WIN32
+namespace {
 // Windows' own word for a path past what it takes (ERROR_FILENAME_EXCED_RANGE).
 constexpr unsigned long kPathTooLongForWindows = 206;
 constexpr std::size_t kShortPathLimit = 260;  // MAX_PATH, with its terminating zero
+constexpr wchar_t kLongPrefix[] = LR"(\\?\)";
+}  // namespace
 
-// The game's narrow names are UTF-8 (the manifest makes it the code page), wide for
-// the system. Past MAX_PATH in the \\?\ form, which Windows takes up to 32767
-// characters without the long-path setting the manifest's longPathAware needs.
 std::wstring WidePath(const std::string& path) {
   const std::filesystem::path named(std::u8string(path.begin(), path.end()));
   std::error_code error;
   std::filesystem::path full = std::filesystem::absolute(named, error);
   if (error) full = named;
   std::wstring wide = full.make_preferred().native();
-  if (wide.size() < kShortPathLimit || wide.rfind(LR"(\\?\)", 0) == 0) return wide;
-  if (wide.rfind(LR"(\\)", 0) == 0) return LR"(\\?\UNC\)" + wide.substr(2);
-  return LR"(\\?\)" + wide;
+  if (wide.size() < kShortPathLimit || wide.rfind(kLongPrefix, 0) == 0) return wide;
+  if (wide.rfind(LR"(\\)", 0) == 0) return LR"(\\?\UNC\)" + wide.substr(2);  // \\server\share
+  return kLongPrefix + wide;
 }
+#endif
 
+namespace {
+
+#ifdef _WIN32
 // Whether a failure to find `path` may be Windows refusing its length.
 bool MayBeTooLong(const std::string& path) {
-  return WidePath(path).rfind(LR"(\\?\)", 0) == 0 || _doserrno == kPathTooLongForWindows;
+  return WidePath(path).rfind(kLongPrefix, 0) == 0 || _doserrno == kPathTooLongForWindows;
 }
 #endif
 
