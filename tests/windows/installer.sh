@@ -40,6 +40,10 @@ desktop=$(unix_path "$(windows_folder USERPROFILE)\\Desktop")
 shortcut=$start_menu/Vossik.lnk
 [ -n "$local_app_data" ] && [ -d "$start_menu" ] || fail "Wine's prefix has no user folders"
 unzip -q "$zip" -d "$out/zip"
+# What the prefix held of that name before (the other tests' temporary files, copied
+# with it), which the uninstaller is not asked about.
+game_files() { find "$WINEPREFIX/drive_c" -iname '*vossik*' | LC_ALL=C sort; }
+game_files >"$out/before.txt"
 
 # installed_as_zip FOLDER: the folder holds the zip's files, byte for byte, and the uninstaller.
 installed_as_zip() {
@@ -119,7 +123,7 @@ uninstall() {
 }
 uninstall "$folder"
 [ ! -e "$shortcut" ] || fail "the Start-menu shortcut is still there after uninstalling"
-left=$(find "$WINEPREFIX/drive_c" -iname '*vossik*' | grep -vxF -e "$pictures" -e "$settings") &&
+left=$(game_files | comm -13 "$out/before.txt" - | grep -vxF -e "$pictures" -e "$settings") &&
   fail "after uninstalling these are left: $left"
 [ "$(players_files)" = "$kept" ] || fail "the uninstaller took the player's files: $(players_files)"
 echo "silent uninstall: the folder, the shortcut and the entry are gone; the player's files stay"
