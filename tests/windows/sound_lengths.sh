@@ -1,6 +1,7 @@
 #!/bin/sh
 # Every sound of the game, as the Windows host plays it, lasts its whole file: Wine's
-# output is caught by ALSA's file plugin, each sound in a process of its own, and
+# output is caught by ALSA's file plugin, each sound in a process of its own (in the
+# shared session: the sound is played inside the process that plays it), and
 # the sounding part of the capture may be at most one device period (10 ms) longer
 # than the file's, and no shorter.
 # Usage: sound_lengths.sh WINE_FOLDER PLAY_SOUND.exe DATA OUT
@@ -8,8 +9,6 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 wine_folder=$1 player=$2 data=$3 out=$4
 . "$here/wine_env.sh" "$wine_folder"
-wine_own_session sound_lengths
-trap wine_session_stop EXIT
 rm -rf "$out"
 mkdir -p "$out"
 
