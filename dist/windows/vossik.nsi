@@ -12,6 +12,8 @@ RequestExecutionLevel user
 ManifestDPIAware true
 
 !include MUI2.nsh
+!include FileFunc.nsh
+!include Sections.nsh
 !include "${FILES}"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Vossik"
@@ -85,6 +87,16 @@ SectionEnd
 Section /o "Desktop shortcut" DesktopSection
   CreateShortcut "$DESKTOP\Vossik.lnk" "$INSTDIR\vossik.exe" "" "$INSTDIR\vossik.exe" 0
 SectionEnd
+
+; /DESKTOP asks for the desktop shortcut without the pages, as with /S.
+Function .onInit
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/DESKTOP" $1
+  IfErrors done
+    !insertmacro SelectSection ${DesktopSection}
+  done:
+FunctionEnd
 
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
   !insertmacro MUI_DESCRIPTION_TEXT ${GameSection} "The game, its pictures and sounds, and a Start-menu shortcut."

@@ -3,8 +3,9 @@
 # seen the game: /S puts the zip's folder in %LOCALAPPDATA%\Programs\Vossik with a
 # Start-menu shortcut and an entry in Installed apps, and the game starts from there;
 # the uninstaller takes all of it away again and leaves the player's screenshots and
-# settings; /D= picks the folder, and a later version installed over an earlier one
-# replaces it (the earlier version's files go, the entry tells the new version).
+# settings; /D= picks the folder, /DESKTOP adds a desktop shortcut, and a later version
+# installed over an earlier one replaces it (the earlier version's files go, the entry
+# tells the new version).
 # Usage: installer.sh WINE_FOLDER SETUP.exe ZIP ICON VERSION WINDOW_TOOL.exe OUT
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -38,6 +39,9 @@ default_folder="$local_app_data\\Programs\\Vossik"
 start_menu=$(unix_path "$(windows_folder APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs")
 desktop=$(unix_path "$(windows_folder USERPROFILE)\\Desktop")
 shortcut=$start_menu/Vossik.lnk
+# Wine keeps the desktop in the home folder, which outlives the prefix: a shortcut left
+# by an earlier run that failed goes first.
+rm -f "$desktop/Vossik.lnk"
 [ -n "$local_app_data" ] && [ -d "$start_menu" ] || fail "Wine's prefix has no user folders"
 unzip -q "$zip" -d "$out/zip"
 # What the prefix held of that name before (the other tests' temporary files, copied
@@ -143,11 +147,13 @@ wine "$out/Vossik-1.0.0-setup.exe" /S /D=$chosen || fail "the earlier version's 
 folder=$(unix_path "$chosen")
 [ -f "$folder/data/oldtune.wav" ] || fail "/D= did not put the game in $chosen"
 expect_entry DisplayVersion 1.0.0
-wine "$setup" /S || fail "the install over the earlier version ended with status $?"
+wine "$setup" /S /DESKTOP || fail "the install over the earlier version ended with status $?"
 installed_as_zip "$folder"  # oldtune.wav is gone
 expect_entry DisplayVersion "$version"
 expect_entry InstallLocation "$chosen"
 shortcut_to "$shortcut" "$chosen\\vossik.exe"
+shortcut_to "$desktop/Vossik.lnk" "$chosen\\vossik.exe"  # asked for by /DESKTOP
 [ ! -e "$(unix_path "$default_folder")" ] || fail "the new version went beside the old one, not over it"
 printf 'over version 1.0.0 in %s (/D=): replaced, the entry says %s\n' "$chosen" "$version"
 uninstall "$folder"
+[ ! -e "$desktop/Vossik.lnk" ] || fail "the desktop shortcut is still there after uninstalling"
