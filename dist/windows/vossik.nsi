@@ -88,8 +88,21 @@ Section /o "Desktop shortcut" DesktopSection
   CreateShortcut "$DESKTOP\Vossik.lnk" "$INSTDIR\vossik.exe" "" "$INSTDIR\vossik.exe" 0
 SectionEnd
 
+; Windows will not replace or remove a program that runs: the game is closed first.
+; Silently there is no one to ask, and nothing is changed.
+!macro WaitForTheGameToClose
+  again:
+    FindWindow $0 "VossikForm"
+    StrCmp $0 0 closed
+    MessageBox MB_OKCANCEL|MB_ICONEXCLAMATION "Vossik is running. Close it, then click OK." /SD IDCANCEL IDOK again
+    SetErrorLevel 2
+    Quit
+  closed:
+!macroend
+
 ; /DESKTOP asks for the desktop shortcut without the pages, as with /S.
 Function .onInit
+  !insertmacro WaitForTheGameToClose
   ${GetParameters} $0
   ClearErrors
   ${GetOptions} $0 "/DESKTOP" $1
@@ -102,6 +115,10 @@ FunctionEnd
   !insertmacro MUI_DESCRIPTION_TEXT ${GameSection} "The game, its pictures and sounds, and a Start-menu shortcut."
   !insertmacro MUI_DESCRIPTION_TEXT ${DesktopSection} "A shortcut to Vossik on the desktop."
 !insertmacro MUI_FUNCTION_DESCRIPTION_END
+
+Function un.onInit
+  !insertmacro WaitForTheGameToClose
+FunctionEnd
 
 ; Only what the installer put there: a file the player added to the folder keeps it.
 Section "Uninstall"

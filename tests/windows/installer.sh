@@ -1,7 +1,8 @@
 #!/bin/sh
 # The installer as a player meets it, silently, in a prefix of its own that has never
 # seen the game: /S puts the zip's folder in %LOCALAPPDATA%\Programs\Vossik with a
-# Start-menu shortcut and an entry in Installed apps, and the game starts from there;
+# Start-menu shortcut and an entry in Installed apps, and the game starts from there
+# (while it runs, neither the installer nor the uninstaller changes anything);
 # the uninstaller takes all of it away again and leaves the player's screenshots and
 # settings; /D= picks the folder, /DESKTOP adds a desktop shortcut, and a later version
 # installed over an earlier one replaces it (the earlier version's files go, the entry
@@ -104,6 +105,16 @@ trace=$out/installed.jsonl
 game_start wine "$folder/vossik.exe" --window --trace "$(winepath -w "$trace")" \
   >"$out/game.log" 2>&1
 wait_for_trace '"frame": 3,' 30 "$trace"
+# While it runs, neither the installer nor the uninstaller touches it (Windows would
+# refuse to replace or remove a running program): silently they end with status 2.
+# (_?= keeps the uninstaller in place, so that its status is the one Wine returns.)
+for program in "$setup /S" "$folder/uninstall.exe /S _?=$default_folder"; do
+  status=0
+  # shellcheck disable=SC2086  # the program and its arguments
+  wine $program || status=$?
+  [ "$status" -eq 2 ] || fail "${program%% *} with the game running ended with status $status, not 2"
+done
+installed_as_zip "$folder"
 wine "$tool" close >/dev/null || fail "the game from the installed folder has no window"
 wait_for_exit "the installed game to end when its window closed" 10
 [ "$game_status" -eq 0 ] || fail "the installed game ended with status $game_status"
