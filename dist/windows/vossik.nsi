@@ -4,8 +4,8 @@
 ; there and nothing of the player's. Built by make_installer.sh, which defines
 ; VERSION, SOURCE (the game's folder as the zip holds it), ICON, SIZE_KB, FILES (the
 ; lists of the game's files) and OUTFILE.
-; A 64-bit installer, like the game: Windows 10 and 11 on 64 bits run both (and Wine
-; without its 32-bit half as well).
+; A 64-bit installer, as the game is: it runs wherever the game runs, Wine without
+; its 32-bit part included.
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
