@@ -136,6 +136,17 @@ uninstall() {
   wait_until "the uninstaller to remove $1" 30 test ! -e "$1"
   wait_until "the uninstaller to remove the uninstall entry" 30 entry_gone
 }
+# The uninstaller's first page tells the player that their files stay.
+game_start wine "$folder/uninstall.exe" "_?=$default_folder"
+kept_told() {
+  wine "$tool" texts 10 "Vossik Uninstall" | tr -d '\r' >"$out/uninstall-page.txt" &&
+    grep -qF 'Your screenshots (in Pictures\Vossik) and your settings stay' "$out/uninstall-page.txt"
+}
+wait_until "the uninstaller's first page to say the player's files stay ($out/uninstall-page.txt)" 20 \
+  kept_told
+kill "$pid"
+wait_for_exit "the uninstaller to end" 10
+
 uninstall "$folder"
 [ ! -e "$shortcut" ] || fail "the Start-menu shortcut is still there after uninstalling"
 left=$(game_files | comm -13 "$out/before.txt" - | grep -vxF -e "$pictures" -e "$settings") &&
