@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 
 #include "platform/runtime/runtime_error.h"
@@ -37,11 +38,16 @@ constexpr wchar_t kLongPrefix[] = LR"(\\?\)";
 }  // namespace
 
 std::wstring WidePath(const std::string& path) {
-  const std::filesystem::path named(std::u8string(path.begin(), path.end()));
-  std::error_code error;
-  std::filesystem::path full = std::filesystem::absolute(named, error);
-  if (error) full = named;
-  std::wstring wide = full.make_preferred().native();
+  std::wstring wide;
+  try {
+    const std::filesystem::path named(std::u8string(path.begin(), path.end()));
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(named, error);
+    if (error) full = named;
+    wide = full.make_preferred().native();
+  } catch (const std::exception&) {
+    wide.assign(path.begin(), path.end());  // not UTF-8: byte for byte, as ASCII reads
+  }
   if (wide.size() < kShortPathLimit || wide.rfind(kLongPrefix, 0) == 0) return wide;
   if (wide.rfind(LR"(\\)", 0) == 0) return LR"(\\?\UNC\)" + wide.substr(2);  // \\server\share
   return kLongPrefix + wide;
@@ -51,9 +57,20 @@ std::wstring WidePath(const std::string& path) {
 namespace {
 
 #ifdef _WIN32
-// Whether a failure to find `path` may be Windows refusing its length.
+// Whether a failure to find `path` may be Windows refusing its length (errno as it was).
 bool MayBeTooLong(const std::string& path) {
-  return WidePath(path).rfind(kLongPrefix, 0) == 0 || _doserrno == kPathTooLongForWindows;
+  if (_doserrno == kPathTooLongForWindows) return true;
+  const int error = errno;
+  const bool pastShortLimit = WidePath(path).rfind(kLongPrefix, 0) == 0;
+  errno = error;
+  return pastShortLimit;
+}
+
+// Letters, not bytes: what a player counts in a path.
+std::size_t Letters(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
 }
 #endif
 
@@ -125,7 +142,7 @@ void CheckDataFolder(const std::string& folder, const std::vector<std::string>& 
     if (errno == ENAMETOOLONG || ((errno == ENOENT || errno == ENOTDIR) && MayBeTooLong(folder))) {
       throw RuntimeError(ErrorCode::kFileNotFound,
                          named + " cannot be read: it is missing, or its path (" +
-                             std::to_string(folder.size()) +
+                             std::to_string(Letters(folder)) +
                              " characters) is too long for the system");
     }
 #else
