@@ -18,10 +18,10 @@ fi
 [ "${1:-}" = "--web" ] && packages="$packages emscripten nodejs python3"
 # The Debian package (scripts/package.sh): dpkg-buildflags and dpkg-shlibdeps.
 [ "${1:-}" = "--package" ] && packages="$packages dpkg-dev"
-# The Windows build (scripts/windows.sh) and its tests under Wine.
+# The Windows build (scripts/windows.sh: the game, its zip, its NSIS installer) and its tests under Wine.
 case "${1:-}" in
   --windows | --windows-tests)
-    packages="$packages g++-mingw-w64-x86-64-posix libz-mingw-w64-dev zip" ;;
+    packages="$packages g++-mingw-w64-x86-64-posix libz-mingw-w64-dev zip nsis" ;;
 esac
 if [ "${1:-}" = "--windows-tests" ]; then
   packages="$packages googletest wine wine64 python3 nodejs xvfb xauth xdotool imagemagick"

@@ -3,11 +3,16 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <io.h>
+#include <stdlib.h>  // _doserrno
+#endif
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <optional>
 
@@ -24,9 +29,58 @@
 #endif
 
 namespace platform {
+
+#ifdef _WIN32
+namespace {
+// Windows' own word for a path past what it takes (ERROR_FILENAME_EXCED_RANGE).
+constexpr unsigned long kPathTooLongForWindows = 206;
+constexpr std::size_t kShortPathLimit = 260;  // MAX_PATH, with its terminating zero
+constexpr wchar_t kLongPrefix[] = LR"(\\?\)";
+}  // namespace
+
+std::wstring WidePath(const std::string& path) {
+  std::wstring wide;
+  try {
+    const std::filesystem::path named(std::u8string(path.begin(), path.end()));
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(named, error);
+    if (error) full = named;
+    wide = full.make_preferred().native();
+  } catch (const std::exception&) {
+    wide.assign(path.begin(), path.end());  // not UTF-8: byte for byte, as ASCII reads
+  }
+  if (wide.size() < kShortPathLimit || wide.rfind(kLongPrefix, 0) == 0) return wide;
+  if (wide.rfind(LR"(\\)", 0) == 0) return LR"(\\?\UNC\)" + wide.substr(2);  // \\server\share
+  return kLongPrefix + wide;
+}
+#endif
+
 namespace {
 
+#ifdef _WIN32
+// Whether a failure to find `path` may be Windows refusing its length (errno as it was).
+bool MayBeTooLong(const std::string& path) {
+  if (_doserrno == kPathTooLongForWindows) return true;
+  const int error = errno;
+  const bool pastShortLimit = WidePath(path).rfind(kLongPrefix, 0) == 0;
+  errno = error;
+  return pastShortLimit;
+}
+
+// Letters, not bytes: what a player counts in a path.
+std::size_t Letters(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+#endif
+
 [[noreturn]] void RaiseErrno(const std::string& path, int error) {
+#ifdef _WIN32
+  if (error == ENAMETOOLONG || (error == ENOENT && _doserrno == kPathTooLongForWindows)) {
+    RaiseFileError(path, ErrnoWords(ENAMETOOLONG));
+  }
+#endif
   RaiseFileError(path, ErrnoWords(error));
 }
 
@@ -43,6 +97,8 @@ std::string ErrnoWords(int error) {
     case EISDIR:
     case ENXIO:  // a FIFO with no writer, a socket
       return "not a regular file";
+    case ENAMETOOLONG:
+      return "the path is too long for the system";
     default: {
       std::string words = std::strerror(error);
       if (!words.empty()) words[0] = static_cast<char>(std::tolower(words[0]));
@@ -158,8 +214,19 @@ bool NamesSameFile(const std::string& a, const std::string& b) {
 void CheckDataFolder(const std::string& folder, const std::vector<std::string>& lookedIn,
                      bool besideExecutable) {
   const std::string named = "the data folder " + folder;
+#ifdef _WIN32
+  struct _stat64 info {};
+  if (::_wstat64(WidePath(folder).c_str(), &info) != 0) {
+    if (errno == ENAMETOOLONG || ((errno == ENOENT || errno == ENOTDIR) && MayBeTooLong(folder))) {
+      throw RuntimeError(ErrorCode::kFileNotFound,
+                         named + " cannot be read: it is missing, or its path (" +
+                             std::to_string(Letters(folder)) +
+                             " characters) is too long for the system");
+    }
+#else
   struct stat info {};
   if (::stat(folder.c_str(), &info) != 0) {
+#endif
     if ((errno == ENOENT || errno == ENOTDIR) && lookedIn.size() > 1) {
       std::string places;
       for (const std::string& place : lookedIn)
@@ -188,7 +255,11 @@ void CheckDataFolder(const std::string& folder, const std::vector<std::string>& 
 DataFile::DataFile(const std::string& path, std::size_t maxBytes) : path_(path) {
   // Non-blocking, so that opening a FIFO or a device cannot wait for a writer;
   // fstat then tells what was opened before anything is read from it.
+#ifdef _WIN32
+  fd_ = ::_wopen(WidePath(path).c_str(), O_RDONLY | O_BINARY);
+#else
   fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_BINARY);
+#endif
   if (fd_ < 0) RaiseErrno(path, errno);
   struct stat info {};
   if (::fstat(fd_, &info) != 0) {

@@ -68,6 +68,14 @@ bool NamesSameFile(const std::string& a, const std::string& b);
 // device like /dev/full takes every write at once, or refuses it.
 bool OutputMayStall(const std::string& path);
 
+#ifdef _WIN32
+// A file name as Windows' wide calls take it: the game's narrow names are UTF-8 (the
+// manifest makes it the code page); past MAX_PATH in the \\?\ form, which Windows
+// takes up to 32767 characters without the long-path setting that the manifest's
+// longPathAware also needs.
+std::wstring WidePath(const std::string& path);
+#endif
+
 // The system's error number in the words the game's messages use.
 std::string ErrnoWords(int error);
 
