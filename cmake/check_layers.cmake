@@ -13,7 +13,8 @@
 #   its own layer: platform/runtime/ (checked numbers, run-time errors) only
 #   runtime/; platform/picture/ only runtime/ and picture/; platform/formats/ only
 #   those and formats/; none of them a library's header a backend is built on;
-# - a file under platform/shared/, what every backend shares, includes a
+# - a file under platform/shared/ or platform/behaviour/, what every backend
+#   shares, includes a
 #   backend's header, SDL or emscripten, or the game's code (the operating
 #   system's own headers stay allowed: frame_stats reads the process's memory);
 # - a backend includes another backend's header;
@@ -61,7 +62,7 @@ function(breaks_a_layer in_root line out)
     elseif(line MATCHES "${project_header}" AND NOT line MATCHES "${include_line}\"platform/(${below})/")
       set(broken TRUE)
     endif()
-  elseif(in_root MATCHES "^src/platform/shared/")
+  elseif(in_root MATCHES "^src/platform/(shared|behaviour)/")
     if(lowered MATCHES "${backend_toolkit}" OR line MATCHES "${any_backend}" OR line MATCHES "${game_code}")
       set(broken TRUE)
     endif()
