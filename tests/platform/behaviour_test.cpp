@@ -282,7 +282,8 @@ TEST(BehaviourTest, ThePlayersDataFolderTakesOnlyAnAbsoluteXdgDataHome) {
 
 TEST(BehaviourTest, ABoxNamesTheFirstFailureAboveTheGamesOwnWords) {
   platform::behaviour::Layer layer({});
-  EXPECT_EQ(layer.UntoldFailure(), "");
+  layer.NoteReport("cannot start the audio system: none; playing without sound");
+  EXPECT_EQ(layer.UntoldFailure(), "") << "the game plays on: no failure";
   layer.NoteReport("the sound file data/intro.wav is not a WAV file");
   layer.NoteReport("a later echo");
   EXPECT_EQ(layer.BoxText("Unable to initialize DirectSound."),

@@ -130,6 +130,9 @@ void Layer::SaveScreenshot() {
 }
 
 void Layer::NoteReport(const std::string& line) {
+  // The game plays on in silence after this one: it is no failure to box.
+  static constexpr std::string_view kPlaysOn = "; playing without sound";
+  if (line.size() >= kPlaysOn.size() && line.ends_with(kPlaysOn)) return;
   if (firstReport_.empty()) firstReport_ = line;
 }
 

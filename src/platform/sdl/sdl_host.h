@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/behaviour/layer.h"
 #include "platform/host.h"
 #include "platform/sdl/frame_scaler.h"
 #include "platform/sdl/sdl_controller.h"
@@ -19,8 +20,9 @@
 
 namespace platform {
 
-// The key that saves a screenshot; it never reaches the game's keyboard.
-bool IsScreenshotKey(SDL_Scancode key);
+// The game's keyboard code of a key event: letters by their label, every other
+// key by its place. 0 for a key the game has no code for.
+uint8_t KeyCodeOf(const SDL_Keysym& key);
 
 class SdlHost : public Host {
  public:
@@ -64,19 +66,24 @@ class SdlHost : public Host {
  private:
   // sdl_system.cpp
   void HandleEvent(const SDL_Event& event);
-  bool HandleScreenshotKey(const SDL_Event& event);  // sdl_screenshot.cpp
+  void HandleWindowEvent(const SDL_WindowEvent& event);
+  void RefuseHeadlessDrivers();
   void LoadIcon();
   void KeepFramesInWindowPixels();
   void MakeWindow(bool fullscreen);
   void CoverDesktop();  // full screen where no window manager runs
   void ToggleFullscreen();
   void ReplaceWindow(bool fullscreen);
-  bool Holding() const;
   void Hold();
+
+  // sdl_message.cpp
+  void ShowBox(const std::string& box);  // waits for a click where a player can give one
+  void ShowUntoldFailure();
 
   // sdl_video.cpp
   bool TakeWindowSurface();  // false when the window has none to give
   void Repaint();            // the whole window again, from what was shown last
+  void ShowPicture(const Surface& picture);  // what changed of `picture` into the window
   bool CoversWindow(const std::vector<SDL_Rect>& rects) const;
 
   // sdl_sound.cpp
@@ -97,11 +104,8 @@ class SdlHost : public Host {
   SDL_Surface* icon_ = nullptr;
   std::string title_ = "Vossik";  // kept for the window that Alt+Enter makes anew
   bool fullscreen_ = true;
-  bool toggleWanted_ = false;  // Alt+Enter, waiting for the next flip
-  std::string lastReport_;   // the cause a message box names above its message
   bool windowGone_ = false;  // destroyed from outside
-  bool unfocused_ = false;   // the window lost the keyboard to another
-  bool minimised_ = false;
+  behaviour::Layer layer_;   // the hold, the host's keys, F12, the strip, the boxes
 
   // The display
   bool displayOpen_ = false;

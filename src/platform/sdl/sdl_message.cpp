@@ -66,12 +66,17 @@ extern "C" void EndGameAndBox(int signal) {
 
 void SdlHost::ReportError(const std::string& line) {
   // The line quotes a path, which may hold any byte but a slash.
-  lastReport_ = Printable(line, kMessageLimit);
-  std::fprintf(stderr, "vossik: %s\n", lastReport_.c_str());
+  const std::string printable = Printable(line, kMessageLimit);
+  layer_.NoteReport(printable);
+  std::fprintf(stderr, "vossik: %s\n", printable.c_str());
 }
 
 void SdlHost::ShowMessage(const std::string& text) {
   std::fprintf(stderr, "vossik: %s\n", Printable(text, kMessageLimit).c_str());
+  ShowBox(layer_.BoxText(Printable(text, kMessageLimit)));
+}
+
+void SdlHost::ShowBox(const std::string& box) {
   if (!PlayerCanClickABox()) return;
   // Out of full screen first, so the box is not hidden behind the game.
   if (window_ != nullptr && !windowGone_) {
@@ -81,8 +86,14 @@ void SdlHost::ShowMessage(const std::string& text) {
   // SDL turns SIGTERM into a quit event that the box never reads: let it end the game.
   std::signal(SIGTERM, EndGameAndBox);
   std::signal(SIGINT, EndGameAndBox);
-  const std::string box = lastReport_.empty() ? text : lastReport_ + "\n\n" + text;
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Vossik", box.c_str(), nullptr);
+}
+
+void SdlHost::ShowUntoldFailure() {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  const std::string failure = layer_.UntoldFailure();
+  if (failure.empty() || !PlayerCanClickABox()) return;
+  ShowBox(failure);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/behaviour/layer.h"
 #include "platform/shared/pointer_queue.h"
 
 namespace watch {
@@ -153,6 +154,7 @@ uint32_t WatchHost::Reached(uint32_t target) {
 
 void WatchHost::ShowMark(bool ended) {
   inner_.SetWindowTitle(WatchMark(speed_, held_, ended));
+  platform::behaviour::SetMark(WatchNote(speed_, held_, ended));
 }
 
 }  // namespace watch
