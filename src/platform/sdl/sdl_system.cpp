@@ -5,6 +5,7 @@
 #include "platform/picture/screen_size.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/shared/palette_pixels.h"
+#include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_x11.h"
 #include "platform/system.h"
@@ -23,7 +24,14 @@ void SdlHost::CreateForm(const WindowEvents& events) {
   // desktop groups the running game under its menu entry and shows its icon.
   SDL_setenv("SDL_VIDEO_X11_WMCLASS", VOSSIK_APP_ID, 0);
   SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", VOSSIK_APP_ID, 0);
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  int started = 0;
+  {
+    // The display libraries SDL tries in turn print their own complaints when
+    // there is no display; the game's one line says what to do.
+    const QuietStderr quiet;
+    started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  if (started != 0) {
     RaiseCallFailed(std::string("cannot start the video system: ") + SDL_GetError());
   }
   RefuseHeadlessDrivers();
@@ -44,7 +52,8 @@ void SdlHost::RefuseHeadlessDrivers() {
     if (std::strcmp(driver, unseen) != 0) continue;
     if (asked != nullptr && std::strstr(asked, unseen) != nullptr) return;
     SDL_Quit();
-    RaiseCallFailed("no display: set DISPLAY or WAYLAND_DISPLAY, or run under a desktop");
+    ReportError("no display: set DISPLAY or WAYLAND_DISPLAY, or run under a desktop");
+    EndProgram(1);
   }
 }
 
