@@ -25,8 +25,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/shared/frame_stats.h"
+#include "platform/behaviour/layer.h"
 #include "platform/host.h"
+#include "platform/shared/frame_stats.h"
 #include "platform/shared/key_latch.h"
 #include "platform/shared/letterbox.h"
 #include "platform/shared/pad_map.h"
@@ -95,10 +96,6 @@ class Win32Host : public Host {
   // win32_message.cpp
   void ShowPlayerBox(const std::string& message);
 
-  // win32_title.cpp
-  void ShowTitleNote(const std::wstring& note);  // over the title for a few seconds
-  void EndTitleNote();
-
   // win32_controller.cpp
   void OpenControllers();
   void CloseControllers();
@@ -106,12 +103,11 @@ class Win32Host : public Host {
   bool AnyControllerConnected() const;
   void MovePointerByStick(DWORD now);
 
-  // win32_screenshot.cpp
-  void SaveScreenshot();
-
   // win32_window.cpp
   void ToggleFullscreen();
   void FitWindow();  // the window's size and style for the current mode and monitor
+  // win32_system.cpp
+  void Hold();  // while the layer holds: messages only, no frame
   // win32_input.cpp
   bool HandleKey(UINT message, WPARAM wParam, LPARAM lParam);
   // win32_video.cpp
@@ -133,7 +129,7 @@ class Win32Host : public Host {
   HWND window_ = nullptr;
   bool fullscreen_ = true;
   std::wstring title_ = L"Vossik";
-  bool titleNoteShown_ = false;
+  behaviour::Layer layer_;  // the hold, the host's keys, F12, the strip
   std::exception_ptr pendingError_;
   // The first failure reported, which the box names; the sound device's own failure
   // is only a note, as the game plays on in silence without it.

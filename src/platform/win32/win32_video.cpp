@@ -54,8 +54,9 @@ void Win32Host::Present(const Surface& backBuffer) {
   const double begin = SteadySeconds();
   keys_.EndFrame();  // a tap no screen read is forgotten
   // A still screen costs nothing: an unchanged frame is not drawn again.
-  if (!hasFrame_ || backBuffer.pixels != frame_) {
-    frame_ = backBuffer.pixels;
+  const Surface& picture = layer_.Shown(backBuffer);
+  if (!hasFrame_ || picture.pixels != frame_) {
+    frame_ = picture.pixels;
     hasFrame_ = true;
     Repaint();
   }
