@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/behaviour/layer.h"
 #include "platform/host.h"
 #include "platform/observer.h"
 #include "platform/shared/key_latch.h"
@@ -25,7 +26,7 @@ namespace platform {
 
 class WebHost : public Host, public Observer {
  public:
-  WebHost();
+  explicit WebHost(const GameHostSettings& settings = {});
   ~WebHost() override;
   WebHost(const WebHost&) = delete;
   WebHost& operator=(const WebHost&) = delete;
@@ -88,6 +89,8 @@ class WebHost : public Host, public Observer {
   static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* host);
   static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* host);
   static EM_BOOL OnBlur(int type, const EmscriptenFocusEvent* event, void* host);
+  static EM_BOOL OnFocus(int type, const EmscriptenFocusEvent* event, void* host);
+  void ShowFrame(const Surface& picture);  // web_video.cpp
 
   // web_gamepad.cpp
   void ReadGamepads();
@@ -99,6 +102,7 @@ class WebHost : public Host, public Observer {
                                     void* host);
 
   WindowEvents events_;
+  behaviour::Layer layer_;  // the hold, the host's keys, the strip
   KeyLatch keys_;
   static constexpr int kMostGamepads = 8;
   struct PadState {  // a controller as the last pump read it

@@ -68,6 +68,7 @@ void WebHost::ListenToInput() {
   emscripten_set_keydown_callback(kWindow, this, true, OnKey);
   emscripten_set_keyup_callback(kWindow, this, true, OnKey);
   emscripten_set_blur_callback(kWindow, this, true, OnBlur);
+  emscripten_set_focus_callback(kWindow, this, true, OnFocus);
   emscripten_set_mousemove_callback(kStage, this, true, OnMouse);
   emscripten_set_mouseup_callback(kStage, this, true, OnMouse);
   emscripten_set_touchstart_callback(kStage, this, true, OnTouch);
@@ -81,6 +82,7 @@ void WebHost::StopListening() {
   emscripten_set_keydown_callback(kWindow, nullptr, true, nullptr);
   emscripten_set_keyup_callback(kWindow, nullptr, true, nullptr);
   emscripten_set_blur_callback(kWindow, nullptr, true, nullptr);
+  emscripten_set_focus_callback(kWindow, nullptr, true, nullptr);
   emscripten_set_mousemove_callback(kStage, nullptr, true, nullptr);
   emscripten_set_mouseup_callback(kStage, nullptr, true, nullptr);
   emscripten_set_touchstart_callback(kStage, nullptr, true, nullptr);
@@ -92,12 +94,21 @@ void WebHost::StopListening() {
 EM_BOOL WebHost::OnKey(int type, const EmscriptenKeyboardEvent* event, void* host) {
   auto& self = *static_cast<WebHost*>(host);
   const std::string_view code(event->code);
-  if (type == EMSCRIPTEN_EVENT_KEYDOWN && event->altKey &&
-      (code == "Enter" || code == "NumpadEnter")) {
-    if (!event->repeat) PageToggleFullscreen();
+  // Letters by their label (the character the layout gives), the rest by place.
+  const std::string_view label(event->key);
+  uint8_t key = label.size() == 1 ? behaviour::LetterKeyCode(label[0]) : 0;
+  if (key == 0) key = KeyCodeFromDomCode(code);
+  if (behaviour::Layer::IsHostKey(key)) return false;  // no screenshots here: the browser's key
+  if (type == EMSCRIPTEN_EVENT_KEYDOWN &&
+      self.layer_.KeyDown(key, event->altKey, event->repeat) ==
+          behaviour::HostKey::kToggleFullscreen) {
+    // A page may ask for full screen only inside the key's own handler, so it
+    // is not put off to the next flip as on the desktop.
+    (void)self.layer_.TakeFullscreenToggle(PumpPoint::kFrameEnd);
+    PageToggleFullscreen();
     return true;
   }
-  const uint8_t key = KeyCodeFromDomCode(code);
+  if (event->altKey && (code == "Enter" || code == "NumpadEnter")) return true;
   if (key != 0) {
     if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
       self.keys_.Press(key);
@@ -110,7 +121,14 @@ EM_BOOL WebHost::OnKey(int type, const EmscriptenKeyboardEvent* event, void* hos
 
 EM_BOOL WebHost::OnBlur(int /*type*/, const EmscriptenFocusEvent* /*event*/, void* host) {
   // Keys released while the page is away are never reported: let go of them all.
-  static_cast<WebHost*>(host)->ReleaseAllKeys();
+  auto& self = *static_cast<WebHost*>(host);
+  self.ReleaseAllKeys();
+  self.layer_.Window(behaviour::WindowChange::kFocusLost);
+  return false;
+}
+
+EM_BOOL WebHost::OnFocus(int /*type*/, const EmscriptenFocusEvent* /*event*/, void* host) {
+  static_cast<WebHost*>(host)->layer_.Window(behaviour::WindowChange::kFocusGained);
   return false;
 }
 

@@ -115,12 +115,16 @@ EM_BOOL WebHost::OnFullscreenChange(int /*type*/, const EmscriptenFullscreenChan
 void WebHost::Present(const Surface& backBuffer) {
   if (!displayOpen_) RaiseCallFailed("the display is not set up");
   keys_.EndFrame();  // a tap no screen read is forgotten
+  ShowFrame(layer_.Shown(backBuffer));
+}
+
+void WebHost::ShowFrame(const Surface& picture) {
   // A still screen costs nothing: an unchanged frame is not drawn again.
-  if (hasFrame_ && backBuffer.pixels == lastFrame_) return;
-  lastFrame_ = backBuffer.pixels;
+  if (hasFrame_ && picture.pixels == lastFrame_) return;
+  lastFrame_ = picture.pixels;
   const auto& colours = CanvasColours();
   for (int y = 0; y < kHeight; ++y) {
-    const uint8_t* row = backBuffer.Row(y);
+    const uint8_t* row = picture.Row(y);
     uint32_t* out = rgba_.data() + static_cast<std::size_t>(y) * kWidth;
     for (int x = 0; x < kWidth; ++x) out[x] = colours[row[x]];
   }
