@@ -37,6 +37,7 @@ Layer& Layer::operator=(const Layer& other) {
   strip_ = other.strip_;
   frame_ = other.frame_;
   hasFrame_ = other.hasFrame_;
+  firstFrameEnded_ = other.firstFrameEnded_;
   firstReport_ = other.firstReport_;
   reportBoxed_ = other.reportBoxed_;
   return *this;
@@ -105,6 +106,16 @@ const Surface& Layer::Shown(const Surface& game) {
     hasFrame_ = true;
   }
   return strip_.Decorate(game, Now());
+}
+
+void Layer::EndFrame() {
+  const FrameEndJobs& jobs = settings_.frameEnd;
+  if (jobs.startSounds) jobs.startSounds();
+  if (jobs.endKeyFrame) jobs.endKeyFrame();
+  if (!firstFrameEnded_) {
+    firstFrameEnded_ = true;
+    if (jobs.firstFrameShown) jobs.firstFrameShown();
+  }
 }
 
 const Surface& Layer::ShownAgain() {

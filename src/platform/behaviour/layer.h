@@ -46,11 +46,20 @@ inline constexpr uint8_t kKeyF12 = 0x58;
 // German keyboard too.
 uint8_t LetterKeyCode(char letter);
 
+// What a backend does once a frame is on screen, each optional. The layer runs
+// them in this order in `EndFrame`, so every backend ends a frame alike.
+struct FrameEndJobs {
+  std::function<void()> startSounds;      // the sounds the frame's steps asked for, with its picture
+  std::function<void()> endKeyFrame;      // a tap no screen read is forgotten (KeyLatch::EndFrame)
+  std::function<void()> firstFrameShown;  // once: work that waited for the first picture
+};
+
 struct LayerSettings {
   bool focusPause = true;                   // hold while unfocused or minimised
   std::function<uint32_t()> clock;          // milliseconds, wrapping: the strip's clock
   std::function<std::string()> screenshotFolder;  // where F12 saves; empty when nowhere
   std::function<std::time_t()> wallClock;   // the screenshot's name; the system's when unset
+  FrameEndJobs frameEnd;
 };
 
 class Layer {
@@ -83,6 +92,9 @@ class Layer {
   // The game's frame came to be shown: kept for F12, and handed back with the
   // strip drawn over it (a copy) when the strip has something to say.
   const Surface& Shown(const Surface& game);
+  // The end of every frame, after its picture went to the screen: the backend's
+  // frame-end jobs, in their one order.
+  void EndFrame();
   // The last frame again, as it would be shown now (after a note came or went).
   const Surface& ShownAgain();
   bool HasFrame() const { return hasFrame_; }
@@ -117,6 +129,7 @@ class Layer {
   MessageStrip strip_;
   Surface frame_{kGameWidth, kGameHeight, "frame"};
   bool hasFrame_ = false;
+  bool firstFrameEnded_ = false;
   std::string firstReport_;
   bool reportBoxed_ = false;
 };

@@ -13,7 +13,8 @@ HeadlessHost::HeadlessHost()
     : layer({.focusPause = true,
              .clock = [this] { return clock; },
              .screenshotFolder = [this] { return screenshotFolder; },
-             .wallClock = [] { return std::time_t{1798885530}; }}) {}
+             .wallClock = [] { return std::time_t{1798885530}; },
+             .frameEnd = {}}) {}
 
 void HeadlessHost::PressKey(uint8_t code, bool alt) {
   layer.KeyDown(code, alt, false);

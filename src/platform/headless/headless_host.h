@@ -89,7 +89,6 @@ class HeadlessHost : public Host, public Observer {
 
   // --- Host ---
   void CreateForm(const WindowEvents& events) override { events_ = events; }
-  int32_t WindowHandle() override { return 0x1234; }
   void ShowForm() override { formShown = true; }
   void PumpMessages(PumpPoint point) override;
   void WaitForMessages(uint32_t milliseconds) override { clock += milliseconds; }

@@ -36,7 +36,13 @@ SdlHost::SdlHost(const GameHostSettings& settings)
       layer_({.focusPause = settings.focusPause,
               .clock = [] { return SDL_GetTicks(); },
               .screenshotFolder = ScreenshotFolder,
-              .wallClock = {}}) {
+              .wallClock = {},
+              // The first frame is on screen: now there is time to look for controllers.
+              .frameEnd = {.startSounds = [this] { StartFrameSounds(); },
+                           .endKeyFrame = [this] { latch_.EndFrame(); },
+                           .firstFrameShown = [this] {
+                             if (!controllersOpen_) OpenControllers();
+                           }}}) {
   stats_.NoteStart(std::chrono::duration<double>(started_.time_since_epoch()).count());
 }
 

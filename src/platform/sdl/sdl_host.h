@@ -33,7 +33,6 @@ class SdlHost : public Host {
 
   // sdl_system.cpp
   void CreateForm(const WindowEvents& events) override;
-  int32_t WindowHandle() override;
   void ShowForm() override;
   void PumpMessages(PumpPoint point) override;
   void WaitForMessages(uint32_t milliseconds) override;

@@ -124,10 +124,6 @@ void SdlHost::CoverDesktop() {
   SDL_SetWindowSize(window_, desktop.w, desktop.h);
 }
 
-int32_t SdlHost::WindowHandle() {
-  return window_ != nullptr ? static_cast<int32_t>(SDL_GetWindowID(window_)) : 0;
-}
-
 void SdlHost::SetWindowTitle(const std::string& title) {
   title_ = title;
   if (window_ != nullptr) SDL_SetWindowTitle(window_, title_.c_str());

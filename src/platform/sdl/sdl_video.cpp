@@ -70,11 +70,8 @@ void SdlHost::Present(const Surface& backBuffer) {
     ShowPicture(picture);
     hasFrame_ = true;
   }
-  StartFrameSounds();  // with the picture they belong to
-  latch_.EndFrame();   // a tap no screen read is forgotten
+  layer_.EndFrame();
   stats_.NotePresent(Seconds(begin), Seconds(std::chrono::steady_clock::now()));
-  // The first frame is on screen: now there is time to look for controllers.
-  if (!controllersOpen_) OpenControllers();
 }
 
 void SdlHost::ShowPicture(const Surface& picture) {

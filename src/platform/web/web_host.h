@@ -33,7 +33,6 @@ class WebHost : public Host, public Observer {
 
   // web_system.cpp
   void CreateForm(const WindowEvents& events) override;
-  int32_t WindowHandle() override { return 1; }
   void ShowForm() override;
   void PumpMessages(PumpPoint point) override;
   void WaitForMessages(uint32_t milliseconds) override;
@@ -89,7 +88,6 @@ class WebHost : public Host, public Observer {
   static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* host);
   static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* host);
   static EM_BOOL OnBlur(int type, const EmscriptenFocusEvent* event, void* host);
-  static EM_BOOL OnFocus(int type, const EmscriptenFocusEvent* event, void* host);
   void ShowFrame(const Surface& picture);  // web_video.cpp
 
   // web_gamepad.cpp

@@ -68,7 +68,6 @@ void WebHost::ListenToInput() {
   emscripten_set_keydown_callback(kWindow, this, true, OnKey);
   emscripten_set_keyup_callback(kWindow, this, true, OnKey);
   emscripten_set_blur_callback(kWindow, this, true, OnBlur);
-  emscripten_set_focus_callback(kWindow, this, true, OnFocus);
   emscripten_set_mousemove_callback(kStage, this, true, OnMouse);
   emscripten_set_mouseup_callback(kStage, this, true, OnMouse);
   emscripten_set_touchstart_callback(kStage, this, true, OnTouch);
@@ -82,7 +81,6 @@ void WebHost::StopListening() {
   emscripten_set_keydown_callback(kWindow, nullptr, true, nullptr);
   emscripten_set_keyup_callback(kWindow, nullptr, true, nullptr);
   emscripten_set_blur_callback(kWindow, nullptr, true, nullptr);
-  emscripten_set_focus_callback(kWindow, nullptr, true, nullptr);
   emscripten_set_mousemove_callback(kStage, nullptr, true, nullptr);
   emscripten_set_mouseup_callback(kStage, nullptr, true, nullptr);
   emscripten_set_touchstart_callback(kStage, nullptr, true, nullptr);
@@ -121,14 +119,10 @@ EM_BOOL WebHost::OnKey(int type, const EmscriptenKeyboardEvent* event, void* hos
 
 EM_BOOL WebHost::OnBlur(int /*type*/, const EmscriptenFocusEvent* /*event*/, void* host) {
   // Keys released while the page is away are never reported: let go of them all.
-  auto& self = *static_cast<WebHost*>(host);
-  self.ReleaseAllKeys();
-  self.layer_.Window(behaviour::WindowChange::kFocusLost);
-  return false;
-}
-
-EM_BOOL WebHost::OnFocus(int /*type*/, const EmscriptenFocusEvent* /*event*/, void* host) {
-  static_cast<WebHost*>(host)->layer_.Window(behaviour::WindowChange::kFocusGained);
+  // No hold for it: the page's own controls and its full screen take the focus
+  // from the game's window and give it no sign when they hand it back. A hidden
+  // page holds (PumpMessages).
+  static_cast<WebHost*>(host)->ReleaseAllKeys();
   return false;
 }
 

@@ -47,7 +47,10 @@ WebHost::WebHost(const GameHostSettings& settings)
     : layer_({.focusPause = settings.focusPause,
               .clock = [] { return static_cast<uint32_t>(static_cast<uint64_t>(emscripten_get_now())); },
               .screenshotFolder = {},
-              .wallClock = {}}) {
+              .wallClock = {},
+              .frameEnd = {.startSounds = {},
+                           .endKeyFrame = [this] { keys_.EndFrame(); },
+                           .firstFrameShown = {}}}) {
   pageHost = this;
 }
 

@@ -114,8 +114,8 @@ EM_BOOL WebHost::OnFullscreenChange(int /*type*/, const EmscriptenFullscreenChan
 
 void WebHost::Present(const Surface& backBuffer) {
   if (!displayOpen_) RaiseCallFailed("the display is not set up");
-  keys_.EndFrame();  // a tap no screen read is forgotten
   ShowFrame(layer_.Shown(backBuffer));
+  layer_.EndFrame();
 }
 
 void WebHost::ShowFrame(const Surface& picture) {

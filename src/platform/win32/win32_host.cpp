@@ -41,7 +41,10 @@ Win32Host::Win32Host(const GameHostSettings& settings)
       layer_({.focusPause = settings.focusPause,
               .clock = [] { return static_cast<uint32_t>(timeGetTime()); },
               .screenshotFolder = ScreenshotFolder,
-              .wallClock = {}}) {
+              .wallClock = {},
+              .frameEnd = {.startSounds = {},
+                           .endKeyFrame = [this] { keys_.EndFrame(); },
+                           .firstFrameShown = {}}}) {
   stats_.NoteStart(SteadySeconds());
   BecomeDpiAware();
   // Millisecond clock and waits that end on the millisecond, not on a 15.6 ms tick.

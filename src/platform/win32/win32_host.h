@@ -53,7 +53,6 @@ class Win32Host : public Host {
 
   // win32_window.cpp
   void CreateForm(const WindowEvents& events) override;
-  int32_t WindowHandle() override;
   void ShowForm() override;
 
   // win32_system.cpp

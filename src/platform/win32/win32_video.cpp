@@ -52,7 +52,6 @@ Box Win32Host::Letterbox() const {
 void Win32Host::Present(const Surface& backBuffer) {
   if (!displayOpen_) RaiseCallFailed("the display is not set up");
   const double begin = SteadySeconds();
-  keys_.EndFrame();  // a tap no screen read is forgotten
   // A still screen costs nothing: an unchanged frame is not drawn again.
   const Surface& picture = layer_.Shown(backBuffer);
   if (!hasFrame_ || picture.pixels != frame_) {
@@ -60,6 +59,7 @@ void Win32Host::Present(const Surface& backBuffer) {
     hasFrame_ = true;
     Repaint();
   }
+  layer_.EndFrame();
   stats_.NotePresent(begin, SteadySeconds());
 }
 

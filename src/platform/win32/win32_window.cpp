@@ -110,11 +110,6 @@ void Win32Host::CreateForm(const WindowEvents& events) {
   FitWindow();
 }
 
-int32_t Win32Host::WindowHandle() {
-  // Window handles carry 32 significant bits, also in 64-bit Windows.
-  return static_cast<int32_t>(reinterpret_cast<intptr_t>(window_));
-}
-
 void Win32Host::ShowForm() {
   if (window_ == nullptr) return;
   ShowWindow(window_, SW_SHOW);
