@@ -1,3 +1,8 @@
+// PLATFORM: none: tests and the replay tool.
+// LIMITATIONS: nothing is shown or heard; a hold happens only where a test gives
+//   `onHold` to end it.
+// DEPENDENCIES: the C++ standard library alone.
+//
 // The headless host: the game with no window and no devices. A virtual clock that
 // moves only while the frame wait waits, scripted keys, pointer and clicks, an
 // in-memory screen, and a record of every sound played and pointer call made.

@@ -1,3 +1,9 @@
+// PLATFORM: the desktop through SDL 2: Linux (X11, Wayland), and wherever SDL runs.
+// LIMITATIONS: refuses SDL's offscreen and dummy video drivers unless
+//   SDL_VIDEODRIVER names them; a message box only where no terminal has the line.
+// DEPENDENCIES: SDL2 (2.26 or later), SDL2_mixer (2.6 or later), X11 (optional:
+//   a window destroyed from outside, full screen without a window manager), zlib.
+//
 // The SDL host: the game in a real window, with real keys, pointer, sound and a
 // game controller.
 #pragma once

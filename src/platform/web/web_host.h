@@ -1,3 +1,9 @@
+// PLATFORM: a browser page, built with emscripten (ASYNCIFY for the frame wait).
+// LIMITATIONS: holds only while the page is hidden (the page's own controls and
+//   its full screen take the window's focus without a sign of handing it back);
+//   no screenshots (F12 stays the browser's); full screen only from a key's own handler.
+// DEPENDENCIES: emscripten's html5.h, Web Audio, the page's JavaScript (page/).
+//
 // The web host: the game on a page, through emscripten's html5.h and small
 // pieces of JavaScript. One canvas shows the frame, the page's keyboard,
 // mouse and touch are the input, Web Audio plays the sounds, and the frame

@@ -1,3 +1,9 @@
+// PLATFORM: Windows 7 and later (Wine too), 32- and 64-bit, built with MinGW-w64.
+// LIMITATIONS: no sound is paused during the hold (the game's sounds are short);
+//   controllers through XInput only.
+// DEPENDENCIES: the Windows API alone (user32, gdi32, dsound, winmm, shell32,
+//   ole32), XInput looked up at run time; zlib, built in.
+//
 // The Windows host: the game in a real window on the Windows API alone, with the
 // keyboard from window messages, GDI for the picture and DirectSound for sound.
 #pragma once
