@@ -47,8 +47,9 @@ std::vector<std::string> FilesIn(const fs::path& folder) {
 // A folder of the test's own, gone afterwards.
 class Folder {
  public:
-  Folder() : path_(fs::temp_directory_path() / ("vossik-behaviour-" + std::to_string(::getpid()) +
-                                               "-" + std::to_string(++count_))) {
+  Folder()
+      : path_(fs::temp_directory_path() /
+              ("vossik-behaviour-" + std::to_string(::getpid()) + "-" + std::to_string(++count_))) {
     fs::remove_all(path_);
     fs::create_directories(path_);
   }
@@ -87,7 +88,10 @@ TEST(BehaviourTest, TheHoldFollowsFocusAndMinimiseUnlessAskedNotTo) {
       {"minimised", true, {W::kMinimised}, true, false},
       {"minimised and restored", true, {W::kMinimised, W::kRestored}, false, true},
       {"focus lost and gained", true, {W::kFocusLost, W::kFocusGained}, false, false},
-      {"restored but still unfocused", true, {W::kFocusLost, W::kMinimised, W::kRestored}, true,
+      {"restored but still unfocused",
+       true,
+       {W::kFocusLost, W::kMinimised, W::kRestored},
+       true,
        true},
       {"exposed", true, {W::kExposed}, false, true},
       {"same-size change", true, {W::kResized}, false, true},
@@ -162,9 +166,9 @@ TEST(BehaviourTest, HostKeysNeverReachTheGameAndLettersGoByTheirLabel) {
     uint8_t code;
   };
   // Y and N answer "Play again? Y/N" on any layout; Z is where a US keyboard has it.
-  for (const Letter l : {Letter{'y', platform::kKeyY}, Letter{'Y', platform::kKeyY},
-                         Letter{'n', platform::kKeyN}, Letter{'z', 44}, Letter{'a', 30},
-                         Letter{'1', 0}, Letter{'@', 0}, Letter{'[', 0}}) {
+  for (const Letter l :
+       {Letter{'y', platform::kKeyY}, Letter{'Y', platform::kKeyY}, Letter{'n', platform::kKeyN},
+        Letter{'z', 44}, Letter{'a', 30}, Letter{'1', 0}, Letter{'@', 0}, Letter{'[', 0}}) {
     EXPECT_EQ(platform::behaviour::LetterKeyCode(l.label), l.code) << l.label;
   }
 }

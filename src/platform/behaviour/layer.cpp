@@ -21,7 +21,9 @@ uint8_t LetterKeyCode(char letter) {
   return KeyCodeFromDomCode(std::string_view(name, sizeof name));
 }
 
-Layer::Layer(LayerSettings settings) : settings_(std::move(settings)) { running = this; }
+Layer::Layer(LayerSettings settings) : settings_(std::move(settings)) {
+  running = this;
+}
 
 Layer::~Layer() {
   if (running == this) running = nullptr;

@@ -49,16 +49,16 @@ uint8_t LetterKeyCode(char letter);
 // What a backend does once a frame is on screen, each optional. The layer runs
 // them in this order in `EndFrame`, so every backend ends a frame alike.
 struct FrameEndJobs {
-  std::function<void()> startSounds;      // the sounds the frame's steps asked for, with its picture
-  std::function<void()> endKeyFrame;      // a tap no screen read is forgotten (KeyLatch::EndFrame)
+  std::function<void()> startSounds;  // the sounds the frame's steps asked for, with its picture
+  std::function<void()> endKeyFrame;  // a tap no screen read is forgotten (KeyLatch::EndFrame)
   std::function<void()> firstFrameShown;  // once: work that waited for the first picture
 };
 
 struct LayerSettings {
-  bool focusPause = true;                   // hold while unfocused or minimised
-  std::function<uint32_t()> clock;          // milliseconds, wrapping: the strip's clock
+  bool focusPause = true;                         // hold while unfocused or minimised
+  std::function<uint32_t()> clock;                // milliseconds, wrapping: the strip's clock
   std::function<std::string()> screenshotFolder;  // where F12 saves; empty when nowhere
-  std::function<std::time_t()> wallClock;   // the screenshot's name; the system's when unset
+  std::function<std::time_t()> wallClock;         // the screenshot's name; the system's when unset
   FrameEndJobs frameEnd;
 };
 

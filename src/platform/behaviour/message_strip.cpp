@@ -66,7 +66,8 @@ void DrawStripText(Surface& picture, const std::string& text, int32_t top) {
   static const uint8_t kInk = NearestPaletteIndex({255, 255, 255});
   const int32_t room = (picture.width - 2 * kEdgeGap - 2 * kPadding + kScale) / kAdvance;
   std::string shown = text;
-  if (static_cast<int32_t>(shown.size()) > room) shown = shown.substr(0, std::max(room - 3, 0)) + "...";
+  if (static_cast<int32_t>(shown.size()) > room)
+    shown = shown.substr(0, std::max(room - 3, 0)) + "...";
   const int32_t textWidth = static_cast<int32_t>(shown.size()) * kAdvance - kScale;
   const int32_t width = textWidth + 2 * kPadding;
   const int32_t left = (picture.width - width) / 2;

@@ -40,9 +40,10 @@ SdlHost::SdlHost(const GameHostSettings& settings)
               // The first frame is on screen: now there is time to look for controllers.
               .frameEnd = {.startSounds = [this] { StartFrameSounds(); },
                            .endKeyFrame = [this] { latch_.EndFrame(); },
-                           .firstFrameShown = [this] {
-                             if (!controllersOpen_) OpenControllers();
-                           }}}) {
+                           .firstFrameShown =
+                               [this] {
+                                 if (!controllersOpen_) OpenControllers();
+                               }}}) {
   stats_.NoteStart(std::chrono::duration<double>(started_.time_since_epoch()).count());
 }
 

@@ -86,8 +86,8 @@ class SdlHost : public Host {
   void ShowUntoldFailure();
 
   // sdl_video.cpp
-  bool TakeWindowSurface();  // false when the window has none to give
-  void Repaint();            // the whole window again, from what was shown last
+  bool TakeWindowSurface();                  // false when the window has none to give
+  void Repaint();                            // the whole window again, from what was shown last
   void ShowPicture(const Surface& picture);  // what changed of `picture` into the window
   bool CoversWindow(const std::vector<SDL_Rect>& rects) const;
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/picture/screen_size.h"
 #include "platform/behaviour/layer.h"
-#include "platform/shared/key_table.h"
+#include "platform/picture/screen_size.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/shared/key_table.h"
 
 namespace platform {
 

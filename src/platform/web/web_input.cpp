@@ -97,9 +97,8 @@ EM_BOOL WebHost::OnKey(int type, const EmscriptenKeyboardEvent* event, void* hos
   uint8_t key = label.size() == 1 ? behaviour::LetterKeyCode(label[0]) : 0;
   if (key == 0) key = KeyCodeFromDomCode(code);
   if (behaviour::Layer::IsHostKey(key)) return false;  // no screenshots here: the browser's key
-  if (type == EMSCRIPTEN_EVENT_KEYDOWN &&
-      self.layer_.KeyDown(key, event->altKey, event->repeat) ==
-          behaviour::HostKey::kToggleFullscreen) {
+  if (type == EMSCRIPTEN_EVENT_KEYDOWN && self.layer_.KeyDown(key, event->altKey, event->repeat) ==
+                                              behaviour::HostKey::kToggleFullscreen) {
     // A page may ask for full screen only inside the key's own handler, so it
     // is not put off to the next flip as on the desktop.
     (void)self.layer_.TakeFullscreenToggle(PumpPoint::kFrameEnd);

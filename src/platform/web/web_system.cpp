@@ -45,7 +45,8 @@ std::unique_ptr<Host> CreateGameHost(const GameHostSettings& settings) {
 // No screenshots on the page: F12 stays the browser's.
 WebHost::WebHost(const GameHostSettings& settings)
     : layer_({.focusPause = settings.focusPause,
-              .clock = [] { return static_cast<uint32_t>(static_cast<uint64_t>(emscripten_get_now())); },
+              .clock =
+                  [] { return static_cast<uint32_t>(static_cast<uint64_t>(emscripten_get_now())); },
               .screenshotFolder = {},
               .wallClock = {},
               .frameEnd = {.startSounds = {},
