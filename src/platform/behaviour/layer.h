@@ -60,6 +60,9 @@ struct LayerSettings {
   std::function<std::string()> screenshotFolder;  // where F12 saves; empty when nowhere
   std::function<std::time_t()> wallClock;         // the screenshot's name; the system's when unset
   FrameEndJobs frameEnd;
+  // Where the host shows the mark beside the picture, seen in full screen too
+  // (the web page's toolbar), the picture does without it.
+  bool markOnPicture = true;
 };
 
 class Layer {
@@ -103,7 +106,9 @@ class Layer {
 
   // --- Messages ---
   void ShowNote(const std::string& text) { strip_.Note(text, Now()); }
-  void SetMark(const std::string& mark) { strip_.SetMark(mark); }
+  void SetMark(const std::string& mark) {
+    if (settings_.markOnPicture) strip_.SetMark(mark);
+  }
   const MessageStrip& Strip() const { return strip_; }
   uint32_t Now() const { return settings_.clock ? settings_.clock() : 0; }
 

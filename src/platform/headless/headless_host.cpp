@@ -14,7 +14,8 @@ HeadlessHost::HeadlessHost()
              .clock = [this] { return clock; },
              .screenshotFolder = [this] { return screenshotFolder; },
              .wallClock = [] { return std::time_t{1798885530}; },
-             .frameEnd = {}}) {}
+             .frameEnd = {},
+             .markOnPicture = true}) {}
 
 void HeadlessHost::PressKey(uint8_t code, bool alt) {
   layer.KeyDown(code, alt, false);

@@ -16,7 +16,8 @@ NullHost::NullHost(const GameHostSettings& settings)
               .clock = [this] { return Ticks(); },
               .screenshotFolder = {},
               .wallClock = {},
-              .frameEnd = {}}) {}
+              .frameEnd = {},
+              .markOnPicture = true}) {}
 
 void NullHost::PumpMessages(PumpPoint point) {
   // A real backend translates its events here: layer_.Window(...) for focus and

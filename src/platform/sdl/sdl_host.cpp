@@ -43,7 +43,8 @@ SdlHost::SdlHost(const GameHostSettings& settings)
                            .firstFrameShown =
                                [this] {
                                  if (!controllersOpen_) OpenControllers();
-                               }}}) {
+                               }},
+              .markOnPicture = true}) {
   stats_.NoteStart(std::chrono::duration<double>(started_.time_since_epoch()).count());
 }
 

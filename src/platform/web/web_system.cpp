@@ -51,7 +51,8 @@ WebHost::WebHost(const GameHostSettings& settings)
               .wallClock = {},
               .frameEnd = {.startSounds = {},
                            .endKeyFrame = [this] { keys_.EndFrame(); },
-                           .firstFrameShown = {}}}) {
+                           .firstFrameShown = {}},
+              .markOnPicture = false}) {
   pageHost = this;
 }
 

@@ -44,7 +44,8 @@ Win32Host::Win32Host(const GameHostSettings& settings)
               .wallClock = {},
               .frameEnd = {.startSounds = {},
                            .endKeyFrame = [this] { keys_.EndFrame(); },
-                           .firstFrameShown = {}}}) {
+                           .firstFrameShown = {}},
+              .markOnPicture = true}) {
   stats_.NoteStart(SteadySeconds());
   BecomeDpiAware();
   // Millisecond clock and waits that end on the millisecond, not on a 15.6 ms tick.
