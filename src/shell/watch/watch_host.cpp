@@ -25,6 +25,10 @@ WatchHost::WatchHost(platform::Host& real, platform::Observer& realObserver, Scr
   script_.ApplyKeys(pass_, keys_);
 }
 
+WatchHost::~WatchHost() {
+  platform::behaviour::SetMark("");
+}
+
 void WatchHost::CreateForm(const platform::WindowEvents& events) {
   gameEvents_ = events;
   // The watcher's clicks and the window's close reach the viewing, not the game.
