@@ -49,6 +49,7 @@ SdlHost::SdlHost(const GameHostSettings& settings)
 }
 
 SdlHost::~SdlHost() {
+  FinishPreparing();
   // A failure that ended the game with no message of its own (a bad picture)
   // reaches a player who started it from the desktop's menu too.
   ShowUntoldFailure();

@@ -45,6 +45,7 @@ class SdlHost : public Host {
   std::string AppFolder() override;
   uint32_t Ticks() override;
   void SetWindowTitle(const std::string& title) override;
+  void SetPlaying(bool playing) override;
 
   // sdl_message.cpp
   void ShowMessage(const std::string& text) override;
@@ -79,6 +80,9 @@ class SdlHost : public Host {
   void CoverDesktop();  // full screen where no window manager runs
   void ToggleFullscreen();
   void ReplaceWindow(bool fullscreen);
+  // An event waiting within `milliseconds` (-1: however long), taken into
+  // `event` unless it is null.
+  bool AwaitEvent(SDL_Event* event, int milliseconds);
   void Hold();
 
   // sdl_message.cpp
@@ -90,6 +94,8 @@ class SdlHost : public Host {
   void Repaint();                            // the whole window again, from what was shown last
   void ShowPicture(const Surface& picture);  // what changed of `picture` into the window
   bool CoversWindow(const std::vector<SDL_Rect>& rects) const;
+  void StartPreparing();   // the new window's pixels faulted in on a thread of their own
+  void FinishPreparing();  // before anything that may touch or free the window's pixels
 
   // sdl_sound.cpp
   void StartFrameSounds();  // what the frame just shown asked for
@@ -119,6 +125,7 @@ class SdlHost : public Host {
   FrameScaler scaler_;
   bool hasFrame_ = false;
   bool surfaceStale_ = true;  // the window changed size: take its surface afresh
+  std::future<void> preparing_;  // FrameScaler::Prepare, until the first frame
   Uint32 wholeSentAt_ = 0;    // SDL's ticks when the whole window was last sent
   FrameStats stats_;
 
