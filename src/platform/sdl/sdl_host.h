@@ -73,7 +73,7 @@ class SdlHost : public Host {
   // sdl_system.cpp
   void HandleEvent(const SDL_Event& event);
   void HandleWindowEvent(const SDL_WindowEvent& event);
-  void RefuseHeadlessDrivers();
+  void RefuseHeadlessDrivers();  // sdl_message.cpp
   void LoadIcon();
   void KeepFramesInWindowPixels();
   void MakeWindow(bool fullscreen);
@@ -124,9 +124,9 @@ class SdlHost : public Host {
   SDL_Surface* standIn_ = nullptr;        // 32-bit copy for windows of another pixel depth
   FrameScaler scaler_;
   bool hasFrame_ = false;
-  bool surfaceStale_ = true;  // the window changed size: take its surface afresh
+  bool surfaceStale_ = true;     // the window changed size: take its surface afresh
   std::future<void> preparing_;  // FrameScaler::Prepare, until the first frame
-  Uint32 wholeSentAt_ = 0;    // SDL's ticks when the whole window was last sent
+  Uint32 wholeSentAt_ = 0;       // SDL's ticks when the whole window was last sent
   FrameStats stats_;
 
   // Input

@@ -11,19 +11,23 @@
 
 #include "platform/runtime/printable.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/system.h"
 
 namespace platform {
 namespace {
+
+// SDL's video drivers that show nothing: for tests, and SDL's fall-back where
+// there is no display.
+bool ShowsNothing(const char* driver) {
+  return driver != nullptr &&
+         (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+}
 
 bool PlayerCanClickABox() {
   if (::isatty(STDERR_FILENO) != 0) return false;
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver == nullptr) driver = SDL_getenv("SDL_VIDEODRIVER");
-  if (driver != nullptr &&
-      (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
-    return false;
-  }
-  return true;
+  return !ShowsNothing(driver);
 }
 
 // Writes the decimal digits of `n` at `out`; returns the end. Safe in a signal handler.
@@ -63,6 +67,18 @@ extern "C" void EndGameAndBox(int signal) {
 }
 
 }  // namespace
+
+// With no display to reach, SDL falls back on drivers that show nothing, and the
+// game would play unseen until killed. They are for tests, which ask for them.
+void SdlHost::RefuseHeadlessDrivers() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!ShowsNothing(driver)) return;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked != nullptr && std::strstr(asked, driver) != nullptr) return;
+  SDL_Quit();
+  ReportError("no display: set DISPLAY or WAYLAND_DISPLAY, or run under a desktop");
+  EndProgram(1);
+}
 
 void SdlHost::ReportError(const std::string& line) {
   // The line quotes a path, which may hold any byte but a slash.

@@ -1,6 +1,5 @@
 // The window, its events, the clock and the system services.
 #include <algorithm>
-#include <cstring>
 
 #include "platform/formats/bitmap_reader.h"
 #include "platform/picture/screen_size.h"
@@ -43,21 +42,6 @@ void SdlHost::CreateForm(const WindowEvents& events) {
   SDL_AddEventWatch(&SdlHost::WatchEvent, this);
   MakeWindow(!settings_.windowed);
   WatchX11(window_);
-}
-
-// With no display to reach, SDL falls back on drivers that show nothing, and the
-// game would play unseen until killed. They are for tests, which ask for them.
-void SdlHost::RefuseHeadlessDrivers() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  if (driver == nullptr) return;
-  for (const char* unseen : {"offscreen", "dummy"}) {
-    if (std::strcmp(driver, unseen) != 0) continue;
-    if (asked != nullptr && std::strstr(asked, unseen) != nullptr) return;
-    SDL_Quit();
-    ReportError("no display: set DISPLAY or WAYLAND_DISPLAY, or run under a desktop");
-    EndProgram(1);
-  }
 }
 
 // Where the video driver gives a window pixels of its own, frames go straight
