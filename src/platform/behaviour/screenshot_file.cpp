@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #if defined(_WIN32)
 #include <io.h>
+#include <sys/stat.h>
 #else
 #include <unistd.h>
 #endif
@@ -19,6 +20,15 @@ namespace {
 
 constexpr int kMostNames = 1000;  // in one second, in one folder
 
+// A path as the system's calls take it: wide on Windows, as the data files are read.
+std::filesystem::path SystemPath(const std::string& path) {
+#if defined(_WIN32)
+  return std::filesystem::path(WidePath(path));
+#else
+  return std::filesystem::path(path);
+#endif
+}
+
 bool IsAbsolute(const char* path) {
   return path != nullptr && path[0] != '\0' && std::filesystem::path(path).is_absolute();
 }
@@ -27,7 +37,8 @@ bool IsAbsolute(const char* path) {
 // 0 when taken, else the error.
 int Reserve(const std::string& path) {
 #if defined(_WIN32)
-  const int fd = ::_open(path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, 0644);
+  const int fd = ::_wopen(WidePath(path).c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
+                          _S_IREAD | _S_IWRITE);
   if (fd < 0) return errno;
   ::_close(fd);
 #else
@@ -86,7 +97,7 @@ ScreenshotResult SaveScreenshot(const Surface& frame, const std::string& folder,
   std::string base = folder;
   if (!base.empty() && base.back() != '/' && base.back() != '\\') base += '/';
   std::error_code made;
-  std::filesystem::create_directories(base, made);
+  std::filesystem::create_directories(SystemPath(base), made);
   const std::string name = ScreenshotName(when);
   const std::string stem = name.substr(0, name.size() - 4);
   std::string path;
@@ -103,11 +114,11 @@ ScreenshotResult SaveScreenshot(const Surface& frame, const std::string& folder,
   const bool written = WritePng(part, frame);
   error = errno;
   std::error_code renamed;
-  if (written) std::filesystem::rename(part, path, renamed);
+  if (written) std::filesystem::rename(SystemPath(part), SystemPath(path), renamed);
   if (!written || renamed) {
     std::error_code ignored;
-    std::filesystem::remove(part, ignored);
-    std::filesystem::remove(path, ignored);
+    std::filesystem::remove(SystemPath(part), ignored);
+    std::filesystem::remove(SystemPath(path), ignored);
     return Failed(path, written ? renamed.value() : error);
   }
   ScreenshotResult result;

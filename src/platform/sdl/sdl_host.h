@@ -74,6 +74,7 @@ class SdlHost : public Host {
   void HandleEvent(const SDL_Event& event);
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void RefuseHeadlessDrivers();  // sdl_message.cpp
+  void TakeQuitSignal();
   void LoadIcon();
   void KeepFramesInWindowPixels();
   void MakeWindow(bool fullscreen);
@@ -117,6 +118,7 @@ class SdlHost : public Host {
   bool fullscreen_ = true;
   bool windowGone_ = false;  // destroyed from outside
   behaviour::Layer layer_;   // the hold, the host's keys, F12, the strip, the boxes
+  bool quitSignalTaken_ = false;
 
   // The display
   bool displayOpen_ = false;

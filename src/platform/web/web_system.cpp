@@ -18,7 +18,8 @@ EM_JS(void, PageNotePass, (const char* screen, const char* prompt),
       { VossikPage.notePass(UTF8ToString(screen), UTF8ToString(prompt)); });
 EM_JS(void, PageNoteEnding, (), { VossikPage.noteEnding(); });
 EM_JS(void, PageSetTitle, (const char* title), { VossikPage.setTitle(UTF8ToString(title)); });
-EM_JS(int, PageHidden, (), { return document.hidden ? 1 : 0; });
+// Hidden, or the page's share box open: the game holds.
+EM_JS(int, PageHeld, (), { return VossikPage.held() ? 1 : 0; });
 
 // The one host on the page, for the page's controls to reach.
 WebHost* pageHost = nullptr;
@@ -74,16 +75,16 @@ void WebHost::ShowForm() {
 }
 
 void WebHost::PumpMessages(PumpPoint /*point*/) {
-  // While the page is hidden the game holds where it is: no frame passes, and it
-  // goes on from the same frame when the player comes back.
-  // A hidden page is the desktop's minimised window; the layer says when to hold.
-  layer_.Window(PageHidden() != 0 ? behaviour::WindowChange::kMinimised
-                                  : behaviour::WindowChange::kRestored);
+  // While the page is hidden (or its share box open) the game holds where it is:
+  // no frame passes, and it goes on from the same frame when the player comes
+  // back. The layer holds as for the desktop's minimised window.
+  layer_.Window(PageHeld() != 0 ? behaviour::WindowChange::kMinimised
+                                : behaviour::WindowChange::kRestored);
   (void)layer_.TakeWholeRedraw();  // the canvas keeps its picture
   while (layer_.Holding()) {
     if (layer_.StripChanged() && hasFrame_) ShowFrame(layer_.ShownAgain());
     emscripten_sleep(100);
-    if (PageHidden() == 0) layer_.Window(behaviour::WindowChange::kRestored);
+    if (PageHeld() == 0) layer_.Window(behaviour::WindowChange::kRestored);
   }
   ReadGamepads();
   // The browser has run its event handlers while the game slept; they only
