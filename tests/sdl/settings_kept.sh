@@ -24,12 +24,12 @@ eval "$(xdotool getwindowgeometry --shell "$window_id")"
 wait_for_trace '"screen": "info"' 60 "$work/trace"
 click_until '"screen": "game"' 10 $((X + 640)) $((Y + 455)) "$work/trace"
 xdotool key m
-wait_until "the note that the sound is off" 5 grep -q "^vossik: Sound off\$" "$work/err"
+kept() { grep -q "^$1\$" "$settings" 2>/dev/null; }
+wait_until "the sound kept off" 5 kept "mute = yes"
 xdotool key Escape
 wait_for_exit "Escape to quit" 5
 [ "$game_status" -eq 0 ] || { cat "$work/err"; fail "exit status $game_status"; }
 grep -q "^fullscreen = no\$" "$settings" || { cat "$settings"; fail "the window was not kept"; }
-grep -q "^mute = yes\$" "$settings" || { cat "$settings"; fail "no sound was not kept"; }
 grep -qE "^[0-9]+ (down|up) (50|m)\$" "$work/game.txt" && fail "M was recorded"
 
 # Watching: the window again; M twice there, back to no sound.
@@ -41,12 +41,11 @@ watching_window() {
 game_start "$game" --play "$work/game.txt" 2>"$work/err"
 wait_until "the watching window at 800x600" 20 watching_window
 xdotool key m
-wait_until "the note that the sound is on" 5 grep -q "^vossik: Sound on\$" "$work/err"
+wait_until "the sound kept on, from the watching" 5 kept "mute = no"
 xdotool key m
-wait_until "the second note" 5 grep -q "^vossik: Sound off\$" "$work/err"
+wait_until "the sound kept off again" 5 kept "mute = yes"
 xdotool windowclose "$window_id"
 wait_for_exit "the watching to end" 10
-grep -q "^mute = yes\$" "$settings" || { cat "$settings"; fail "the watching's M was not kept"; }
 
 # Silence on the device, while the game asks for its sounds.
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/out.raw game_start "$game" --trace "$work/trace2"

@@ -37,8 +37,7 @@ xdotool key alt+Return
 in_window() { window_matches "*" && [ "$(geometry "$window_id" | cut -d' ' -f2)" != "$screen_size" ]; }
 wait_until "the game in a window" 10 in_window
 xdotool key m
-wait_until "the note that the sound is off" 5 grep -q "Sound off" "$work/game.log"
-wait_until "the settings kept" 5 grep -q "^mute = yes" "$settings"
+wait_until "the sound kept off" 5 grep -q "^mute = yes" "$settings"
 grep -q "^fullscreen = no" "$settings" || fail "the window was not kept"
 xdotool key alt+F4
 wait_for_exit "the game to close" 10
@@ -47,10 +46,9 @@ game_start wine "$game" >"$work/game.log" 2>&1
 wait_until "the game in a window again" 20 in_window
 xdotool windowfocus "$window_id" 2>/dev/null || true
 xdotool key m
-wait_until "the sound key to turn the sound back on" 5 grep -q "Sound on" "$work/game.log"
+wait_until "the sound key to turn the sound back on" 5 grep -q "^mute = no" "$settings"
 xdotool key alt+F4
 wait_for_exit "the game to close" 10
-grep -q "^mute = no" "$settings" || fail "M did not turn the kept sound back on"
 
 sed -i 's/^scale = fit/scale = whole/' "$settings"
 game_start wine "$game" --window --trace "$(winepath -w "$trace")" >"$work/game.log" 2>&1

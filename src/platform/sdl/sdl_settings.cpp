@@ -5,7 +5,6 @@
 #include "platform/runtime/printable.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/shared/key_names.h"
-#include "platform/shared/key_table.h"
 #include "platform/shared/sound_keys.h"
 
 namespace platform {
@@ -24,7 +23,7 @@ void SdlHost::ReportSettingsProblem(const std::string& line) {
 
 bool SdlHost::HandleSoundKey(const SDL_Event& event) {
   if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
-  const std::string_view name = KeyName(KeyCodeFromUsbUsage(event.key.keysym.scancode));
+  const std::string_view name = KeyName(KeyCodeOf(event.key.keysym));  // M by its label
   if (!IsSoundKey(name)) return false;
   if (event.type == SDL_KEYUP || event.key.repeat != 0) return true;
   std::string problem;
@@ -45,9 +44,9 @@ void SdlHost::ApplySoundLevel(int channel) {
   Mix_Volume(channel, SoundLevel(kept_.Current()) * MIX_MAX_VOLUME / 100);
 }
 
-// Until the on-screen message strip shows it, the message goes to the terminal.
+// On the picture's message strip, for a moment.
 void SdlHost::Note(const std::string& text) {
-  std::fprintf(stderr, "vossik: %s\n", text.c_str());
+  layer_.ShowNote(text);
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/behaviour/layer.h"
 #include "platform/shared/key_names.h"
 #include "platform/shared/settings_store.h"
 #include "platform/shared/sound_keys.h"
@@ -92,7 +93,7 @@ bool PressPageSoundKey(std::string_view keyName) {
   std::string problem;
   const auto message = KeepSoundKey(PageSettings(), keyName, problem);
   if (!message) return false;
-  std::printf("vossik: %s\n", message->c_str());
+  behaviour::ShowNote(*message);  // on the picture's strip, while a game runs
   Report(problem);
   ShowSound();
   return true;

@@ -32,8 +32,20 @@ double SteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// win32_screenshot.cpp: Pictures\Vossik\, made when missing; empty when Windows has none.
+std::string ScreenshotFolder();
+
 Win32Host::Win32Host(const GameHostSettings& settings)
-    : settings_(settings), kept_(DesktopSettingsPlace(settings.settingsFile)) {
+    : settings_(settings),
+      kept_(DesktopSettingsPlace(settings.settingsFile)),
+      layer_({.focusPause = settings.focusPause,
+              .clock = [] { return static_cast<uint32_t>(timeGetTime()); },
+              .screenshotFolder = ScreenshotFolder,
+              .wallClock = {},
+              .frameEnd = {.startSounds = {},
+                           .endKeyFrame = [this] { keys_.EndFrame(); },
+                           .firstFrameShown = {}},
+              .markOnPicture = true}) {
   stats_.NoteStart(SteadySeconds());
   LoadSettings();
   fullscreen_ = !settings.windowed && kept_.Current().fullscreen;

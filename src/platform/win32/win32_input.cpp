@@ -11,6 +11,10 @@ constexpr LPARAM kAltDownBit = LPARAM{1} << 29;
 constexpr LPARAM kRepeatBit = LPARAM{1} << 30;
 
 uint8_t KeyCode(WPARAM virtualKey, LPARAM lParam) {
+  // Letters by their label, on any layout: the key labelled Y is the game's Y.
+  if (virtualKey >= 'A' && virtualKey <= 'Z') {
+    return behaviour::LetterKeyCode(static_cast<char>(virtualKey));
+  }
   UINT scan = (static_cast<UINT>(lParam) >> 16) & 0xFF;
   bool extended = (lParam & kExtendedBit) != 0;
   if (scan == 0) {
@@ -27,12 +31,12 @@ uint8_t KeyCode(WPARAM virtualKey, LPARAM lParam) {
 
 bool Win32Host::HandleKey(UINT message, WPARAM wParam, LPARAM lParam) {
   const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
-  if (wParam == VK_F12) {
-    if (down && (lParam & kRepeatBit) == 0) SaveScreenshot();
-    return true;
-  }
   const uint8_t pressed = KeyCode(wParam, lParam);
   if (HandleSoundKey(pressed, down, (lParam & kRepeatBit) != 0)) return true;
+  if (down) {
+    layer_.KeyDown(pressed, (lParam & kAltDownBit) != 0, (lParam & kRepeatBit) != 0);
+  }
+  if (behaviour::Layer::IsHostKey(pressed)) return true;
   const uint8_t code = keyRemap_.GameCode(pressed);  // the player's key as the game's
   if (code != 0) {
     if (down) {
@@ -40,10 +44,6 @@ bool Win32Host::HandleKey(UINT message, WPARAM wParam, LPARAM lParam) {
     } else {
       keys_.Release(code);
     }
-  }
-  if (message == WM_SYSKEYDOWN && wParam == VK_RETURN && (lParam & kAltDownBit) != 0 &&
-      (lParam & kRepeatBit) == 0) {
-    ToggleFullscreen();
   }
   // Windows keeps Alt+F4, which closes the window and so quits; every other
   // system key is the game's (no menu on Alt or F10).

@@ -38,11 +38,7 @@ bool Win32Host::HandleSoundKey(uint8_t code, bool down, bool repeat) {
   if (!IsSoundKey(name)) return false;
   if (!down || repeat) return true;
   std::string problem;
-  if (const auto message = KeepSoundKey(kept_, name, problem)) {
-    std::fprintf(stderr, "vossik: %s\n", message->c_str());
-    std::fflush(stderr);
-    ShowTitleNote(Wide(*message));
-  }
+  if (const auto message = KeepSoundKey(kept_, name, problem)) layer_.ShowNote(*message);
   ReportSettingsProblem(problem);
   ApplySoundLevel();
   return true;
