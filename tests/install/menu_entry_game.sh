@@ -9,7 +9,7 @@ set -eu
 bin_dir=$(cd "$1" && pwd)
 entry=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 export SDL_AUDIODRIVER=dummy
-exec xvfb-run -a -s "-screen 0 800x600x24" sh -c '
+exec "$(dirname "$0")/../support/on_display.sh" 800x600 sh -c '
   bin_dir=$1; entry=$2
   work=$(mktemp -d); trap "rm -rf \"$work\"" EXIT
   cd "$work"
