@@ -40,7 +40,7 @@ bool SdlHost::HandleScreenshotKey(const SDL_Event& event) {
   if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
   if (!IsScreenshotKey(event.key.keysym.scancode)) return false;
   if (event.type == SDL_KEYUP || event.key.repeat != 0) return true;
-  if (!hasFrame_ || scaler_.Shown().size() != 800u * 600u) {
+  if (!hasFrame_ || scaler_.Shown().size() != std::size_t{kGameWidth * kGameHeight}) {
     std::fprintf(stderr, "vossik: no frame is on screen yet to save\n");
     return true;
   }
