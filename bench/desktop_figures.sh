@@ -2,8 +2,10 @@
 # Whole-process figures of the real game under Xvfb at several screen sizes: the
 # game's own --stats lines, and its CPU share on the title and in busy play (a
 # throw every second: the man is hit, the dog bitten and killed, Y starts again),
-# read from /proc (the threads that ended before a reading are not counted), and
-# the first frame as the X server sees it (bench/x_first_frame.py).
+# read from /proc (the threads that ended before a reading are not counted), with
+# the X server's own share beside it (Xvfb draws what the game presents, so its CPU
+# is part of what a frame costs), and the first frame as the X server sees it
+# (bench/x_first_frame.py).
 #
 # Usage: bench/desktop_figures.sh path/to/vossik [seconds of play] [WxH ...]
 #          without sizes: 800x600 1280x1024 1920x1080 2560x1440 3840x2160
@@ -72,13 +74,16 @@ for size in $sizes; do
     "$game" --stats >"$out" 2>&1 & pid=$!
     # CPU nanoseconds of all threads of the game: finer than the 10 ms ticks of its stat file.
     cpu() { cat /proc/$pid/task/*/schedstat | awk "{t += \$1} END {print t}"; }
+    # The same of the X server, whose lock file holds its process number.
+    xpid=$(tr -d " " <"/tmp/.X${DISPLAY#:}-lock")
+    xcpu() { cat /proc/$xpid/task/*/schedstat | awk "{t += \$1} END {print t}"; }
     # The title, once started: from 1 s to 7 s after the start.
     sleep 1
-    title0=$(cpu); sleep 6; title1=$(cpu)
+    title0=$(cpu); xtitle0=$(xcpu); sleep 6; title1=$(cpu); xtitle1=$(xcpu)
     sleep 1
     for _ in 1 2 3; do xdotool mousemove $x $y click 1; sleep 0.4; done
     sleep 1
-    start=$(cpu); t0=$(date +%s.%N)
+    start=$(cpu); xstart=$(xcpu); t0=$(date +%s.%N)
     end=$(( $(date +%s) + play ))
     n=0
     # Busy play: a rock a second; Y now and then starts a new game once the dog is dead.
@@ -88,12 +93,15 @@ for size in $sizes; do
       [ $((n % 10)) -eq 0 ] && xdotool key y
       if [ "$wm" = openbox ] && [ $((n % 4)) -eq 0 ]; then xdotool key alt+Return; fi
     done
-    stop=$(cpu); t1=$(date +%s.%N)
+    stop=$(cpu); xstop=$(xcpu); t1=$(date +%s.%N)
     xdotool keydown Escape; sleep 0.5; xdotool keyup Escape  # held: a host without the latch needs it
     wait $pid || true
     hz=1000000000
     say "cpu on the title: $(echo "scale=2; 100 * ($title1 - $title0) / $hz / 6" | bc) % of one core"
     say "cpu in busy play: $(echo "scale=2; 100 * ($stop - $start) / $hz / ($t1 - $t0)" | bc) % of one core"
+    say "X server cpu on the title: $(echo "scale=2; 100 * ($xtitle1 - $xtitle0) / $hz / 6" | bc) %," \
+      "in busy play: $(echo "scale=2; 100 * ($xstop - $xstart) / $hz / ($t1 - $t0)" | bc) % of one core"
+    say "game and X server in busy play: $(echo "scale=2; 100 * ($stop - $start + $xstop - $xstart) / $hz / ($t1 - $t0)" | bc) % of one core"
     [ -n "$run" ] || cat "$out"
     rm -f "$out"
     [ -n "${wmpid:-}" ] && kill $wmpid 2>/dev/null
