@@ -33,11 +33,18 @@ total=$(echo $chosen | wc -w)
 number=0
 table=""
 
-# What a stage's log says of its tests: "387 tests, 5 skipped", or nothing.
+# What a stage's log says of its tests: "387 tests, 5 skipped", "4 checks",
+# "3 fuzzers", or nothing.
 tests_in() {
   awk '/tests passed, [0-9]+ tests? failed out of/ { n += $NF }
        /\(Skipped\)$/ { s++ }
-       END { if (n) printf "%d tests%s", n, (s ? ", " s " skipped" : "") }' "$1"
+       /^ok: / { checks++ }
+       /stat::number_of_executed_units/ { fuzzers++ }
+       END {
+         if (n) printf "%d tests%s", n, (s ? ", " s " skipped" : "")
+         else if (checks) printf "%d checks", checks
+         else if (fuzzers) printf "%d fuzzers", fuzzers
+       }' "$1"
 }
 
 # The log less what says all is well: build progress, tests that started or passed.
