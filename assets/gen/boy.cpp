@@ -401,10 +401,13 @@ BoyPose Aim(int level, bool fired) {
   const Vec pouches[] = {{86, 76}, {86, 72}, {88, 66}};
   p.handBack = pouches[level];
   if (fired) {
-    // Let go: the bands snap forward, the empty hand opens behind, he leans into it.
+    // Let go: the bands snap forward, the empty hand opens behind, he leans into it;
+    // at the top aim his raised arm would then cross his eyes, so he stays upright
+    // and follows through with his head up behind the arm.
     p.pulled = false;
     p.loaded = false;
-    p.lean += 8;
+    p.lean += level == 2 ? 0 : 8;
+    if (level == 2) p.nod = -6;
     p.handBack = p.handBack + Vec{12, 6};
     p.face = BoyFace::kGrin;
     p.footBack = {138, 185};

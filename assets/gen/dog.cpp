@@ -1,6 +1,8 @@
 #include "dog.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "catalogue.h"
 #include "colours.h"
@@ -15,6 +17,8 @@ constexpr Material kFur = mat::kFur;
 constexpr Material kFarFur = mat::kShadowedFur;  // the far legs, in shadow
 constexpr Material kPatches = mat::kTan;
 constexpr Material kNose{ink::kOutline, ink::kOutline};
+// A near-black of its own, a shade off the outlines: the eye, whatever its shape.
+constexpr Rgb kEye = platform::Mix(mat::kNavy.shade, ink::kOutline, 1, 2);
 constexpr Rgb kNoseGlint = ink::kGrey152;
 constexpr Rgb kMouth = mat::kRed.shade;
 constexpr Rgb kTongue = mat::kPink.base;
@@ -132,7 +136,18 @@ void Head(cairo_t* cr, const DogPose& p, const Look& k) {
           colours::kTongueOut, k.line * 0.7, 0);
     }
   }
-  // The eye.
+  // The floppy ear, flying up and back when he jumps or is hurt, behind the eye.
+  cairo_save(cr);
+  cairo_translate(cr, -4, -9);
+  cairo_rotate(cr, Deg(150 * p.ears));
+  Paint(
+      cr,
+      [](cairo_t* c) {
+        BlobPath(c, {{-3, -1}, {3, -1}, {2, 7}, {-3, 11}, {-6, 6}}, 0.9);
+      },
+      colours::kPatches, k.line, k.shade * 0.6);
+  cairo_restore(cr);
+  // The eye, over the ear.
   switch (p.face) {
     case DogFace::kYelp:
       StrokeLine(
@@ -142,7 +157,7 @@ void Head(cairo_t* cr, const DogPose& p, const Look& k) {
             cairo_line_to(c, 4, -5.5);
             cairo_line_to(c, 0, -3);
           },
-          ink::kOutline, k.line * 0.9);
+          colours::kEye, k.line * 0.9);
       break;
     case DogFace::kDead:
       StrokeLine(
@@ -153,7 +168,7 @@ void Head(cairo_t* cr, const DogPose& p, const Look& k) {
             cairo_move_to(c, 4, -8);
             cairo_line_to(c, -1, -3);
           },
-          ink::kOutline, k.line * 0.9);
+          colours::kEye, k.line * 0.9);
       break;
     default:
       Fill(
@@ -161,7 +176,7 @@ void Head(cairo_t* cr, const DogPose& p, const Look& k) {
           [](cairo_t* c) {
             EllipsePath(c, {2.5, -5.5}, 2.3, 2.9);
           },
-          ink::kOutline);
+          colours::kEye);
       Fill(
           cr,
           [](cairo_t* c) {
@@ -170,32 +185,30 @@ void Head(cairo_t* cr, const DogPose& p, const Look& k) {
           ink::kWhite);
       break;
   }
-  // The floppy ear, flying up when he jumps or is hurt.
-  cairo_save(cr);
-  cairo_translate(cr, -4, -9);
-  cairo_rotate(cr, Deg(-150 * p.ears));
-  Paint(
-      cr,
-      [](cairo_t* c) {
-        BlobPath(c, {{-3, -1}, {3, -1}, {2, 7}, {-3, 11}, {-6, 6}}, 0.9);
-      },
-      colours::kPatches, k.line, k.shade * 0.6);
-  cairo_restore(cr);
 }
 
-void Collar(cairo_t* cr, const Look& k) {
+// The collar: a band round the neck from `a` to `b`, bowed out towards `bow` as the
+// neck is round, its tag hanging at `tag`.
+void Collar(cairo_t* cr, const Look& k, Vec a = {12.5, -12.5}, Vec bow = {18.5, -9},
+            Vec b = {17, -2.5}, Vec tag = {18, -0.5}) {
+  const auto band = [&](cairo_t* c) {
+    constexpr int kSteps = 6;
+    constexpr double kHalf = 2.0;
+    std::vector<Vec> outer, inner;
+    for (int i = 0; i <= kSteps; ++i) {
+      const double t = double(i) / kSteps;
+      const Vec at = a * ((1 - t) * (1 - t)) + bow * (2 * t * (1 - t)) + b * (t * t);
+      const Vec along = (bow - a) * (2 * (1 - t)) + (b - bow) * (2 * t);
+      const Vec n = Vec{-along.y, along.x} * (1.0 / std::max(1e-6, Length(along)));
+      outer.push_back(at + n * kHalf);
+      inner.push_back(at - n * kHalf);
+    }
+    outer.insert(outer.end(), inner.rbegin(), inner.rend());
+    BlobPath(c, outer, 0.5);
+  };
+  Paint(cr, band, colours::kCollar, k.line, 0.8);
   Paint(
-      cr,
-      [](cairo_t* c) {
-        CapsulePath(c, {13.5, -12}, {17, -3}, 2.3, 2.3);
-      },
-      colours::kCollar, k.line, 0.8);
-  Paint(
-      cr,
-      [](cairo_t* c) {
-        CirclePath(c, {18, -1}, 2.0);
-      },
-      colours::kTag, k.line * 0.8, 0.6);
+      cr, [&](cairo_t* c) { CirclePath(c, tag, 2.0); }, colours::kTag, k.line * 0.8, 0.6);
 }
 
 }  // namespace
@@ -276,8 +289,9 @@ void DrawDog(cairo_t* cr, const DogPose& p) {
     cairo_rotate(cr, Deg(-p.head));
     cairo_translate(cr, 2, -6);
   }
+  // Lying, the collar is round the neck behind his head, under it.
+  if (p.lying) Collar(cr, k, {-10.5, -7}, {-12, -1}, {-9.5, 5}, {-8, 7.5});
   Head(cr, p, k);
-  if (p.lying) Collar(cr, k);
   cairo_restore(cr);
   if (!p.lying) Collar(cr, k);
   cairo_restore(cr);
@@ -337,6 +351,7 @@ DogPose DeadDog() {
   DogPose dead = IdleDog();
   dead.face = DogFace::kDead;
   dead.lying = true;
+  dead.ears = 0.5;  // flopped back on the ground, off his eye
   dead.body = {39, 44};
   dead.tail = -20;
   dead.frontUpper = 12;

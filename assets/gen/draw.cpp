@@ -1,5 +1,7 @@
 #include "draw.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace art {
@@ -82,6 +84,37 @@ void Fill(cairo_t* cr, const PathFn& path, Rgb colour) {
   path(cr);
   SetColour(cr, colour);
   cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void DitheredSky(cairo_t* cr, double top, double bottom, int width) {
+  // Sixteen thresholds in bit-reversed order along each row, the row after shifted by
+  // five: every row holds all sixteen, so each row comes out at its own share of the
+  // upper step (no flat rows between the steps), and the pattern scatters.
+  const auto threshold = [](int x, int y) {
+    const int i = (x + 5 * y) & 15;
+    const int reversed = ((i & 1) << 3) | ((i & 2) << 1) | ((i & 4) >> 1) | ((i & 8) >> 3);
+    return (reversed + 0.5) / 16;
+  };
+  cairo_save(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  for (int y = static_cast<int>(top); y < static_cast<int>(bottom); ++y) {
+    const double t = (y + 0.5 - top) / (bottom - top) * (kSkySteps - 1);
+    const int lower = std::clamp(static_cast<int>(t), 0, kSkySteps - 2);
+    const double upperShare = t - lower;
+    // Runs of one colour along the row, each one rectangle.
+    int runStart = 0, runStep = -1;
+    for (int x = 0; x <= width; ++x) {
+      const int step = x == width ? -1 : lower + (upperShare > threshold(x, y) ? 1 : 0);
+      if (step == runStep) continue;
+      if (runStep >= 0) {
+        SetColour(cr, SkyStep(runStep));
+        cairo_rectangle(cr, runStart, y, x - runStart, 1);
+        cairo_fill(cr);
+      }
+      runStart = x, runStep = step;
+    }
+  }
   cairo_restore(cr);
 }
 

@@ -28,6 +28,11 @@ void StrokeLine(cairo_t* cr, const PathFn& path, Rgb colour, double width);
 // Only a fill.
 void Fill(cairo_t* cr, const PathFn& path, Rgb colour);
 
+// The sky's ramp from the zenith at `top` to the haze at `bottom`, across the picture's
+// width: each row an ordered dither of the two neighbouring steps of the ramp, so that
+// the palette's fourteen steps read as one smooth gradient instead of bands.
+void DitheredSky(cairo_t* cr, double top, double bottom, int width);
+
 // Path pieces (the closed ones each start a new sub-path).
 void CirclePath(cairo_t* cr, Vec c, double r);
 void EllipsePath(cairo_t* cr, Vec c, double rx, double ry, double angle = 0);

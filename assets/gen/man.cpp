@@ -382,9 +382,10 @@ void DrawMan(cairo_t* cr, const ManPose& p) {
   Fist(cr, Reach(shoulderBack, backHand, kUpperArm, kForearm));
   Leg(cr, torso({14, -4}), body(p.footFront), p.toeFront);
   Torso(cr, torso);
+  if (p.frontArmBehindHead) Arm(cr, shoulderFront, frontHand);
   Head(cr, neck, Deg(p.lean + p.nod), p.face);
   if (held) DrawShovel(cr, grip, bodyDir, 1.0, kLine, p.bladeWidth);
-  Arm(cr, shoulderFront, frontHand);
+  if (!p.frontArmBehindHead) Arm(cr, shoulderFront, frontHand);
   Fist(cr, Reach(shoulderFront, frontHand, kUpperArm, kForearm));
   cairo_restore(cr);
 }
@@ -448,19 +449,20 @@ ManPose Strike(int n) {
       p.nod = 4;
       p.footBack = {100, 310};
       p.footFront = {166, 310};
-      p.hold = {190, 36};  // his fist up in front of his face, not across it
+      p.hold = {190, 36};  // his fist up by his cap, the arm behind his head
       p.shovel = -174;
       p.bladeWidth = 0.7;
       p.at = 40;
       p.backAt = 20;
+      p.frontArmBehindHead = true;
       p.face = ManFace::kGrit;
       break;
-    case 7:  // coming down over the top
+    case 7:  // coming down over the top, the grip below his chin
       p.hip = {136, 216};
       p.lean = 16;
       p.footBack = {98, 310};
       p.footFront = {174, 310};
-      p.hold = {196, 112};
+      p.hold = {206, 146};
       p.shovel = -48;
       p.at = 40;
       p.backAt = 8;
@@ -561,7 +563,8 @@ ManPose Gloat(int n) {
     p.bladeWidth = 0.7;
     p.lean = -4;
     p.nod = -22;
-    p.hip = {131, 230 + bob};  // knees bent, so that all of it stays under the lose panel
+    p.hip = {131, 230 + bob};     // knees bent, so that all of it stays under the lose panel
+    p.frontArmBehindHead = true;  // his laughing mouth stays in view
     p.toeFront = n % 2 == 0 ? 10 : 0;
   }
   return p;

@@ -28,6 +28,8 @@ struct ManPose {
   double backAt = -1;      // where the back hand holds it; < 0: free, at `backHand`
   Vec backHand{98, 238};
   Vec frontHand{200, 230};  // used when the front hand is free
+  // A raised front arm goes up behind his head, so that it never covers his face.
+  bool frontArmBehindHead = false;
   ManFace face = ManFace::kScowl;
   double tilt = 0;  // the whole figure turned about `pivot`, degrees (falling over)
   Vec pivot{100, 324};

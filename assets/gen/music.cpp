@@ -8,9 +8,15 @@
 namespace art {
 namespace {
 
-// The tunes play on their own, as loud as play's loudest sound and no louder, so that
-// the title does not blare after a game.
-constexpr double kPeakDb = -9;
+// The tunes play on their own, each as loud to the ear as a minute of play (about -24.5
+// LUFS), so that none blares after a game or after another. Their peaks are set to
+// reach that: the intro's drums peak far above its body, the lose tune's long saw
+// notes sit close under their peaks.
+namespace peak {
+constexpr double kIntro = -3.2;
+constexpr double kWin = -12.0;
+constexpr double kLose = -16.9;
+}  // namespace peak
 
 // Frequency of a MIDI note number (69 = A4 = 440 Hz).
 double Note(int midi) {
@@ -143,7 +149,7 @@ Sound IntroJingle() {
                  {bass, Constant(0.1)},
                  {drums, Constant(0)},
                  {hats, Constant(0.45)}},
-                kPeakDb);
+                peak::kIntro);
 }
 
 // Brassy: a saw whose filter opens as the note swells.
@@ -171,7 +177,7 @@ Sound WinFanfare() {
   for (int i = 0; i < 3; ++i) MixInto(drums, Snare(rnd), i * beat, 0.3);
   MixInto(drums, Kick(rnd), 3 * beat, 1.0);
   MixInto(drums, Kick(rnd), 7 * beat, 1.0);
-  return Finish({{lead, Constant(0.15)}, {low, Constant(-0.2)}, {drums, Constant(0)}}, kPeakDb);
+  return Finish({{lead, Constant(0.15)}, {low, Constant(-0.2)}, {drums, Constant(0)}}, peak::kWin);
 }
 
 // "Wah, wah, wah, waaah": four falling notes, the last one wobbling.
@@ -199,7 +205,7 @@ Sound LoseTune() {
     MixInto(out, m, t);
     t += k < 3 ? 0.46 : 0;
   }
-  return Finish({{out, Constant(0)}}, kPeakDb);
+  return Finish({{out, Constant(0)}}, peak::kLose);
 }
 
 }  // namespace art

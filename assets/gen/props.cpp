@@ -114,17 +114,37 @@ void DrawSlingshotBands(cairo_t* cr, const SlingshotShape& s, Vec pouch, bool lo
 }
 
 void DrawRock(cairo_t* cr, Vec centre, double r) {
-  // A dark pebble in a thick ring of ink, with one glint: the sky, the fence and the
-  // house it flies across are all light, and the ring carries it over the hedge.
+  // A pebble of ink with one glint, in a pale halo: the sky, the fence and the house
+  // it flies across are light and the ink shows on them; over the man's clothes and
+  // boots, the hedge and the boy's hands the halo does.
+  const double halo = r / 5;
   Fill(
-      cr, [&](cairo_t* c) { CirclePath(c, centre, r); }, ink::kOutline);
+      cr, [&](cairo_t* c) { CirclePath(c, centre, r); }, kRockHalo);
   Fill(
-      cr, [&](cairo_t* c) { CirclePath(c, centre, r * 0.6); }, kRockCore);
+      cr, [&](cairo_t* c) { CirclePath(c, centre, r - halo); }, kRockCore);
   const double glint = r * 0.2;
   Fill(
       cr,
       [&](cairo_t* c) { cairo_rectangle(c, centre.x - r * 0.4, centre.y - r * 0.4, glint, glint); },
       ink::kWhite);
+}
+
+void DrawStone(cairo_t* cr, Vec centre, double r, double outline) {
+  const double k = r / 5.0;
+  auto stone = [&](cairo_t* c) {
+    BlobPath(c,
+             {centre + Vec{-4.6, -1.2} * k, centre + Vec{-2.6, -4.2} * k,
+              centre + Vec{1.6, -4.6} * k, centre + Vec{4.6, -2.0} * k, centre + Vec{4.4, 2.4} * k,
+              centre + Vec{1.0, 4.5} * k, centre + Vec{-3.4, 3.8} * k},
+             0.9);
+  };
+  Paint(cr, stone, mat::kStone, outline, std::max(1.0, 1.6 * k));
+  Fill(
+      cr,
+      [&](cairo_t* c) {
+        CirclePath(c, centre + Vec{-1.6, -1.8} * k, 1.1 * k);
+      },
+      ink::kGrey200);
 }
 
 }  // namespace art

@@ -32,12 +32,17 @@ void DrawSlingshotBands(cairo_t* cr, const SlingshotShape& s, Vec pouch, bool lo
 // The prong tips, for the bands.
 void ProngTips(const SlingshotShape& s, Vec& near, Vec& far);
 
-// The rock, of radius r: the same design in the slingshot, in flight, on the info
-// card and in the icon. Drawn without antialiasing at r = 5 it fills a 10 x 10 box
-// with a rim 2 pixels deep and a 1-pixel glint.
+// The rock, of radius r: the same design in the slingshot, in flight and in the icon.
+// Drawn without antialiasing at r = 5 it fills a 10 x 10 box: a pale halo 1 pixel
+// deep round a dark core with a 1-pixel glint.
 void DrawRock(cairo_t* cr, Vec centre, double r);
-// The rock's core, inside its ring of ink: a slate dark enough to stand out twice over
-// from the darkest parts of the garden it crosses (the hedge, the lawn's tufts).
-constexpr Rgb kRockCore = platform::Mix(mat::kNavy.shade, ink::kOutline, 1, 2);
+// A grey stone as a picture of one: the info card's, where nothing covers it.
+void DrawStone(cairo_t* cr, Vec centre, double r, double outline);
+// The rock's core: the darkest ink, so that it stands out three times over from the
+// mid-tones it crosses (the boy's hands and bands, the hedge, the man's shirt).
+constexpr Rgb kRockCore = ink::kOutline;
+// The halo round it: the palest, for the dark parts (the man's boots and trousers,
+// every outline).
+constexpr Rgb kRockHalo = ink::kWhite;
 
 }  // namespace art

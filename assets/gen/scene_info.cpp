@@ -29,11 +29,7 @@ void Line(cairo_t* cr, const std::string& text, double y) {
 }
 
 void Garden(cairo_t* cr) {
-  for (int i = 0; i < kSkySteps; ++i) {
-    SetColour(cr, SkyStep(i));
-    cairo_rectangle(cr, 0, 430.0 * i / kSkySteps, 800, 430.0 / kSkySteps + 1);
-    cairo_fill(cr);
-  }
+  DitheredSky(cr, 0, 430, platform::kGameWidth);
   Paint(
       cr,
       [](cairo_t* c) {
@@ -56,29 +52,15 @@ void Rules(cairo_t* cr) {
   Line(cr, "Hold to pull back the sling, let go to shoot", y);
 
   y += 54;
-  DrawRock(cr, {96, y}, 11);
-  DrawRock(cr, {126, y - 6}, 7);
+  DrawStone(cr, {96, y}, 11, 2.0);
+  DrawStone(cr, {126, y - 6}, 7, 2.0);
   Line(cr, "Every hit pushes the man back.", y - 12);
   Line(cr, "Drive him off to the left to win!", y + 16);
 
   y += 66;
-  // A heart for each blow the dog can take: the third one is the end of him.
-  for (int i = 0; i < 3; ++i) {
-    Paint(
-        cr,
-        [&](cairo_t* c) {
-          const Vec h{78.0 + 22 * i, y + 2};
-          const double k = 0.5;
-          cairo_move_to(c, h.x, h.y + 14 * k);
-          cairo_curve_to(c, h.x - 26 * k, h.y - 2 * k, h.x - 12 * k, h.y - 22 * k, h.x,
-                         h.y - 8 * k);
-          cairo_curve_to(c, h.x + 12 * k, h.y - 22 * k, h.x + 26 * k, h.y - 2 * k, h.x,
-                         h.y + 14 * k);
-          cairo_close_path(c);
-        },
-        mat::kRed, 2.0, 2);
-  }
-  // Each blow of the shovel counts two bites, so the player sees the dog fall at the third.
+  // The man's shovel, in place of a row of lives that play never shows. Each blow
+  // counts two bites, so the player sees the dog fall at the third.
+  DrawShovel(cr, {72, y + 8}, -0.35, 0.45, 2.0);
   Line(cr, "Three blows of the shovel and your dog is lost.", y);
 
   y += 54;
@@ -100,8 +82,8 @@ void Rules(cairo_t* cr) {
   x = DrawKey(cr, "F1", 70, y, kKeyH);
   FlatText(cr, "ends a pause", kBody, {x + 12, y + 8}, mat::kNavy.base);
   x = DrawKey(cr, "Esc", x + 24 + TextWidth(cr, "ends a pause", kBody), y, kKeyH);
-  // Escape ends the whole program (only play reads the keyboard).
-  FlatText(cr, "closes Vossik", kBody, {x + 12, y + 8}, mat::kNavy.base);
+  // Only play reads the keyboard: on this card Esc does nothing.
+  FlatText(cr, "quits during play", kBody, {x + 12, y + 8}, mat::kNavy.base);
 }
 
 void DrawInfoBackground(cairo_t* cr, bool pressed) {

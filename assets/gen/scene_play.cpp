@@ -52,14 +52,8 @@ void Button(cairo_t* cr, const Layout::Circle& at, const Material& cap, Icon ico
 }
 
 void Sky(cairo_t* cr) {
-  // Bands of the sky's ramp from the top down to the hills.
-  const double top = 0, bottom = 330;
-  for (int i = 0; i < kSkySteps; ++i) {
-    const double y0 = top + (bottom - top) * i / kSkySteps;
-    SetColour(cr, SkyStep(i));
-    cairo_rectangle(cr, 0, y0, 800, (bottom - top) / kSkySteps + 1);
-    cairo_fill(cr);
-  }
+  // The sky's ramp from the top down to the hills.
+  DitheredSky(cr, 0, 330, platform::kGameWidth);
   // The sun, up on the left where the light comes from.
   Paint(
       cr,

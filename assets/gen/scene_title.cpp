@@ -125,10 +125,24 @@ void AddTitlePictures(std::vector<PictureJob>& jobs) {
   }
   const int titles[11][2] = {{40, 30},   {80, 60},   {100, 75},  {200, 150}, {240, 180}, {280, 210},
                              {300, 225}, {400, 300}, {600, 450}, {640, 480}, {720, 540}};
+  // The first three sizes show over the jumping dog's head (frames 32 to 34): their
+  // name is drawn smaller, in the corner of the box that the dog leaves free at that
+  // frame, centred on `at` and `width` pixels across. From the fourth on the name
+  // sits above him, as in the full design.
+  struct Small {
+    Vec at;
+    double width;
+  };
+  const Small small[3] = {{{30.5, 21}, 17}, {{59, 13}, 40}, {{50, 10}, 90}};
   for (int i = 0; i < 11; ++i) {
     const int w = titles[i][0], h = titles[i][1];
-    jobs.push_back({"title" + std::to_string(i + 1) + ".bmp", w, h, true,
-                    [w](cairo_t* cr) { DrawTitleLettering(cr, w / 720.0); }});
+    jobs.push_back(
+        {"title" + std::to_string(i + 1) + ".bmp", w, h, true, [i, w, small](cairo_t* cr) {
+           if (i >= 3) return DrawTitleLettering(cr, w / 720.0);
+           const double k = small[i].width / 600;
+           cairo_translate(cr, small[i].at.x - 360 * k, small[i].at.y - 160 * k);
+           DrawTitleLettering(cr, k);
+         }});
   }
 }
 

@@ -1,5 +1,7 @@
 #include "asset_files.h"
 
+#include <cstdlib>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -30,7 +32,10 @@ uint16_t U16(const std::vector<uint8_t>& d, std::size_t at) {
 }  // namespace
 
 std::string DataPath(const std::string& name) {
-  return std::string(VOSSIK_DATA_DIR) + "/" + name;
+  // Another data folder can be measured in place of the build's (tools/shots/art_review.sh
+  // measures the tunes of an older build so).
+  const char* other = std::getenv("VOSSIK_MEASURE_DATA");
+  return std::string(other != nullptr ? other : VOSSIK_DATA_DIR) + "/" + name;
 }
 
 Bitmap ReadBitmap(const std::string& name) {

@@ -84,8 +84,8 @@ struct Button {
   const char* background;
   const char* overlay;
   Layout::Area overlayBox;  // where the game draws the pressed overlay
-  Layout::Circle circle;   // the hit circle
-  Layout::Circle other;    // an overlapping neighbour's circle (radius 0: none)
+  Layout::Circle circle;    // the hit circle
+  Layout::Circle other;     // an overlapping neighbour's circle (radius 0: none)
 };
 
 constexpr Layout::Circle kNone{0, 0, 0};
@@ -471,6 +471,71 @@ TEST(Pictures, TheTitleIsOneDesignAtElevenSizes) {
   }
   for (int n = 1; n <= 3; ++n)
     EXPECT_GT(Opaque(ReadBitmap("title" + std::to_string(n) + ".bmp")).count, 10);
+}
+
+// The play screen's sky, in a strip that nothing stands in: every row a dither of two
+// neighbouring steps of the sky's ramp, and the rows change as they go down instead of
+// holding one flat colour for a band of twenty.
+TEST(Pictures, TheSkyIsDitheredNotBanded) {
+  const Bitmap garden = ReadBitmap("background_game.bmp");
+  const auto stepOf = [](uint8_t index) {
+    for (int i = 0; i < platform::kSkySteps; ++i) {
+      if (platform::NearestPaletteIndex(platform::SkyStep(i)) == index) return i;
+    }
+    return -1;
+  };
+  constexpr int kLeft = 380, kRight = 500, kBottom = 200;
+  std::vector<uint8_t> previous;
+  int sameRows = 0, longestSame = 0, mixedRows = 0, lowest = platform::kSkySteps, highest = -1;
+  for (int y = 0; y < kBottom; ++y) {
+    std::vector<uint8_t> row;
+    int low = platform::kSkySteps, high = -1;
+    for (int x = kLeft; x < kRight; ++x) {
+      const int step = stepOf(garden.At(x, y));
+      ASSERT_GE(step, 0) << "not the sky at " << x << "," << y;
+      low = std::min(low, step), high = std::max(high, step);
+      row.push_back(garden.At(x, y));
+    }
+    EXPECT_LE(high - low, 1) << "row " << y << " mixes steps that are not neighbours";
+    mixedRows += high > low;
+    lowest = std::min(lowest, low), highest = std::max(highest, high);
+    sameRows = row == previous ? sameRows + 1 : 0;
+    longestSame = std::max(longestSame, sameRows);
+    previous = row;
+  }
+  EXPECT_GE(highest - lowest, 6) << "the ramp runs from the zenith towards the haze";
+  EXPECT_GT(mixedRows, kBottom * 3 / 4) << "rows of one flat colour";
+  EXPECT_LE(longestSame, 2) << "a band of " << longestSame + 1 << " equal rows";
+}
+
+// The title's first sizes (frames 32 to 36 of the title screen) are drawn over the
+// jumping dog: none of their pixels lands on his at the frame that shows them.
+TEST(Pictures, TheZoomingTitleStaysClearOfTheDogAsItStarts) {
+  constexpr int kJumpLeft = 325, kJumpTop = 200;
+  const struct {
+    int frame, title, left, top, right, bottom;  // where the title screen draws it
+  } frames[] = {{32, 1, 380, 285, 420, 315},
+                {33, 2, 360, 270, 440, 330},
+                {34, 3, 350, 262, 450, 338},
+                {35, 4, 300, 225, 500, 375},
+                {36, 5, 280, 210, 520, 390}};
+  for (const auto& f : frames) {
+    SCOPED_TRACE("frame " + std::to_string(f.frame));
+    const Bitmap title = ReadBitmap("title" + std::to_string(f.title) + ".bmp");
+    const Bitmap dog = ReadBitmap("dogjump" + std::to_string(f.frame % 5 + 1) + ".bmp");
+    const int w = f.right - f.left, h = f.bottom - f.top;
+    long over = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        // A keyed draw stretches the picture to its destination.
+        const bool lettering = title.At(x * title.width / w, y * title.height / h) != 0;
+        const int dx = f.left + x - kJumpLeft, dy = f.top + y - kJumpTop;
+        over += lettering && dx >= 0 && dy >= 0 && dx < dog.width && dy < dog.height &&
+                dog.At(dx, dy) != 0;
+      }
+    }
+    EXPECT_EQ(over, 0) << "pixels of title" << f.title << " over the dog";
+  }
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "asset_files.h"
-#include "platform/shared/key_table.h"
 #include "platform/picture/palette.h"
+#include "platform/shared/key_table.h"
 #include "screens/layout.h"
 #include "support/fixture_data.h"
 #include "support/headless_game.h"
@@ -117,7 +117,7 @@ class PlayerView : public test_support::HeadlessGame {
   }
 };
 
-TEST_F(PlayerView, TheRockReadsOnLightAndDarkGround) {
+TEST_F(PlayerView, TheRockReadsOverTheGardenTheManAndTheBoy) {
   const Bitmap rock = ReadBitmap("rock.bmp");
   ASSERT_EQ(rock.width, Layout::kRockSize);
   ASSERT_EQ(rock.height, Layout::kRockSize);
@@ -180,9 +180,52 @@ TEST_F(PlayerView, TheRockReadsOnLightAndDarkGround) {
   EXPECT_GE(Median(frameContrast), 4.5);
   RecordProperty("worst", std::to_string(worst));
   RecordProperty("median", std::to_string(Median(frameContrast)));
+
+  // Over everything it crosses, the man and the boy included: either its core or its
+  // pale halo stands out at least three times over from what it covers there.
+  const std::vector<bool> halo = RimOf(rock, 1);
+  int overFigures = 0;
+  double worstAnywhere = 1e9;
+  for (std::size_t frame = 0; frame < seen.size(); ++frame) {
+    for (std::size_t r = 0; r < seen[frame].size(); ++r) {
+      const RockSighting& a = seen[frame][r];
+      const RockSighting& b = under[frame][r];
+      // Mean luminance of the rock's shown pixels of one part, and of what they cover.
+      struct Part {
+        double own = 0, covered = 0;
+        int n = 0;
+        double Contrast() const {
+          const double o = own / n, c = covered / n;
+          return n == 0 ? 0 : (std::max(o, c) + 0.05) / (std::min(o, c) + 0.05);
+        }
+      } haloPart, corePart;
+      bool overFigure = false;
+      for (std::size_t i = 0; i < a.shown.size(); ++i) {
+        const uint8_t own = rock.pixels[i];
+        const int32_t x = a.at.left + static_cast<int32_t>(i) % rock.width;
+        const int32_t y = a.at.top + static_cast<int32_t>(i) / rock.width;
+        if (own == 0 || a.shown[i] != own || x < 0 || y < 0 || x >= 800 || y >= 600) continue;
+        overFigure = overFigure || b.shown[i] != garden.At(x, y);
+        // The core without its glint, which is there to make a pebble of it.
+        const bool glint = Luminance(own) > 0.5;
+        Part* part = halo[i] ? &haloPart : !rim[i] && !glint ? &corePart : nullptr;
+        if (part == nullptr) continue;
+        part->own += Luminance(own), part->covered += Luminance(b.shown[i]), ++part->n;
+      }
+      if (haloPart.n == 0 && corePart.n == 0) continue;  // hidden under a panel
+      overFigures += overFigure;
+      const double c = std::max(haloPart.Contrast(), corePart.Contrast());
+      worstAnywhere = std::min(worstAnywhere, c);
+      EXPECT_GE(c, 3.0) << "halo " << haloPart.Contrast() << ":1, core " << corePart.Contrast()
+                        << ":1, frame " << frame + 1 << ", rock at " << a.at.left << "," << a.at.top
+                        << (overFigure ? ", over the man or the boy" : "");
+    }
+  }
+  EXPECT_GT(overFigures, 20) << "the flights crossed the man and the boy too seldom";
+  RecordProperty("worst_anywhere", std::to_string(worstAnywhere));
 }
 
-TEST(Pictures, TheRockFillsItsBoxWithARimAHighlightAndACore) {
+TEST(Pictures, TheRockFillsItsBoxWithAHaloARimAHighlightAndACore) {
   const Bitmap rock = ReadBitmap("rock.bmp");
   int minX = rock.width, maxX = -1, minY = rock.height, maxY = -1;
   for (int y = 0; y < rock.height; ++y) {
@@ -197,23 +240,27 @@ TEST(Pictures, TheRockFillsItsBoxWithARimAHighlightAndACore) {
   EXPECT_EQ(maxX, rock.width - 1);
   EXPECT_EQ(maxY, rock.height - 1);
 
-  // A dark rim two pixels deep, a core inside it and a highlight much lighter than both.
-  const std::vector<bool> rim = RimOf(rock, 2);
-  double darkestCore = 1, brightest = 0, lightestRim = 0;
+  // A pale halo one pixel deep, a ring of dark ink inside it, a core inside that and a
+  // highlight much lighter than the core.
+  const std::vector<bool> halo = RimOf(rock, 1), rim = RimOf(rock, 2);
+  double darkestCore = 1, brightest = 0, darkestHalo = 1, lightestRing = 0;
   long core = 0;
   for (std::size_t i = 0; i < rock.pixels.size(); ++i) {
     const uint8_t p = rock.pixels[i];
     if (p == 0) continue;
     brightest = std::max(brightest, Luminance(p));
-    if (rim[i]) {
-      lightestRim = std::max(lightestRim, Luminance(p));
+    if (halo[i]) {
+      darkestHalo = std::min(darkestHalo, Luminance(p));
+    } else if (rim[i]) {
+      lightestRing = std::max(lightestRing, Luminance(p));
     } else {
       ++core;
       darkestCore = std::min(darkestCore, Luminance(p));
     }
   }
   EXPECT_GE(core, 12);
-  EXPECT_LT(lightestRim, 0.05) << "the rim is dark ink";
+  EXPECT_GT(darkestHalo, 0.5) << "the halo is pale";
+  EXPECT_LT(lightestRing, 0.05) << "the ring inside it is dark ink";
   EXPECT_GE((brightest + 0.05) / (darkestCore + 0.05), 4.5) << "a highlight that shows";
 }
 

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "asset_files.h"
+#include "loudness.h"
 
 namespace asset_test {
 namespace {
@@ -140,6 +142,72 @@ TEST(Sounds, TheStereoChannelsAreBothUsed) {
     EXPECT_GT(left, 0.25 * right);
     EXPECT_GT(right, 0.25 * left);
   }
+}
+
+// The meter itself, on signals whose loudness is known: a 1 kHz tone at -23 dB of full
+// scale in both channels reads -23 LUFS, and silence around it is gated out.
+TEST(Loudness, TheMeterReadsAKnownToneAndLeavesSilenceOut) {
+  const int rate = 22050;
+  const double amplitude = std::pow(10.0, -23 / 20.0) * 32768;
+  std::vector<int16_t> tone;
+  for (int i = 0; i < 3 * rate; ++i) {
+    const auto v =
+        static_cast<int16_t>(std::lround(amplitude * std::sin(2 * M_PI * 1000 * i / rate)));
+    tone.push_back(v), tone.push_back(v);
+  }
+  std::vector<int16_t> padded(10 * rate, 0);
+  padded.insert(padded.end(), tone.begin(), tone.end());
+  padded.insert(padded.end(), 20 * rate, 0);
+  EXPECT_NEAR(IntegratedLoudness(tone, 2, rate), -23.0, 0.1);
+  // Only the blocks that straddle the tone's edges pull it down a little; ungated, the
+  // silence would take it to -33.4.
+  EXPECT_NEAR(IntegratedLoudness(padded, 2, rate), -23.0, 0.5);
+  std::vector<int16_t> quieter = tone;
+  for (int16_t& v : quieter) v = static_cast<int16_t>(v / 2);
+  EXPECT_NEAR(IntegratedLoudness(quieter, 2, rate), -29.02, 0.1);
+}
+
+// A minute of play as the mixer sums it: the click of the start button, a throw every
+// 1.6 seconds of which three in four hit the man, the dog's yap every 2.5 seconds,
+// two strikes of two bites and the dog's death at the end.
+std::vector<int16_t> AMinuteOfPlay() {
+  const Wave shot = ReadWave("boyshoot.wav"), hit = ReadWave("manhit.wav"),
+             yap = ReadWave("dogyap.wav"), bite = ReadWave("doghit.wav"),
+             dead = ReadWave("dogdead.wav"), click = ReadWave("click.wav");
+  const int rate = static_cast<int>(shot.rate);
+  std::vector<int32_t> mix(2 * 62 * rate, 0);
+  const auto at = [&](const Wave& w, double seconds) {
+    const std::size_t start = 2 * static_cast<std::size_t>(seconds * rate);
+    for (std::size_t i = 0; i < w.samples.size() && start + i < mix.size(); ++i) {
+      mix[start + i] += w.samples[i];
+    }
+  };
+  at(click, 0);
+  for (int k = 0; k * 1.6 + 1 < 58; ++k) {
+    at(shot, 1 + k * 1.6);
+    if (k % 4 != 3) at(hit, 1.5 + k * 1.6);
+  }
+  for (double t = 2.5; t < 58; t += 2.5) at(yap, t);
+  for (double t : {20.0, 40.0}) at(bite, t), at(bite, t + 0.1);
+  at(dead, 58);
+  std::vector<int16_t> out;
+  for (int32_t v : mix) out.push_back(static_cast<int16_t>(std::clamp(v, -32768, 32767)));
+  return out;
+}
+
+// The tunes play on their own between games; set by loudness, not by peak, none of them
+// jumps out after play or after another.
+TEST(Loudness, TheTunesSitTogetherAndNearPlay) {
+  const double play = IntegratedLoudness(AMinuteOfPlay(), 2, 22050);
+  double quietest = 0, loudest = -100;
+  for (const char* name : {"intro.wav", "youwin.wav", "youlose.wav"}) {
+    const Wave w = ReadWave(name);
+    const double lufs = IntegratedLoudness(w.samples, w.channels, static_cast<int>(w.rate));
+    std::printf("%-12s %6.1f LUFS (play %.1f)\n", name, lufs, play);
+    EXPECT_NEAR(lufs, play, 3.0) << name;
+    quietest = std::min(quietest, lufs), loudest = std::max(loudest, lufs);
+  }
+  EXPECT_LE(loudest - quietest, 2.0) << "the tunes are " << loudest - quietest << " LU apart";
 }
 
 }  // namespace

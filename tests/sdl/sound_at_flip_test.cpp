@@ -71,7 +71,7 @@ TEST(SoundAtFlipTest, ASoundConvertedBesideTheStartPlaysWhole) {
   const double second = double(rate) * channels * SDL_AUDIO_BITSIZE(format) / 8;
   const Mix_Chunk* chunk = Mix_GetChunk(played);
   ASSERT_NE(chunk, nullptr);
-  EXPECT_NEAR(chunk->alen, second, second * 0.05);  // the resampler keeps back its tail
+  EXPECT_EQ(chunk->alen, second);  // the resampler's last block included
   host.CloseDisplay();
 }
 

@@ -36,20 +36,33 @@ AudioStream DeviceStream(const WavSound& sound, const std::string& path) {
 // channel count. Resampling all nine sounds takes tens of milliseconds, so it
 // runs beside the start-up instead of before the first frame.
 std::vector<Uint8> Convert(AudioStream stream, const WavSound& sound, const std::string& path,
-                           Uint16 format, int channels) {
-  // SDL refuses to be given no samples at all: an empty sound puts nothing.
-  if ((!sound.samples.empty() && SDL_AudioStreamPut(stream.get(), sound.samples.data(),
-                                                    static_cast<int>(sound.samples.size())) != 0) ||
-      SDL_AudioStreamFlush(stream.get()) != 0) {
+                           Uint16 format, int rate, int channels) {
+  const auto fail = [&path] {
     RaiseFileError(path, std::string("cannot convert the sound: ") + SDL_GetError());
+  };
+  // SDL refuses to be given no samples at all: an empty sound puts nothing.
+  if (!sound.samples.empty() && SDL_AudioStreamPut(stream.get(), sound.samples.data(),
+                                                   static_cast<int>(sound.samples.size())) != 0) {
+    fail();
+  }
+  // SDL 2.26's resampler keeps its last block of output back, and a flush drops
+  // it, which cut every sound's last 23 ms. Silence fed after the sound pushes
+  // that block out; then exactly the sound's own length is taken.
+  const int frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+  const int64_t wanted = sound.Frames() * rate / sound.rate * frameBytes;
+  const std::vector<Uint8> silence(static_cast<std::size_t>(1024 * sound.FrameBytes()),
+                                   sound.bitsPerSample == 8 ? 0x80 : 0);
+  for (int pushes = 0; SDL_AudioStreamAvailable(stream.get()) < wanted; ++pushes) {
+    if (pushes == 64 ||
+        SDL_AudioStreamPut(stream.get(), silence.data(), static_cast<int>(silence.size())) != 0) {
+      fail();
+    }
   }
   // One frame of silence stands in for a sound with no samples, which the mixer refuses.
-  const int frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
-  std::vector<Uint8> out(
-      static_cast<std::size_t>(std::max(SDL_AudioStreamAvailable(stream.get()), frameBytes)),
-      format == AUDIO_U8 ? 0x80 : 0);
-  if (SDL_AudioStreamGet(stream.get(), out.data(), static_cast<int>(out.size())) < 0) {
-    RaiseFileError(path, std::string("cannot convert the sound: ") + SDL_GetError());
+  std::vector<Uint8> out(static_cast<std::size_t>(std::max<int64_t>(wanted, frameBytes)),
+                         format == AUDIO_U8 ? 0x80 : 0);
+  if (wanted > 0 && SDL_AudioStreamGet(stream.get(), out.data(), static_cast<int>(wanted)) < 0) {
+    fail();
   }
   return out;
 }
@@ -91,10 +104,10 @@ int32_t SdlHost::LoadSound(const std::string& path) {
   const int32_t id = nextBuffer_++;
   if (Mix_AllocateChannels(-1) <= id) Mix_AllocateChannels(id + 1);
   chunks_[id] = nullptr;  // made when its samples are ready (ReadyChunk)
-  converting_[id] = std::async(
-      std::launch::async,
-      [stream = std::move(stream), sound = std::move(sound), path, format, channels]() mutable {
-        return Convert(std::move(stream), sound, path, format, channels);
+  converting_[id] =
+      std::async(std::launch::async, [stream = std::move(stream), sound = std::move(sound), path,
+                                      format, rate, channels]() mutable {
+        return Convert(std::move(stream), sound, path, format, rate, channels);
       });
   return id;
 }
