@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/formats/bitmap_reader.h"
 #include "platform/byte_fixture.h"
+#include "platform/formats/bitmap_reader.h"
 #include "platform/formats/wav_reader.h"
 #include "support/fixture_data.h"
 

@@ -16,7 +16,7 @@ struct Options {
   std::optional<std::string> dataFolder;
   std::optional<std::string> gif;  // the passes from..to as an animated GIF
   long gifFrom = 1;
-  bool gifFromPlay = false;  // --from play: from the first pass of the play screen
+  bool gifFromPlay = false;   // --from play: from the first pass of the play screen
   std::optional<long> gifTo;  // the last pass of the run when not given
   bool help = false;
   bool version = false;

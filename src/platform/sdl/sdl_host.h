@@ -98,9 +98,9 @@ class SdlHost : public Host {
   std::string title_ = "Vossik";  // kept for the window that Alt+Enter makes anew
   bool fullscreen_ = true;
   bool toggleWanted_ = false;  // Alt+Enter, waiting for the next flip
-  std::string lastReport_;   // the cause a message box names above its message
-  bool windowGone_ = false;  // destroyed from outside
-  bool unfocused_ = false;   // the window lost the keyboard to another
+  std::string lastReport_;     // the cause a message box names above its message
+  bool windowGone_ = false;    // destroyed from outside
+  bool unfocused_ = false;     // the window lost the keyboard to another
   bool minimised_ = false;
 
   // The display

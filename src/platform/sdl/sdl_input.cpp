@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "platform/picture/screen_size.h"
-#include "platform/shared/key_table.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/shared/key_table.h"
 
 namespace platform {
 

@@ -2,9 +2,9 @@
 #include "platform/formats/bitmap_reader.h"
 #include "platform/picture/screen_size.h"
 #include "platform/runtime/runtime_error.h"
-#include "platform/shared/palette_pixels.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_x11.h"
+#include "platform/shared/palette_pixels.h"
 #include "platform/system.h"
 
 namespace platform {

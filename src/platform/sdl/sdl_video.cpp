@@ -5,8 +5,8 @@
 #include <array>
 
 #include "platform/runtime/runtime_error.h"
-#include "platform/shared/palette_pixels.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/shared/palette_pixels.h"
 
 namespace platform {
 namespace {

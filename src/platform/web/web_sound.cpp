@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/runtime/runtime_error.h"
 #include "platform/formats/wav_reader.h"
+#include "platform/runtime/runtime_error.h"
 #include "platform/web/web_host.h"
 
 namespace platform {

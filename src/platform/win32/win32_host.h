@@ -25,8 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/shared/frame_stats.h"
 #include "platform/host.h"
+#include "platform/shared/frame_stats.h"
 #include "platform/shared/key_latch.h"
 #include "platform/shared/letterbox.h"
 #include "platform/shared/pad_map.h"
