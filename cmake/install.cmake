@@ -18,12 +18,24 @@ if(TARGET vossik)
 endif()
 install(DIRECTORY ${VOSSIK_DATA_DIR}/ DESTINATION share/vossik/data)
 
-configure_file(${VOSSIK_DIST_DIR}/vossik.desktop.in
-               ${VOSSIK_DIST_OUT}/${VOSSIK_APP_ID}.desktop @ONLY)
+# The menu entry runs the game by its full path: a desktop started by systemd
+# searches only /usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin, with
+# neither /usr/games nor a prefix of one's own on it. The package is for /usr
+# wherever cpack stages it; a plain install writes the prefix it is given then.
+set(VOSSIK_DESKTOP_FILE ${VOSSIK_DIST_OUT}/${VOSSIK_APP_ID}.desktop)
+if(VOSSIK_DEBIAN_PACKAGE)
+  set(VOSSIK_EXEC_PATH /usr/${VOSSIK_BIN_DIR}/vossik)
+  configure_file(${VOSSIK_DIST_DIR}/vossik.desktop.in ${VOSSIK_DESKTOP_FILE} @ONLY)
+elseif(TARGET vossik)
+  install(CODE "
+    get_filename_component(VOSSIK_EXEC_PATH \"\${CMAKE_INSTALL_PREFIX}/${VOSSIK_BIN_DIR}/vossik\" ABSOLUTE)
+    set(VOSSIK_APP_ID ${VOSSIK_APP_ID})
+    configure_file(${VOSSIK_DIST_DIR}/vossik.desktop.in ${VOSSIK_DESKTOP_FILE} @ONLY)")
+endif()
 configure_file(${VOSSIK_DIST_DIR}/vossik.metainfo.xml.in
                ${VOSSIK_DIST_OUT}/${VOSSIK_APP_ID}.metainfo.xml @ONLY)
 if(TARGET vossik)
-  install(FILES ${VOSSIK_DIST_OUT}/${VOSSIK_APP_ID}.desktop DESTINATION share/applications)
+  install(FILES ${VOSSIK_DESKTOP_FILE} DESTINATION share/applications)
   install(FILES ${VOSSIK_DIST_OUT}/${VOSSIK_APP_ID}.metainfo.xml DESTINATION share/metainfo)
   # The generator's sizes, each into its own hicolor folder under the one name.
   foreach(size 16 24 32 48 64 128 256)

@@ -21,6 +21,7 @@ class ForwardingHost : public Host {
   void ShowMessage(const std::string& text) override { inner_.ShowMessage(text); }
   void ReportError(const std::string& line) override { inner_.ReportError(line); }
   void SetWindowTitle(const std::string& title) override { inner_.SetWindowTitle(title); }
+  void SetPlaying(bool playing) override { inner_.SetPlaying(playing); }
   void OpenDisplay() override { inner_.OpenDisplay(); }
   void Present(const Surface& backBuffer) override { inner_.Present(backBuffer); }
   void CloseDisplay() override { inner_.CloseDisplay(); }

@@ -57,6 +57,10 @@ class Host {
   virtual void ReportError(const std::string& line) = 0;  // one line for the player's terminal
   // The window's caption, for a mark beside the game's picture; a host without one ignores it.
   virtual void SetWindowTitle(const std::string& /*title*/) {}
+  // Whether the player is in play: a host keeps the screen awake only then, not
+  // on the title, the information screen, in a pause or at an end panel, where the
+  // player may have walked away. Told as it changes; false until the first time.
+  virtual void SetPlaying(bool /*playing*/) {}
 
   // Display: raise a RuntimeError when it cannot be had.
   virtual void OpenDisplay() = 0;

@@ -51,6 +51,17 @@ void FinishFrame() {
   platform::PumpMessages(PumpPoint::kFrameEnd);
 }
 
+// The host hears whether the player is in play each time that changes.
+bool TellingPlay = false;
+
+void TellHostWhetherPlaying() {
+  const bool playing =
+      GameScreen::GameActive && !GameScreen::Paused && !GameScreen::Won && !GameScreen::Lost;
+  if (playing == TellingPlay) return;
+  TellingPlay = playing;
+  platform::CurrentHost().SetPlaying(playing);
+}
+
 void RunEntryBranch() {
   CurrentScreen = "entry";
   do {
@@ -118,6 +129,7 @@ void RunScreens() {
         RunInfoPass();
       } else if (GameScreen::GameActive) {
         RunGamePass();
+        TellHostWhetherPlaying();
       } else {
         // Every hand-over sets the next screen's flag as it clears its own, so this
         // is a fault: end the game in order rather than spin with nothing to show.
@@ -143,6 +155,7 @@ void ExitProgram(int status) {
 
 void ResetModule() {
   CurrentScreen = nullptr;
+  TellingPlay = false;
 }
 
 void ResetAllModules() {

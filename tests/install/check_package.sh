@@ -3,7 +3,8 @@
 # The Debian package, without installing it: its dependencies are runtime
 # libraries (SDL2 and SDL2_mixer among them, no -dev package), lintian finds no
 # error, and unpacked into a folder its files pass check_tree.sh, its replay tool
-# traces as REFERENCE_REPLAY_TOOL does, and its menu entry starts the game.
+# traces as REFERENCE_REPLAY_TOOL does, and its menu entry starts the game by
+# its full path, with a desktop's default search path.
 set -eu
 deb=$1; reference=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -30,5 +31,7 @@ id=$(basename "$metainfo" .metainfo.xml)
 grep -q "<id>$id</id>" "$metainfo" || fail "$metainfo is not named for its id"
 "$here/check_tree.sh" "$work/usr" "$work/usr/games" "$id" "$version"
 "$here/same_replay.sh" "$work/usr/games/vossik-replay" "$reference"
-"$here/menu_entry_game.sh" "$work/usr/games" "$work/usr/share/applications/$id.desktop"
+grep -qx "Exec=/usr/games/vossik" "$work/usr/share/applications/$id.desktop" ||
+  fail "the entry does not run /usr/games/vossik"
+"$here/menu_entry_game.sh" "$work/usr/share/applications/$id.desktop" "$work"
 echo "ok: $deb ($(stat -c %s "$deb") bytes)"

@@ -17,7 +17,7 @@ desktop="$root/share/applications/$id.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate $desktop"
 grep -qx "Icon=$id" "$desktop" || fail "the entry's icon is not $id"
 grep -qx "StartupWMClass=$id" "$desktop" || fail "the entry's window class is not $id"
-grep -qx "Exec=vossik" "$desktop" || fail "the entry does not run vossik"
+grep -qx "Exec=/[^ ]*/vossik" "$desktop" || fail "the entry does not run vossik by its full path: $(grep ^Exec= "$desktop")"
 metainfo="$root/share/metainfo/$id.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate $metainfo"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "no release $version in $metainfo"
@@ -35,11 +35,13 @@ for page in vossik vossik-replay; do
   warnings=$(cat "$file.warnings.txt"); rm -f "$file.warnings.txt"
   [ -z "$warnings" ] || fail "$file: $warnings"
   echo "$text" | grep -q "^FILES" || fail "$file has no FILES section"
-  [ "$page" = vossik ] || continue
   echo "$text" | grep -q "^KEYS" || fail "$file has no KEYS section"
-  for option in $("$bin/vossik" --help | sed -n 's/^  \(--[a-z-]*\).*/\1/p'); do
-    echo "$text" | grep -q -- "$option" || fail "$file does not name $option"
+  # Every option of the program's --help ("  --data DIR", "  -h, --help").
+  for option in $("$bin/$page" --help | grep -oE '^  -[a-z](, --[a-z-]+)?|^  --[a-z-]+' | tr ',' ' '); do
+    echo "$text" | grep -q -- "$option\b" || fail "$file does not name $option"
   done
+  [ "$page" = vossik ] || continue
+  echo "$text" | grep -q "^ENVIRONMENT" || fail "$file has no ENVIRONMENT section"
 done
 
 # Started through a link from elsewhere, the tool still finds the data from its

@@ -1,16 +1,19 @@
 #!/bin/sh
-# Usage: menu_entry_game.sh BIN_DIR DESKTOP_FILE
-# Starts the game as its menu entry does: the entry's Exec line, with BIN_DIR on
-# the PATH, from a working folder of its own (so nothing is found by chance in
-# the current one), under a virtual X display. The title must show in a window
+# Usage: menu_entry_game.sh DESKTOP_FILE [ROOT]
+# Starts the game as its menu entry does: the entry's Exec line, with the search
+# path a desktop started by systemd has (no /usr/games, no prefix of one's own),
+# from a working folder of its own (so nothing is found by chance in the current
+# one), under a virtual X display. ROOT, for an unpacked package, stands for /
+# under the entry's full path. The title must show in a window
 # whose class is the entry's StartupWMClass; then the start button is clicked, and
 # Escape in play must end the game with status 0.
 set -eu
-bin_dir=$(cd "$1" && pwd)
-entry=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+entry=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+root=
+[ $# -lt 2 ] || root=$(cd "$2" && pwd)
 export SDL_AUDIODRIVER=dummy
 exec "$(dirname "$0")/../support/on_display.sh" 800x600 sh -c '
-  bin_dir=$1; entry=$2
+  entry=$1; root=$2
   work=$(mktemp -d); trap "rm -rf \"$work\"" EXIT
   cd "$work"
   fail() { echo "FAIL: $*"; kill $pid 2>/dev/null; exit 1; }
@@ -18,7 +21,9 @@ exec "$(dirname "$0")/../support/on_display.sh" 800x600 sh -c '
   wm_class=$(sed -n "s/^StartupWMClass=//p" "$entry")
   [ -n "$exec_line" ] && [ -n "$wm_class" ] || { echo "FAIL: no Exec or StartupWMClass in $entry"; exit 1; }
   # The trace says which screen each frame ran; it is written as each frame ends.
-  PATH="$bin_dir:$PATH" $exec_line --trace "$work/trace.jsonl" 2>"$work/err" & pid=$!
+  case "$exec_line" in /*) exec_line=$root$exec_line ;; esac
+  PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    $exec_line --trace "$work/trace.jsonl" 2>"$work/err" & pid=$!
   # Waits up to 30 s for the trace to show screen $1.
   await_screen() {
     for _ in $(seq 300); do
@@ -50,5 +55,5 @@ exec "$(dirname "$0")/../support/on_display.sh" 800x600 sh -c '
   kill -0 $pid 2>/dev/null && fail "the game did not quit on Escape"
   status=0; wait $pid || status=$?
   [ $status -eq 0 ] || { cat "$work/err"; fail "exit status $status"; }
-  echo "ok: $exec_line from $bin_dir showed the title in a $wm_class window and quit on Escape"
-' sh "$bin_dir" "$entry"
+  echo "ok: $exec_line showed the title in a $wm_class window and quit on Escape"
+' sh "$entry" "$root"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,25 @@ void ExpectShows(const Screen& screen, const Surface& frame, const std::string& 
   }
 }
 
+// A whole frame: the picture's box first, then rectangles that with it cover
+// every pixel of the screen exactly once.
+void ExpectWholeFrame(const std::vector<Box>& changed, int32_t width, int32_t height,
+                      const std::string& name) {
+  ASSERT_FALSE(changed.empty()) << name;
+  EXPECT_EQ(changed[0], platform::FitLetterbox(width, height)) << name << ": the box first";
+  std::vector<uint8_t> times(static_cast<std::size_t>(width) * height, 0);
+  for (const Box& b : changed) {
+    ASSERT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.width <= width && b.y + b.height <= height)
+        << name << ": a rectangle off the screen";
+    for (int32_t y = b.y; y < b.y + b.height; ++y) {
+      for (int32_t x = b.x; x < b.x + b.width; ++x)
+        ++times[static_cast<std::size_t>(y) * width + x];
+    }
+  }
+  EXPECT_EQ(std::count(times.begin(), times.end(), 1), static_cast<std::ptrdiff_t>(times.size()))
+      << name << ": not every pixel sent exactly once";
+}
+
 struct SizeCase {
   const char* name;
   int32_t width, height;
@@ -87,10 +107,31 @@ TEST(FrameScalerTest, TheFirstFrameFillsTheScreenLetterboxed) {
   const Surface frame = Pattern(0);
   for (const SizeCase& c : kSizes) {
     Screen screen(c.width, c.height);
-    const std::vector<Box> changed = screen.scaler.Show(frame);
-    ASSERT_EQ(changed.size(), 1u) << c.name;
-    EXPECT_EQ(changed[0], (Box{0, 0, c.width, c.height})) << c.name;
+    ExpectWholeFrame(screen.scaler.Show(frame), c.width, c.height, c.name);
     ExpectShows(screen, frame, c.name);
+  }
+}
+
+// Prepared ahead, the target is all black and the first frame draws only the
+// box; a target given after that is a new one, whose bars are still to draw.
+TEST(FrameScalerTest, APreparedTargetIsBlackAndItsFirstFrameComplete) {
+  const Surface frame = Pattern(1);
+  for (const SizeCase& c : kSizes) {
+    Screen screen(c.width, c.height);
+    screen.scaler.Prepare();
+    EXPECT_EQ(std::count(screen.pixels.begin(), screen.pixels.end(), kBlack),
+              static_cast<std::ptrdiff_t>(screen.pixels.size()))
+        << c.name;
+    screen.scaler.Show(frame);
+    ExpectShows(screen, frame, std::string(c.name) + ", prepared");
+
+    Screen other(c.width, c.height);
+    other.scaler.Prepare();
+    other.pixels.assign(other.pixels.size(), kUntouched);  // the window's pixels, made anew
+    other.scaler.SetTarget(
+        {reinterpret_cast<uint8_t*>(other.pixels.data()), c.width * 4, c.width, c.height});
+    other.scaler.Show(frame);
+    ExpectShows(other, frame, std::string(c.name) + ", prepared before a new target");
   }
 }
 
@@ -152,8 +193,7 @@ TEST(FrameScalerTest, ANewTargetGetsTheWholeFrameAgain) {
   Screen second(1920, 1080);
   second.scaler = first.scaler;  // the same game, now in a window of another size
   second.scaler.SetTarget({reinterpret_cast<uint8_t*>(second.pixels.data()), 1920 * 4, 1920, 1080});
-  const std::vector<Box> repainted = second.scaler.Repaint();
-  ASSERT_EQ(repainted.size(), 1u);
+  ExpectWholeFrame(second.scaler.Repaint(), 1920, 1080, "repainted");
   ExpectShows(second, frame, "repainted from the last frame");
   EXPECT_TRUE(second.scaler.Repaint().empty()) << "nothing to redo";
 }

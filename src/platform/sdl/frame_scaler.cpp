@@ -61,6 +61,7 @@ void FrameScaler::SetColours(const std::array<uint32_t, 256>& colours, uint32_t 
   colours_ = colours;
   black_ = black;
   redrawAll_ = true;
+  barsDrawn_ = false;
 }
 
 void FrameScaler::SetTarget(const PixelTarget& target) {
@@ -85,6 +86,15 @@ void FrameScaler::SetTarget(const PixelTarget& target) {
   for (int32_t x = 0; x <= kWidth; ++x) colStart_[x] = fit_.x + start(x, fit_.width, kWidth);
   for (int32_t y = 0; y <= kHeight; ++y) rowStart_[y] = fit_.y + start(y, fit_.height, kHeight);
   redrawAll_ = true;
+  barsDrawn_ = false;
+}
+
+void FrameScaler::Prepare() {
+  if (target_.pixels == nullptr) return;
+  for (int32_t y = 0; y < target_.height; ++y) {
+    std::fill_n(TargetRow(target_, y), target_.width, black_);
+  }
+  barsDrawn_ = true;
 }
 
 const std::vector<Box>& FrameScaler::Show(const Surface& frame) {
@@ -132,6 +142,28 @@ const std::vector<Box>& FrameScaler::Repaint() {
 }
 
 void FrameScaler::ShowAll(const uint8_t* indices) {
+  if (!barsDrawn_) DrawBars();
+  for (int32_t y = 0; y < kHeight; ++y)
+    DrawSpan(indices + static_cast<std::size_t>(y) * kWidth, y, 0, kWidth);
+  shown_.assign(indices, indices + static_cast<std::size_t>(kWidth) * kHeight);
+  redrawAll_ = false;
+  // The picture first, then the bars, which are black already on a new window:
+  // the display shows the picture before it has taken in the rest.
+  const int32_t top = std::clamp(fit_.y, 0, target_.height);
+  const int32_t bottom = std::clamp(fit_.y + fit_.height, top, target_.height);
+  const int32_t left = std::clamp(fit_.x, 0, target_.width);
+  const int32_t right = std::clamp(fit_.x + fit_.width, left, target_.width);
+  const Box parts[] = {{left, top, right - left, bottom - top},
+                       {0, 0, target_.width, top},
+                       {0, bottom, target_.width, target_.height - bottom},
+                       {0, top, left, bottom - top},
+                       {right, top, target_.width - right, bottom - top}};
+  for (const Box& part : parts) {
+    if (part.width > 0 && part.height > 0) changed_.push_back(part);
+  }
+}
+
+void FrameScaler::DrawBars() {
   // The bars only: the box is all drawn over, and at 4K a needless fill of the
   // rest is 25 MB more to write before the first frame.
   const int32_t boxTop = std::clamp(fit_.y, 0, target_.height);
@@ -147,11 +179,7 @@ void FrameScaler::ShowAll(const uint8_t* indices) {
       std::fill(row + boxRight, row + target_.width, black_);
     }
   }
-  for (int32_t y = 0; y < kHeight; ++y)
-    DrawSpan(indices + static_cast<std::size_t>(y) * kWidth, y, 0, kWidth);
-  shown_.assign(indices, indices + static_cast<std::size_t>(kWidth) * kHeight);
-  redrawAll_ = false;
-  changed_.push_back({0, 0, target_.width, target_.height});
+  barsDrawn_ = true;
 }
 
 // The changed strips of a row, each narrowed to its first and last changed

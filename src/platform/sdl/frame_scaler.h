@@ -35,8 +35,14 @@ class FrameScaler {
   // A new buffer (a new window, a new size): black bars and the whole frame next.
   void SetTarget(const PixelTarget& target);
   // Brings the target up to `frame`; the result is the rectangles of the target
-  // that were written, empty when nothing changed.
+  // that were written, empty when nothing changed. A whole frame is the box
+  // first, then the bars: together they cover the target once.
   const std::vector<Box>& Show(const Surface& frame);
+  // Black over the whole target, ahead of the frame that fills it: the first
+  // writes to a new window's pixels fault each page in, most of the first
+  // frame's cost at 4K, so this can be done beside the loading of the pictures.
+  // That frame then draws only the box. Touches nothing but the target's pixels.
+  void Prepare();
   // After SetTarget or SetColours: the whole target from the frame shown last.
   // Empty when there is nothing to redo or no frame was shown yet.
   const std::vector<Box>& Repaint();
@@ -48,6 +54,7 @@ class FrameScaler {
 
  private:
   void ShowAll(const uint8_t* indices);
+  void DrawBars();
   void DrawChanged(const uint8_t* row, const uint8_t* old, int32_t y, uint32_t stripMask);
   void DrawSpan(const uint8_t* row, int32_t y, int32_t x0, int32_t x1);
 
@@ -61,6 +68,7 @@ class FrameScaler {
   std::vector<int32_t> rowStart_;  // 601 entries: where game row y starts
   std::vector<uint8_t> shown_;     // the indices now in the target
   bool redrawAll_ = true;
+  bool barsDrawn_ = false;  // the target is black outside the box already
   std::vector<Box> changed_;
 };
 

@@ -16,6 +16,7 @@ SdlHost::SdlHost(const GameHostSettings& settings)
 }
 
 SdlHost::~SdlHost() {
+  FinishPreparing();
   WaitForConversions();
   for (auto& [channel, chunk] : chunks_) {
     if (chunk == nullptr) continue;  // a silent buffer

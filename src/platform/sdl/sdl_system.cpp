@@ -1,4 +1,6 @@
 // The window, its events, the clock and the system services.
+#include <algorithm>
+
 #include "platform/formats/bitmap_reader.h"
 #include "platform/picture/screen_size.h"
 #include "platform/runtime/runtime_error.h"
@@ -17,6 +19,8 @@ void SdlHost::CreateForm(const WindowEvents& events) {
   events_ = events;
   // Alt-tabbing away from the game should not minimise it.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // SDL would hold the screensaver off from its start; the game does only in play.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // The window's class (X11) and app id (Wayland) name the desktop entry, so a
   // desktop groups the running game under its menu entry and shows its icon.
   SDL_setenv("SDL_VIDEO_X11_WMCLASS", VOSSIK_APP_ID, 0);
@@ -107,6 +111,15 @@ void SdlHost::SetWindowTitle(const std::string& title) {
   if (window_ != nullptr) SDL_SetWindowTitle(window_, title_.c_str());
 }
 
+void SdlHost::SetPlaying(bool playing) {
+  if (playing) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+    LetX11ScreenSaverRun(window_);
+  }
+}
+
 void SdlHost::ShowForm() {
   if (window_ == nullptr) return;
   SDL_ShowWindow(window_);
@@ -115,9 +128,11 @@ void SdlHost::ShowForm() {
   // Queued now, the window's first exposure is timed before its first frame,
   // which covers it (HandleEvent).
   SDL_PumpEvents();
+  if (displayOpen_) StartPreparing();
 }
 
 void SdlHost::PumpMessages(PumpPoint point) {
+  FinishPreparing();  // an event may give the window new pixels
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) HandleEvent(event);
   // Just after a flip the next one is a whole frame's wait away, and that wait
@@ -142,7 +157,7 @@ void SdlHost::Hold() {
   if (audioOpen_) Mix_Pause(-1);
   SDL_Event event;
   while (Holding()) {
-    if (SDL_WaitEvent(&event) != 0) HandleEvent(event);
+    if (AwaitEvent(&event, -1)) HandleEvent(event);
   }
   if (audioOpen_) Mix_Resume(-1);
   stats_.NoteHold();
@@ -233,9 +248,27 @@ void SdlHost::ReplaceWindow(bool fullscreen) {
 }
 
 void SdlHost::WaitForMessages(uint32_t milliseconds) {
+  FinishPreparing();
   // A pointer driven by a stick moves in small steps, not once a frame.
   if (controllerKeys_.PointerMoving() && milliseconds > 16) milliseconds = 16;
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
+  AwaitEvent(nullptr, static_cast<int>(milliseconds));
+}
+
+// While a joystick is plugged in, SDL's own wait looks for events every
+// millisecond: 1.5 to 2.5 % of a core spent waiting. Looking in steps, it is a
+// fifth of that; the game reads its input once a frame, after the wait, and
+// a step never runs past the time asked for.
+bool SdlHost::AwaitEvent(SDL_Event* event, int milliseconds) {
+  if (SDL_NumJoysticks() == 0) return SDL_WaitEventTimeout(event, milliseconds) != 0;
+  constexpr int kStepMs = 16;  // the steps of a pointer that a stick moves
+  const Uint32 start = SDL_GetTicks();
+  for (;;) {
+    if (SDL_PollEvent(event) != 0) return true;
+    const int waited = static_cast<int>(SDL_GetTicks() - start);
+    if (milliseconds >= 0 && waited >= milliseconds) return false;
+    const int step = milliseconds < 0 ? kStepMs : std::min(kStepMs, milliseconds - waited);
+    SDL_Delay(static_cast<Uint32>(step));
+  }
 }
 
 std::string SdlHost::AppFolder() {

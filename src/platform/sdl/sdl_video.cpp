@@ -24,9 +24,12 @@ std::vector<SDL_Rect> ToSdlRects(const std::vector<Box>& boxes) {
 
 }  // namespace
 
+// The scaler's rectangles never overlap, so their areas add up to the window's
+// only when they cover it.
 bool SdlHost::CoversWindow(const std::vector<SDL_Rect>& rects) const {
-  return rects.size() == 1 && rects[0].x == 0 && rects[0].y == 0 &&
-         rects[0].w == windowSurface_->w && rects[0].h == windowSurface_->h;
+  int64_t area = 0;
+  for (const SDL_Rect& r : rects) area += int64_t{r.w} * r.h;
+  return area == int64_t{windowSurface_->w} * windowSurface_->h;
 }
 
 void SdlHost::OpenDisplay() {
@@ -35,8 +38,20 @@ void SdlHost::OpenDisplay() {
   hasFrame_ = false;
 }
 
+// At 4K the first writes to the new window's 33 MB cost more than drawing the
+// frame into them; the game loads its first pictures meanwhile.
+void SdlHost::StartPreparing() {
+  if (!TakeWindowSurface()) return;
+  preparing_ = std::async(std::launch::async, [this] { scaler_.Prepare(); });
+}
+
+void SdlHost::FinishPreparing() {
+  if (preparing_.valid()) preparing_.get();
+}
+
 // The window's pixels, taken afresh whenever the window was made or resized.
 bool SdlHost::TakeWindowSurface() {
+  FinishPreparing();
   if (window_ == nullptr || windowGone_) return false;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return false;
@@ -94,6 +109,7 @@ void SdlHost::Repaint() {
 }
 
 void SdlHost::CloseDisplay() {
+  FinishPreparing();
   displayOpen_ = false;
   hasFrame_ = false;
   if (window_ != nullptr && !windowGone_) SDL_HideWindow(window_);

@@ -2,6 +2,10 @@
 
 #include <SDL_syswm.h>
 
+#if defined(VOSSIK_X11_SCREENSAVER)
+#include <X11/extensions/scrnsaver.h>
+#endif
+
 namespace platform {
 
 #if defined(VOSSIK_X11)
@@ -82,8 +86,27 @@ void FocusWithoutWindowManager(SDL_Window* window) {
   XFlush(info.info.x11.display);
 }
 
+// SDL lifts its hold on the screensaver through D-Bus first, and takes that
+// for done even where D-Bus held nothing (2.26 and later): where the X server's
+// own hold was the one taken (no screensaver service on the session bus), the
+// screensaver would never come back. Lifting it again is harmless: the server
+// ignores a lift from a client that holds nothing.
+void LetX11ScreenSaverRun(SDL_Window* window) {
+#if defined(VOSSIK_X11_SCREENSAVER)
+  SDL_SysWMinfo info;
+  if (!X11Info(window, info)) return;
+  int event = 0, error = 0;
+  if (XScreenSaverQueryExtension(info.info.x11.display, &event, &error) == 0) return;
+  XScreenSaverSuspend(info.info.x11.display, False);
+  XFlush(info.info.x11.display);
+#else
+  (void)window;
+#endif
+}
+
 #else
 
+void LetX11ScreenSaverRun(SDL_Window*) {}
 void WatchX11(SDL_Window*) {}
 bool IsX11WindowDestroyed(const SDL_Event&, SDL_Window*) {
   return false;

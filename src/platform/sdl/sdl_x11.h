@@ -1,7 +1,8 @@
 // What SDL does not give on X11: telling that the window was destroyed from
 // outside (xdotool windowclose, a crashed window manager), keeping X's error
 // reports about such a window off the player's terminal, and the keyboard for a
-// new window when no window manager hands it over. Does nothing elsewhere.
+// new window when no window manager hands it over, and the screensaver let run
+// again. Does nothing elsewhere.
 #pragma once
 
 #include <SDL.h>
@@ -18,6 +19,8 @@ bool WithoutWindowManager(SDL_Window* window);
 // Before SDL closes the display: takes in the errors still on their way, while
 // they are still kept quiet (SDL gives Xlib its own reporting back first).
 void SettleX11();
+// After SDL_EnableScreenSaver: makes sure X's screensaver may run again.
+void LetX11ScreenSaverRun(SDL_Window* window);
 // Gives `window` the keyboard when no window manager runs.
 void FocusWithoutWindowManager(SDL_Window* window);
 
