@@ -115,9 +115,9 @@ class SdlHost : public Host {
   SDL_Surface* standIn_ = nullptr;        // 32-bit copy for windows of another pixel depth
   FrameScaler scaler_;
   bool hasFrame_ = false;
-  bool surfaceStale_ = true;  // the window changed size: take its surface afresh
+  bool surfaceStale_ = true;     // the window changed size: take its surface afresh
   std::future<void> preparing_;  // FrameScaler::Prepare, until the first frame
-  Uint32 wholeSentAt_ = 0;    // SDL's ticks when the whole window was last sent
+  Uint32 wholeSentAt_ = 0;       // SDL's ticks when the whole window was last sent
   FrameStats stats_;
 
   // Input
