@@ -9,10 +9,10 @@
 
 namespace {
 
-replay::Script PlayScript() {
+input_script::Script PlayScript() {
   std::istringstream in("74 click 640 455\n80 down space\n83 up space\n90 down up\n");
   std::string error;
-  return *replay::ParseScript(in, error);
+  return *input_script::ParseScript(in, error);
 }
 
 enum class Pictures { kNone, kPng, kGif };
@@ -25,7 +25,7 @@ void RunPasses(benchmark::State& state, Pictures pictures) {
   if (pictures != Pictures::kNone) std::filesystem::create_directories(folder);
   if (pictures == Pictures::kPng) options.pngFolder = folder.string();
   if (pictures == Pictures::kGif) options.gif = (folder / "run.gif").string();
-  const replay::Script script = PlayScript();
+  const input_script::Script script = PlayScript();
   std::ostringstream trace;
   for (auto _ : state) {
     trace.str({});

@@ -17,6 +17,8 @@
 #   backend's header, SDL or emscripten, or the game's code (the operating
 #   system's own headers stay allowed: frame_stats reads the process's memory);
 # - a backend includes another backend's header;
+# - a file under src/ includes a header of a tool's folder (tools/replay/...):
+#   the game is built without its tools, which build on it;
 # - a file under tools/ includes the SDL, web or Win32 backend or their libraries
 #   (the tools run on the headless host);
 # - a file under assets/ includes from the platform anything but platform/picture/
@@ -36,13 +38,19 @@ set(above_media "${include_line}\"(screens|shell)/")
 # headers (windows.h beside sys/resource.h) where a backend is not involved.
 set(backend_toolkit "${include_line}[<\"](sdl|emscripten)")
 set(project_header "${include_line}\"(platform|media|screens|shell)/")
+# The tools' folders, as their headers are included ("replay/command_line.h").
+file(GLOB tool_folders LIST_DIRECTORIES true RELATIVE ${ROOT}/tools ${ROOT}/tools/*)
+list(FILTER tool_folders EXCLUDE REGEX "\\.")
+list(JOIN tool_folders "|" tool_folders)
 
 # Whether LINE (of the file IN_ROOT, relative to ROOT) breaks a layer; sets
 # ${out} to TRUE or FALSE.
 function(breaks_a_layer in_root line out)
   string(TOLOWER "${line}" lowered)
   set(broken FALSE)
-  if(in_root MATCHES "^src/(media|screens|shell)/")
+  if(in_root MATCHES "^src/" AND tool_folders AND line MATCHES "${include_line}\"(${tool_folders})/")
+    set(broken TRUE)
+  elseif(in_root MATCHES "^src/(media|screens|shell)/")
     if(lowered MATCHES "${backend_library}" OR line MATCHES "${any_backend}")
       set(broken TRUE)
     elseif(in_root MATCHES "^src/media/" AND line MATCHES "${above_media}")

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the Debian/Ubuntu packages Vossik needs that are not there yet.
-# Usage: scripts/install-deps.sh [--tests | --package | --windows | --windows-tests]
+# Usage: scripts/install-deps.sh [--tests | --web | --package | --windows | --windows-tests]
 set -eu
 
 packages="build-essential cmake pkg-config zlib1g-dev libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfreetype-dev libgif-dev fonts-comic-neue"
@@ -14,12 +14,14 @@ if [ "${1:-}" = "--tests" ]; then
   packages="$packages emscripten nodejs chromium"
   command -v npm >/dev/null 2>&1 || packages="$packages npm"
 fi
+# The web build and its server (scripts/web.sh).
+[ "${1:-}" = "--web" ] && packages="$packages emscripten nodejs python3"
 # The Debian package (scripts/package.sh): dpkg-buildflags and dpkg-shlibdeps.
 [ "${1:-}" = "--package" ] && packages="$packages dpkg-dev"
-# The Windows build (scripts/windows.sh) and its tests under Wine.
+# The Windows build (scripts/windows.sh: the game, its zip, its NSIS installer) and its tests under Wine.
 case "${1:-}" in
   --windows | --windows-tests)
-    packages="$packages g++-mingw-w64-x86-64-posix libz-mingw-w64-dev zip" ;;
+    packages="$packages g++-mingw-w64-x86-64-posix libz-mingw-w64-dev zip nsis" ;;
 esac
 if [ "${1:-}" = "--windows-tests" ]; then
   packages="$packages googletest wine wine64 python3 nodejs xvfb xauth xdotool imagemagick"

@@ -1,6 +1,7 @@
 #include "shell/frm_vossik.h"
 
 #include <exception>
+#include <new>
 #include <string>
 
 #include "media/cursor.h"
@@ -24,7 +25,9 @@ using platform::PumpPoint;
 
 // What the runtime does with an error that no handler of the game takes.
 [[noreturn]] void ReportUnhandled(const std::exception& error) {
-  platform::ShowMessage(std::string("Run-time error: ") + error.what());
+  const bool outOfMemory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
+  platform::ShowMessage(std::string("Run-time error: ") +
+                        (outOfMemory ? "out of memory" : error.what()));
   platform::EndProgram(1);
 }
 

@@ -7,6 +7,8 @@
 #include "platform/formats/file_read.h"
 #include "platform/host.h"
 #include "platform/observer.h"
+#include "platform/runtime/printable.h"
+#include "platform/shared/quit_signals.h"
 #include "shell/frm_vossik.h"
 #include "shell/options.h"
 #include "shell/record/record_session.h"
@@ -21,18 +23,28 @@ platform::Observer& ObserverOf(platform::Host& host) {
   return own != nullptr ? *own : platform::Unobserved();
 }
 
+// A line for the terminal: what it quotes (an argument, a path) may hold any byte.
+void Say(const std::string& line) {
+  std::fprintf(stderr, "vossik: %s\n", platform::Printable(line, platform::kMessageLimit).c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // Before anything is opened: a closed standard stream's number must not go to
   // the X connection, a screenshot or the recording.
   const unsigned closedStreams = platform::ReopenClosedStandardStreams();
+  // A reader gone or a size limit reached fails the write, which the game names;
+  // a hang-up or SIGTERM ends the game as closing its window does, with every
+  // output's last line. Before the host starts, so that its toolkit leaves them be.
+  platform::IgnoreWriteSignals();
+  platform::CatchQuitSignals();
   // A page starts the game with no arguments at all, not even the program's name.
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
   const shell::ParseResult parsed = shell::ParseOptions(arguments);
   if (!parsed.error.empty()) {
-    std::fprintf(stderr, "vossik: %s\n", parsed.error.c_str());
+    Say(parsed.error);
     return 2;
   }
   if (parsed.options.help) {
@@ -46,7 +58,7 @@ int main(int argc, char** argv) {
   const std::string sessionProblem = record::SessionFilesProblem(
       parsed.options.session, (closedStreams & platform::kOutputWasClosed) != 0);
   if (!sessionProblem.empty()) {
-    std::fprintf(stderr, "vossik: %s\n", sessionProblem.c_str());
+    Say(sessionProblem);
     return 2;
   }
   std::optional<watch::Recording> watched;
@@ -54,7 +66,7 @@ int main(int argc, char** argv) {
     std::string error;
     watched = watch::LoadRecording(parsed.options.watch, parsed.options.session, error);
     if (!watched) {
-      std::fprintf(stderr, "vossik: %s\n", error.c_str());
+      Say(error);
       return 2;
     }
   }

@@ -25,6 +25,15 @@ CommandLineOption Valued(const char* name, const char* value, const char* help, 
           }};
 }
 
+// An option that names a file or a folder: never an empty one.
+CommandLineOption Named(const char* name, const char* value, const char* help,
+                        std::optional<std::string>& into) {
+  return {{name}, value, help, [&into](const std::string& typed, const std::string& given) {
+            into = given;
+            return given.empty() ? typed + " needs a name, not an empty one" : std::string();
+          }};
+}
+
 // Every option of the game; adding one is adding a line.
 std::vector<CommandLineOption> Table(Options& o) {
   return {
@@ -35,14 +44,14 @@ std::vector<CommandLineOption> Table(Options& o) {
              o.noFocusPause),
       Switch("--stats", "print frame pace, showing cost, CPU and start-up time at the end",
              o.stats),
-      Valued("--data", "DIR", "read the pictures and sounds from DIR", o.dataFolder),
-      Valued("--record", "FILE", "write the session as a replay script, for vossik-replay --script",
-             o.session.record),
-      Valued("--trace", "FILE",
-             "write one trace line per frame, as vossik-replay does (- = stdout)", o.session.trace),
+      Named("--data", "DIR", "read the pictures and sounds from DIR", o.dataFolder),
+      Named("--record", "FILE", "write the session as a replay script, for vossik-replay --script",
+            o.session.record),
+      Named("--trace", "FILE", "write one trace line per frame, as vossik-replay does (- = stdout)",
+            o.session.trace),
       Switch("--draws", "with --trace: list every picture drawn", o.session.draws),
-      Valued("--play", "FILE", "watch a recorded game (Esc stops, +/- speed, Space holds)",
-             o.watch.recording),
+      Named("--play", "FILE", "watch a recorded game (Esc stops, +/- speed, Space holds)",
+            o.watch.recording),
       Valued("--speed", "N", "with --play: start at 1, 2, 4 or 8 times the game's pace",
              o.watch.speed),
   };

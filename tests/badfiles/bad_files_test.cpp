@@ -124,6 +124,11 @@ void Unreadable(const DataCopy& c, const std::string& f, const Bytes& b) {
   c.Replace(f, b);
   ::chmod(c.File(f).c_str(), 0);
 }
+// A file of the system that says it is empty and is not.
+void SystemFile(const DataCopy& c, const std::string& f, const Bytes&) {
+  fs::remove(c.File(f));
+  fs::create_symlink("/proc/self/mem", c.File(f));
+}
 auto Header(std::function<void(Bytes&)> change, std::size_t keep = 0) {
   return [change, keep](const DataCopy& c, const std::string& f, Bytes b) {
     if (keep != 0) b.resize(keep);
@@ -182,6 +187,7 @@ const std::vector<Spoil>& PictureSpoils() {
        "pixels"},
       {"folder", Folder, "not a regular file"},
       {"fifo", Fifo, "not a regular file"},
+      {"system_file", SystemFile, "not a regular file (a file of the system, which tells no size)"},
       {"unreadable", Unreadable, "permission denied"},
   };
   return spoils;
@@ -229,6 +235,7 @@ const std::vector<Spoil>& SoundSpoils() {
        "too long: 600 seconds of sound; a sound may last at most 30 seconds"},
       {"folder", Folder, "not a regular file"},
       {"fifo", Fifo, "not a regular file"},
+      {"system_file", SystemFile, "not a regular file (a file of the system, which tells no size)"},
       {"unreadable", Unreadable, "permission denied"},
   };
   return spoils;
@@ -423,5 +430,40 @@ TEST(SameAnswerOnEveryHost, SoundsThatAreShortOrBroken) {
       EXPECT_EQ(sdl.lines[0], headless.lines[0]);
     }
   }
+}
+
+// Every refusal of the game's command line is one line, quoting what it was given
+// with its control characters shown as escapes, and saying why.
+TEST(GameRefusals, AreOneLineEscapedAndSayWhy) {
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const DataCopy copy;
+  const std::string recording = copy.Root() + "/game.txt";
+  std::ofstream(recording) << "5 down space\n";
+  const std::string escaped = copy.Root() + "/\x1b]0;owned\x07";
+  const struct {
+    std::vector<std::string> args;
+    std::string line;
+  } cases[] = {
+      {{"--\x1b[2Jclear"}, "vossik: unknown option --\\x1b[2Jclear (try --help)"},
+      {{"--data", ""}, "vossik: --data needs a name, not an empty one"},
+      {{"--play", ""}, "vossik: --play needs a name, not an empty one"},
+      {{"--play", escaped},
+       "vossik: cannot read the recording " + copy.Root() + "/\\x1b]0;owned\\x07: no such file"},
+      {{"--record", escaped + "/game.txt"},
+       "vossik: cannot write the recording " + copy.Root() +
+           "/\\x1b]0;owned\\x07/game.txt: no such file"},
+      {{"--play", recording, "--trace", copy.Root() + "/none/trace.jsonl"},
+       "vossik: cannot write the trace " + copy.Root() + "/none/trace.jsonl: no such file"},
+      {{"--play", recording, "--trace", recording},
+       "vossik: the trace would overwrite the recording " + recording},
+  };
+  for (const auto& c : cases) {
+    const auto run = badfiles::RunTool(VOSSIK_GAME_BIN, c.args, 30);
+    EXPECT_EQ(run.status, 2) << c.line;
+    EXPECT_EQ(run.lines, std::vector<std::string>{c.line});
+  }
+  std::ifstream kept(recording);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), "5 down space\n");
 }
 #endif

@@ -166,6 +166,11 @@ TEST_F(ReplayRefusals, ScriptsAreReadWithinLimits) {
       {"a device as standard input",
        {"--script", "-"},
        "cannot read the script from standard input: it is no pipe or file"},
+      {"a recording cut short",
+       {"--script", Write("cut.txt",
+                          "# Vossik game recorded 2027-01-02 by build test\n"
+                          "74 click 640 455\n80 down space\n83 up sp")},
+       folder + "/cut.txt: this recording is cut short after frame 80"},
       {"the trace over the script",
        {"--script", same, "--trace", folder + "/./same.txt"},
        "the trace would overwrite the script " + same},
@@ -224,4 +229,29 @@ TEST_F(ReplayRefusals, TheGamesMessagesShowAQuotedPathEscaped) {
   EXPECT_TRUE(Printable(run.lines[0])) << run.lines[0];
   EXPECT_NE(run.lines[0].find(folder + "/\\x1b]0;owned\\x07\\x1b[2J"), std::string::npos)
       << run.lines[0];
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VOSSIK_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VOSSIK_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// Out of memory names what was being read, and says so in words.
+TEST_F(ReplayRefusals, OutOfMemorySaysSoNamingTheScript) {
+#ifdef VOSSIK_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the address sanitizer needs more address space than any limit leaves";
+#endif
+  std::string actions;
+  for (int i = 0; i < 1'000'000; ++i) actions += "5 up 1\n";
+  const std::string script = Write("million.txt", actions);
+  // 24 MB of address space: the tool starts, a million actions (16 MB) do not fit.
+  const auto run = badfiles::RunTool(
+      "/bin/sh", {"-c", "ulimit -v 24000 && exec \"$0\" --script \"$1\" --frames 5",
+                  VOSSIK_REPLAY_BIN, script});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.lines, std::vector<std::string>{"vossik-replay: cannot read the script " + script +
+                                                ": out of memory"});
 }

@@ -11,7 +11,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 section=$(sed -n '/^\.SH ENVIRONMENT/,/^\.SH [^E]/p' "$page" | sed 's/\\//g')
 [ -n "$section" ] || fail "$page has no ENVIRONMENT section"
 files=$(grep -rlE 'getenv *\(' "$root/src" "$root/tools" --include='*.cpp' --include='*.h' |
-  grep -v -e /win32/ -e /web/) || fail "no file under $root calls getenv: the search is broken"
+  grep -v -e "^$root/src/platform/win32/" -e "^$root/src/platform/web/") || fail "no file under $root calls getenv: the search is broken"
 # shellcheck disable=SC2086  # one argument a file
 names=$(grep -ohE '"[A-Z][A-Z0-9_]{2,}"' $files | tr -d '"' | sort -u)
 missing=

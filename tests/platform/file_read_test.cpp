@@ -1,5 +1,6 @@
 #include "platform/formats/file_read.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,4 +103,51 @@ TEST_F(FileReadTest, AFileOfAnotherKindIsNamedByWhatItIs) {
     });
     EXPECT_EQ(message.rfind(path + ": " + c.reason, 0), 0u) << message;
   }
+}
+
+// Two outputs into one file are found however the file is named: a second name,
+// a link (to a file yet to be made, too), or standard output under another name.
+TEST_F(FileReadTest, TwoNamesOfOneOutputAreFoundAsOne) {
+  const std::string made = Write("made.txt", "x");
+  std::filesystem::create_directory(folder + "/sub");
+  std::filesystem::create_symlink(folder + "/same", folder + "/link");  // nothing there yet
+  std::filesystem::create_symlink("../made.txt", folder + "/sub/relative");
+  std::filesystem::create_symlink(folder + "/sub/relative", folder + "/chain");
+  std::filesystem::create_hard_link(made, folder + "/hard.txt");
+  std::filesystem::create_symlink(folder + "/loop", folder + "/loop");
+  // Standard output is a file of the test's own for now.
+  const std::string shown = Write("shown.txt", "");
+  const int saved = ::dup(STDOUT_FILENO);
+  const int into = ::open(shown.c_str(), O_WRONLY);
+  ASSERT_GE(into, 0);
+  ::fflush(stdout);
+  ::dup2(into, STDOUT_FILENO);
+  const struct {
+    std::string a, b;
+    bool same;
+  } cases[] = {
+      {folder + "/same", folder + "/./same", true},
+      {folder + "/same", folder + "/sub/../same", true},
+      {folder + "/same", folder + "/link", true},
+      {made, folder + "/sub/relative", true},
+      {made, folder + "/chain", true},
+      {made, folder + "/hard.txt", true},
+      {"-", "/dev/stdout", true},
+      {"-", "/proc/self/fd/1", true},
+      {"-", shown, true},
+      {folder + "/loop", folder + "/loop", true},
+      {folder + "/same", folder + "/other", false},
+      {folder + "/same", folder + "/sub/same", false},
+      {made, "-", false},
+      {"/dev/null", "/dev/null", false},  // nothing is lost there twice
+      {folder + "/none/a", folder + "/none/b", false},
+  };
+  std::vector<std::string> wrong;
+  for (const auto& c : cases) {
+    if (platform::NamesSameFile(c.a, c.b) != c.same) wrong.push_back(c.a + " | " + c.b);
+  }
+  ::dup2(saved, STDOUT_FILENO);
+  ::close(saved);
+  ::close(into);
+  EXPECT_EQ(wrong, std::vector<std::string>{});
 }

@@ -10,10 +10,10 @@
 
 #include "platform/headless/headless_host.h"
 #include "replay/replay_run.h"
-#include "replay/script.h"
 #include "shell/frm_vossik.h"
 #include "shell/record/record_session.h"
 #include "shell/record/recording_host.h"
+#include "shell/script/script.h"
 #include "support/fixture_data.h"
 
 namespace {
@@ -62,24 +62,31 @@ class PlayerHost : public platform::HeadlessHost {
   }
 };
 
-TEST(RecordedSessionTest, ClicksFromAnyPumpReplayToTheSameTrace) {
-  const std::string data = test_support::MakeTempFolder("recorded-session");
-  test_support::WriteFixtureData(data);
-
+// A session of a few clicks and keys, played to its end; returns its recording
+// and puts its trace in `live`.
+std::string RecordedSession(const std::string& data, std::string& live) {
   PlayerHost player;
   player.dataFolder = data;
   player.waitClicks = {{74, {640, 455}}, {90, {712, 525}}, {100, {95, 517}}};
   player.keys = {{80, {200, true}}, {81, {200, false}}, {82, {57, true}},
                  {86, {57, false}}, {95, {59, true}},   {96, {59, false}}};
-  std::ostringstream live, recording;
-  record::RecordingHost recorder(player, player, {&live, true, &recording, true, {}});
+  std::ostringstream trace, recording;
+  record::RecordingHost recorder(player, player, {&trace, true, &recording, true, {}});
   const int status = FrmVossik::RunProgram(recorder, recorder);
   recorder.Finish(status);
-  ASSERT_EQ(status, 0);
+  EXPECT_EQ(status, 0);
+  live = trace.str();
+  return recording.str();
+}
+
+TEST(RecordedSessionTest, ClicksFromAnyPumpReplayToTheSameTrace) {
+  const std::string data = test_support::MakeTempFolder("recorded-session");
+  test_support::WriteFixtureData(data);
+  std::string live;
+  const std::string script = RecordedSession(data, live);
 
   // A click made while frame P waits is the next frame's click, as the format has it;
   // the one in the exit's extra pump never reached the game and is not recorded.
-  const std::string script = recording.str();
   EXPECT_EQ(script.rfind("# Vossik game recorded ", 0), 0u) << script;
   for (const char* line :
        {"\n75 click 640 455\n", "\n91 click 712 525\n", "\n101 click 95 517\n", "\n80 down up\n",
@@ -87,19 +94,107 @@ TEST(RecordedSessionTest, ClicksFromAnyPumpReplayToTheSameTrace) {
     EXPECT_NE(script.find(line), std::string::npos) << line << " missing from\n" << script;
   }
   EXPECT_EQ(script.find("click 712 525\n", script.find("101 click")), std::string::npos) << script;
-  EXPECT_NE(live.str().find("\"Paused\": true"), std::string::npos);
+  EXPECT_NE(live.find("\"Paused\": true"), std::string::npos);
 
   std::istringstream in(script);
   std::string error;
-  const auto parsed = replay::ParseScript(in, error);
+  const auto parsed = input_script::ParseScript(in, error);
   ASSERT_TRUE(parsed) << error;
   replay::Options options;
   options.draws = true;
   options.dataFolder = data;
   std::ostringstream replayed;
   EXPECT_EQ(replay::Replay(options, *parsed, &replayed, data), 0);
-  EXPECT_EQ(FirstDifference(replayed.str(), live.str()), "");
+  EXPECT_EQ(FirstDifference(replayed.str(), live), "");
   std::filesystem::remove_all(data);
+}
+
+// A recording whose game ends otherwise than its end line says is no replay of it.
+TEST(RecordedSessionTest, AReplayThatEndsOtherwiseThanRecordedSaysSo) {
+  const std::string data = test_support::MakeTempFolder("changed-end");
+  test_support::WriteFixtureData(data);
+  std::string live;
+  const std::string whole = RecordedSession(data, live);
+  const std::size_t end = whole.rfind("# the game ended in frame ");
+  ASSERT_NE(end, std::string::npos);
+  const std::string endLine = whole.substr(end);
+  const struct {
+    std::string endLine;
+    int status;
+    std::string told;
+  } cases[] = {
+      {endLine, 0, ""},
+      {endLine.substr(0, endLine.size() - 2) + "3\n", 1, "with status 0, not as recorded ("},
+      {"# the game ended in frame 9 with status 0\n", 1,
+       ", not as recorded (in frame 9 with status 0)"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const auto script = input_script::ParseScriptText(whole.substr(0, end) + c.endLine, error);
+    ASSERT_TRUE(script) << error;
+    replay::Options options;
+    options.dataFolder = data;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(replay::Replay(options, *script, nullptr, data), c.status) << c.endLine;
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    if (c.told.empty()) {
+      EXPECT_EQ(told, "");
+    } else {
+      EXPECT_NE(told.find("vossik-replay: the game ended in frame "), std::string::npos) << told;
+      EXPECT_NE(told.find(c.told), std::string::npos) << told;
+    }
+  }
+  std::filesystem::remove_all(data);
+}
+
+// Cut at any line end, or anywhere inside its last line, a recording reads as
+// cut short after the last frame it still holds whole; only the whole one reads
+// as ended, where and as the game ended.
+TEST(RecordedSessionTest, ARecordingCutAnywhereReadsAsCutShort) {
+  const std::string data = test_support::MakeTempFolder("cut-session");
+  test_support::WriteFixtureData(data);
+  std::string live;
+  const std::string whole = RecordedSession(data, live);
+  std::filesystem::remove_all(data);
+  const std::string endLine = live.substr(live.rfind("{\"end\""));
+
+  std::string error;
+  const auto read = input_script::ParseScriptText(whole, error);
+  ASSERT_TRUE(read) << error;
+  ASSERT_TRUE(read->end);
+  EXPECT_FALSE(read->CutShort());
+  EXPECT_EQ(endLine, "{\"end\": \"exit\", \"frame\": " + std::to_string(read->end->frame) +
+                         ", \"status\": " + std::to_string(read->end->status) + "}\n");
+
+  std::vector<std::size_t> cuts;
+  for (std::size_t at = whole.find('\n'); at + 1 < whole.size(); at = whole.find('\n', at + 1)) {
+    cuts.push_back(at + 1);  // after each line end but the last
+  }
+  const std::size_t lastLine = cuts.back();
+  for (std::size_t at = lastLine; at + 1 < whole.size(); ++at) cuts.push_back(at + 1);
+  ASSERT_GT(cuts.size(), 20u);
+  for (const std::size_t cut : cuts) {
+    const std::string text = whole.substr(0, cut);
+    const auto script = input_script::ParseScriptText(text, error);
+    ASSERT_TRUE(script) << "cut at " << cut << ": " << error;
+    EXPECT_TRUE(script->CutShort()) << "cut at " << cut;
+    // The last frame named by a line that is still whole.
+    long lastWhole = 0;
+    std::size_t wholeActions = 0;
+    std::istringstream lines(text.substr(0, text.rfind('\n') + 1));
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty() && line[0] != '#') lastWhole = std::stol(line), ++wholeActions;
+    }
+    EXPECT_EQ(input_script::CutShortWords(*script),
+              "this recording is cut short after frame " + std::to_string(lastWhole))
+        << "cut at " << cut;
+    EXPECT_EQ(script->actions.size(), wholeActions) << "a part of a line is no action";
+  }
+  // Without the recorder's header the same lines are a script like any other.
+  const auto handWritten = input_script::ParseScriptText(
+      whole.substr(whole.find('\n') + 1, lastLine - whole.find('\n') - 1), error);
+  ASSERT_TRUE(handWritten) << error;
+  EXPECT_FALSE(handWritten->CutShort());
 }
 
 }  // namespace
@@ -173,6 +268,29 @@ TEST_F(ClosedSessionTest, AnOutputThatCannotBeOpenedIsRefusedWithTheCause) {
   EXPECT_EQ(record::RunRecorded(host, host, files), 2);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "vossik: cannot write the recording " + *files.record + ": no such file\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ClosedSessionTest, TwoOutputsIntoOneFileAreRefusedBeforeTheGame) {
+  std::filesystem::create_symlink(folder + "/game.txt", folder + "/link");
+  const struct {
+    std::string record, trace, problem;
+  } cases[] = {
+      {folder + "/game.txt", folder + "/link",
+       "the recording and the trace cannot both go to " + folder + "/game.txt"},
+      {"/dev/stdout", "-", "the recording and the trace cannot both go to /dev/stdout"},
+      {"-", "-", ""},  // a recording named "-" is a file of that name
+      {folder + "/game.txt", folder + "/trace.jsonl", ""},
+  };
+  for (const auto& c : cases) {
+    record::SessionFiles files;
+    files.record = c.record;
+    files.trace = c.trace;
+    EXPECT_EQ(record::SessionFilesProblem(files, false), c.problem) << c.record << " " << c.trace;
+  }
 }
 
 }  // namespace

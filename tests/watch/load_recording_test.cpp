@@ -54,7 +54,7 @@ TEST(LoadRecordingTest, RefusesWhatCannotBeWatchedInOneLine) {
     ASSERT_EQ(loaded.has_value(), c.error.empty());
     if (!loaded) continue;
     EXPECT_EQ(loaded->speed, c.speed_read);
-    EXPECT_EQ(loaded->script.size(), 2u);
+    EXPECT_EQ(loaded->script.actions.size(), 2u);
   }
 }
 

@@ -12,7 +12,7 @@
 
 #include "platform/headless/headless_host.h"
 #include "replay/replay_run.h"
-#include "replay/script.h"
+#include "shell/script/script.h"
 #include "shell/watch/watch_session.h"
 #include "support/fixture_data.h"
 
@@ -87,12 +87,12 @@ class WatchHostTest : public ::testing::Test {
     tracePath_ = test_support::MakeTempFolder("watch-trace") + "/watched.trace";
   }
 
-  static replay::Script Parse(const std::string& text) {
+  static input_script::Script Parse(const std::string& text) {
     std::istringstream in(text);
     std::string error;
-    const auto script = replay::ParseScript(in, error);
+    const auto script = input_script::ParseScript(in, error);
     EXPECT_TRUE(script) << error;
-    return script.value_or(replay::Script{});
+    return script.value_or(input_script::Script{});
   }
 
   // What the replay tool writes for `text`, with every draw.
@@ -110,7 +110,7 @@ class WatchHostTest : public ::testing::Test {
     record::SessionFiles files;
     files.trace = tracePath_;
     files.draws = true;
-    return watch::RunWatched(watcher, watcher, {Parse(text), speed}, files);
+    return watch::RunWatched(watcher, watcher, {"watched.txt", Parse(text), speed}, files);
   }
   std::string Trace() const {
     std::ifstream in(tracePath_, std::ios::binary);
@@ -244,6 +244,37 @@ TEST_F(WatchHostTest, TheScriptsEndHoldsTheLastFrameUntilAKey) {
   replay::Replay(stopped, Parse(script), &expected, ".");
   EXPECT_EQ(Trace(), expected.str());
   EXPECT_EQ(LastLine(Trace()), R"({"end": "stopped", "frame": 80})");
+}
+
+}  // namespace
+
+namespace {
+
+// A recording cut short is watched as far as it goes; then the terminal is told.
+TEST_F(WatchHostTest, ARecordingCutShortIsWatchedAndThenSaidToBe) {
+  const std::string header = "# Vossik game recorded 2027-01-02 10:00:00 UTC by build test\n";
+  const struct {
+    const char* what;
+    std::string text;
+    std::string told;
+  } cases[] = {
+      {"cut inside its last line", header + "74 click 640 455\n80 down space\n83 up sp",
+       "vossik: watched.txt: this recording is cut short after frame 80\n"},
+      {"whole",
+       header + "74 click 640 455\n80 down space\n# the game ended in frame 80 with status 0\n",
+       ""},
+      {"hand-written", "74 click 640 455\n80 down space\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    watcher = Watcher();
+    watcher.dataFolder = data_;
+    watcher.Tap(20000, 48);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Watch(c.text, 8), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.told);
+    EXPECT_EQ(watcher.presentedAt.size(), 80u) << "every frame there is was shown";
+  }
 }
 
 }  // namespace

@@ -225,6 +225,8 @@ async function playWithGamepad(browser, server) {
     () => window.vossikTest.sounds.filter((s) => s === 'boyshoot.wav').length);
   const kA = 0, kBack = 8, kStart = 9;
 
+  // The browser tells the page of a controller once it is used.
+  await page.evaluate(() => window.dispatchEvent(new Event('gamepadconnected')));
   await page.evaluate((a) => { window.testPad.plugged = true; window.testPad.hold(a, true); }, kA);
   await page.waitForTimeout(400);
   await page.evaluate((a) => window.testPad.hold(a, false), kA);
@@ -249,6 +251,50 @@ async function playWithGamepad(browser, server) {
   await waitFor(page, 'Back quits', () => window.vossikTest.ended, null, 5000);
   assert.equal((await endText(page)).status, 0);
   assert.deepEqual(problems, []);
+}
+
+// The cards by a controller: A presses the focused button ("Watch the game"
+// for a link to a recorded game), Back stops the watching, and Start on the
+// end card presses its first button (the page starts again).
+async function gamepadOnTheCards(browser, server) {
+  const { page, problems, context } = await openPage(browser, server, {}, 'gamepad cards');
+  await context.addInitScript(() => {
+    const buttons = Array.from({ length: 17 }, () => ({ pressed: false, value: 0 }));
+    const pad = { id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: 0,
+                  axes: [0, 0, 0, 0], buttons };
+    window.testPad = {
+      plug() { window.dispatchEvent(Object.assign(new Event('gamepadconnected'), { gamepad: pad })); },
+      hold(button, down) { buttons[button] = { pressed: down, value: down ? 1 : 0 }; },
+    };
+    navigator.getGamepads = () => [pad];
+  });
+  const kA = 0, kBack = 8, kStart = 9;
+  const tap = async (button) => {
+    await page.evaluate((b) => window.testPad.hold(b, true), button);
+    await page.waitForTimeout(200);
+    await page.evaluate((b) => window.testPad.hold(b, false), button);
+  };
+  await page.goto(server.url);
+  const script = fs.readFileSync(path.join(__dirname, '..', '..', 'bench', 'one_minute_game.txt'));
+  const fragment = await page.evaluate((bytes) => VossikLink.encode(new Uint8Array(bytes)),
+                                       [...script]);
+  await page.goto(server.url + fragment);
+  await page.locator('#watch').waitFor({ state: 'visible', timeout: 30000 });
+  await page.evaluate(() => window.testPad.plug());
+  await tap(kA);
+  await waitFor(page, 'A watches the game', () => window.vossikTest.running === 'watch', null, 5000);
+  await waitFor(page, 'the watched play', () => window.vossikTest.screen === 'game', null, 20000);
+  await page.evaluate((b) => window.testPad.hold(b, true), kBack);
+  await waitFor(page, 'Back stops watching', () => window.vossikTest.ended, null, 5000);
+  await page.evaluate((b) => window.testPad.hold(b, false), kBack);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'watch',
+               'the end card\'s first button has the focus');
+  await page.evaluate(() => { window.beforeStart = true; });
+  await tap(kStart);
+  await waitFor(page, 'Start watches again', () => !window.beforeStart ||
+                window.vossikTest.running === 'watch', null, 5000);
+  assert.deepEqual(problems, []);
+  await context.close();
 }
 
 async function failToDraw(browser, server) {
@@ -276,6 +322,7 @@ async function main() {
     const [figures] = await Promise.all([playWithMouseAndKeys(browser, server),
                                          playByTouch(browser, server),
                                          playWithGamepad(browser, server),
+                                         gamepadOnTheCards(browser, server),
                                          failToDraw(browser, server)]);
     console.log(`click to first frame: ${figures.firstFrame.toFixed(1)} ms`);
     console.log(`title frame period: median ${figures.medianPeriod.toFixed(1)} ms, worst ` +

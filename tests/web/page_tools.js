@@ -27,6 +27,16 @@ async function waitFor(page, what, predicate, arg, timeout = 30000) {
   }
 }
 
+// Waits for an async condition in the page: waitForFunction would take the
+// promise it returns for true.
+async function waitUntil(page, what, predicate, arg, timeout = 15000) {
+  const end = Date.now() + timeout;
+  while (!(await page.evaluate(predicate, arg))) {
+    if (Date.now() > end) throw new Error(`waiting for ${what}: timed out after ${timeout} ms`);
+    await page.waitForTimeout(100);
+  }
+}
+
 // Where a game pixel is on the page, from where the canvas actually is.
 async function pagePoint(page, x, y) {
   const box = await page.locator('#screen').boundingBox();
@@ -71,4 +81,4 @@ function runMain(main) {
   });
 }
 
-module.exports = { option, launch, waitFor, pagePoint, openPage, runMain, kStartButton, clickIntoPlay };
+module.exports = { option, launch, waitFor, waitUntil, pagePoint, openPage, runMain, kStartButton, clickIntoPlay };

@@ -208,10 +208,11 @@ async function holdWhileHidden(browser, server) {
   assert.ok(!(await sounds(page)).includes('boyshoot.wav'), 'nothing thrown while hidden');
   await setHidden(false);
   await waitFor(page, 'the game going on', (n) => window.vossikTest.frames > n + 2, held);
-  assert.equal(await page.evaluate(() => window.vossikTest.audioState), 'running');
-  // Space was let go when the page was hidden, so the rock it gathered flies.
+  // Space was let go when the page was hidden, so the rock it gathered flies, and is heard.
   await waitFor(page, 'the held Space let go', () => window.vossikTest.sounds.includes(
     'boyshoot.wav'), null, 3000);
+  await waitFor(page, 'the sound let out again', () => window.vossikTest.audioState === 'running',
+                null, 3000);
   assert.deepEqual(problems, []);
   await context.close();
 }

@@ -176,6 +176,13 @@ async function playedGameIsRecorded(browser, server) {
   await waitFor(page, 'the link', () => window.vossikTest.link !== null, null, 5000);
   const midGame = await fromLink(await page.evaluate(() => window.vossikTest.link));
   assert.match(await page.textContent('#share-note'), /copied/);
+  // The game waits while the box is open, and goes on once it is closed.
+  const heldAt = await page.evaluate(() => window.vossikTest.frames);
+  await page.waitForTimeout(400);
+  assert.equal(await page.evaluate(() => window.vossikTest.frames), heldAt,
+               'no frame passes while the share box is open');
+  await page.click('#share');
+  await waitFor(page, 'the game going on', (n) => window.vossikTest.frames > n + 1, heldAt);
   await page.keyboard.press('ArrowUp');
   await page.keyboard.press('Escape');
   await waitFor(page, 'the end', () => window.vossikTest.ended);

@@ -10,7 +10,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const { serveFolder } = require('./static_server');
-const { option, launch, waitFor, openPage, runMain } = require('./page_tools');
+const { option, launch, waitFor, waitUntil, openPage, runMain } = require('./page_tools');
 
 const site = path.resolve(option('--site'));
 const zip = path.resolve(option('--zip'));
@@ -61,9 +61,10 @@ async function playOffline(browser, server) {
   await page.goto(server.url);
   await page.locator('#play').waitFor({ state: 'visible', timeout: 30000 });
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await waitFor(page, 'the downloads kept', async () => {
-    const cache = await caches.open('vossik-downloads');
-    return (await cache.keys()).length === 2 && navigator.serviceWorker.controller !== null;
+  await waitUntil(page, 'the downloads kept', async () => {
+    const name = (await caches.keys()).find((n) => n.endsWith(' downloads'));
+    return name !== undefined && (await (await caches.open(name)).keys()).length === 2 &&
+           navigator.serviceWorker.controller !== null;
   }, null, 10000);
   await context.setOffline(true);
   await page.reload();

@@ -16,7 +16,10 @@ const kTypes = {
   '.ico': 'image/vnd.microsoft.icon',
 };
 
-function serveFolder(folder) {
+// With { lastModified: true } it says when each file changed and answers
+// If-Modified-Since with 304, as common static servers do (which lets a
+// browser's HTTP cache keep files it guesses are still fresh).
+function serveFolder(folder, { lastModified = false } = {}) {
   const root = fs.realpathSync(folder);
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -31,7 +34,17 @@ function serveFolder(folder) {
         return;
       }
       const type = kTypes[path.extname(file)] || 'application/octet-stream';
-      response.writeHead(200, { 'Content-Type': type, 'Content-Length': bytes.length });
+      const headers = { 'Content-Type': type, 'Content-Length': bytes.length };
+      if (lastModified) {
+        const changed = new Date(Math.floor(fs.statSync(file).mtimeMs / 1000) * 1000);
+        headers['Last-Modified'] = changed.toUTCString();
+        const since = Date.parse(request.headers['if-modified-since'] || '');
+        if (since >= changed.getTime()) {
+          response.writeHead(304, { 'Last-Modified': headers['Last-Modified'] }).end();
+          return;
+        }
+      }
+      response.writeHead(200, headers);
       response.end(bytes);
     });
   });

@@ -235,7 +235,7 @@ missing_file() {  # missing_file NAME GAME_WORDS (NAME empty: the whole data fol
 }
 missing_file intro.wav "Unable to initialize DirectSound."
 grep -q 'intro\.wav: no such file' "$work/missing.log" || fail "stderr does not name intro.wav"
-missing_file title1.bmp "title1.bmp: no such file"
+missing_file title1.bmp "title1.bmp (no such file)"
 sed 's/^/  box: /' "$out/box-title1.bmp.txt"
-missing_file "" "the data folder"
+missing_file "" "could not find its data folder"
 rm -rf "$work"/native-* "$work/missing"  # kept only when a check fails

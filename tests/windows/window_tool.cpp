@@ -1,23 +1,53 @@
 // What the window tests do from inside Wine, as a player would from Windows:
-//   window_tool.exe box SECONDS  waits for the game's message box (a dialog titled
-//                                "Vossik"), prints every text in it, presses OK
+//   window_tool.exe box SECONDS [TITLE]
+//                                waits for the game's message box (a dialog titled
+//                                "Vossik", or one whose title begins with TITLE),
+//                                prints every text in it, presses
+//                                OK (in the installer: Next)
+//   window_tool.exe texts SECONDS [TITLE]  the same, without pressing OK
 //   window_tool.exe close        asks the game's window to close, as its X button does
 // Status 1 when there was no such window.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <cwchar>
 #include <string>
 
 namespace {
 
-HWND FindBox() {
-  return FindWindowW(L"#32770", L"Vossik");  // the class of every dialog box
+struct Search {
+  std::wstring title;
+  HWND found = nullptr;
+};
+
+// A dialog box (the class of every one) whose title begins with the one sought: the
+// installer adds each page's name to its own.
+BOOL CALLBACK MatchBox(HWND window, LPARAM lParam) {
+  auto& search = *reinterpret_cast<Search*>(lParam);
+  wchar_t name[64], title[256];
+  if (GetClassNameW(window, name, 64) == 0 || std::wcscmp(name, L"#32770") != 0) return TRUE;
+  if (GetWindowTextW(window, title, 256) == 0) return TRUE;
+  if (std::wcsncmp(title, search.title.c_str(), search.title.size()) != 0) return TRUE;
+  search.found = window;
+  return FALSE;
+}
+
+HWND FindBox(const std::wstring& title) {
+  Search search{title};
+  EnumWindows(MatchBox, reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 BOOL CALLBACK PrintText(HWND child, LPARAM) {
   wchar_t text[4096];
-  if (GetWindowTextW(child, text, 4096) > 0) {
+  // A message, not GetWindowText: that gives only captions of another program's
+  // windows, not what an edit control holds (the installer's licence).
+  DWORD_PTR copied = 0;
+  if (SendMessageTimeoutW(child, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                          2000, &copied) != 0 &&
+      copied > 0) {
     char narrow[16384];
     const int length =
         WideCharToMultiByte(CP_UTF8, 0, text, -1, narrow, sizeof narrow, nullptr, nullptr);
@@ -40,17 +70,19 @@ int main(int argc, char** argv) {
     return 0;
   }
   const int seconds = argc > 2 ? std::atoi(argv[2]) : 10;
+  std::wstring title = L"Vossik";
+  if (argc > 3) title.assign(argv[3], argv[3] + std::strlen(argv[3]));  // an ASCII title
   HWND box = nullptr;
   for (int waited = 0; box == nullptr && waited < seconds * 10; ++waited) {
-    box = FindBox();
+    box = FindBox(title);
     if (box == nullptr) Sleep(100);
   }
   if (box == nullptr) {
-    std::printf("no message box titled Vossik came in %d s\n", seconds);
+    std::printf("no dialog box titled %s came in %d s\n", argc > 3 ? argv[3] : "Vossik", seconds);
     return 1;
   }
   EnumChildWindows(box, PrintText, 0);
   std::fflush(stdout);
-  PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  if (command == "box") PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
   return 0;
 }

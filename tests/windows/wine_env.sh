@@ -26,7 +26,14 @@ export VOSSIK_WINE_SCREEN=2600x1800
 wine_own_session() {
   own_prefix=$wine_root/prefix-$1
   rm -rf "$own_prefix"
-  cp -al "$WINEPREFIX" "$own_prefix"
+  # A file that a program of the shared session (a test's temporary file) removes
+  # while the copy runs is no loss; any other failure is.
+  if ! cp -al "$WINEPREFIX" "$own_prefix" 2>"$own_prefix.copy-errors" &&
+    grep -v 'No such file or directory' "$own_prefix.copy-errors" | grep -q .; then
+    cat "$own_prefix.copy-errors"
+    return 1
+  fi
+  rm -f "$own_prefix.copy-errors"
   for settings in "$own_prefix"/*.reg "$own_prefix"/drive_c/windows/*.ini; do
     cp --remove-destination "$WINEPREFIX/${settings#"$own_prefix"/}" "$settings"
   done

@@ -1,6 +1,7 @@
 #include "replay/command_line.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/runtime/command_line.h"
@@ -47,12 +48,17 @@ CommandLineOption Named(const char* name, std::optional<std::string>& into) {
 template <typename Into>
 CommandLineOption Count(const char* name, Into& into) {
   return {{name}, "N", "", [&into](const std::string& typed, const std::string& text) {
-            if (std::string refusal = Empty(typed, text); !refusal.empty()) return refusal;
+            const std::string wanted = typed + " needs a whole number of at least 1";
+            if (text.empty()) return wanted + ", not an empty one";
             char* end = nullptr;
             errno = 0;
-            const long n = std::strtol(text.c_str(), &end, 10);
-            if (*end != '\0' || errno != 0 || n < 1 || text[0] == '+' || text[0] == ' ') {
-              return typed + " needs a whole number of at least 1, not '" + text + "'";
+            const long long n = std::strtoll(text.c_str(), &end, 10);
+            const bool digits = text.find_first_not_of("0123456789") == std::string::npos;
+            if (digits && (errno == ERANGE || n > INT32_MAX)) {
+              return typed + " " + text + " is out of range: it runs from 1 to 2147483647";
+            }
+            if (*end != '\0' || errno != 0 || n < 1 || !digits) {
+              return wanted + ", not '" + text + "'";
             }
             into = n;
             return std::string();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <sstream>
 #ifdef _WIN32
 #include <fcntl.h>
@@ -10,17 +11,19 @@
 #endif
 
 #include "platform/formats/file_read.h"
+#include "platform/runtime/printable.h"
+#include "platform/shared/quit_signals.h"
 #include "replay/command_line.h"
 #include "replay/replay_run.h"
-#include "replay/script.h"
-#include "replay/script_file.h"
+#include "shell/script/script.h"
+#include "shell/script/script_file.h"
 
 namespace {
 
 constexpr int kBadUsage = 2;
 
 int Refuse(const std::string& message) {
-  std::cerr << "vossik-replay: " << replay::Printable(message) << '\n';
+  std::cerr << "vossik-replay: " << platform::Printable(message) << '\n';
   return kBadUsage;
 }
 
@@ -35,12 +38,12 @@ std::string ExecutableFolder(const char* argv0) {
   return error ? std::string(".") : given.string();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   // Before anything is opened: a closed standard stream's number must not go to
   // the trace, a picture or the GIF.
   const unsigned closedStreams = platform::ReopenClosedStandardStreams();
+  // A reader gone (| head) or a size limit reached fails the write, which is named.
+  platform::IgnoreWriteSignals();
   std::string error;
   const auto options = replay::ParseCommandLine({argv + 1, argv + argc}, error);
   if (!options) return Refuse(error);
@@ -60,15 +63,19 @@ int main(int argc, char** argv) {
       platform::NamesSameFile(*options->script, *options->trace)) {
     return Refuse("the trace would overwrite the script " + *options->script);
   }
+  if (options->trace && options->gif && platform::NamesSameFile(*options->trace, *options->gif)) {
+    return Refuse("the trace and the GIF cannot both go to " + *options->gif);
+  }
 
-  replay::Script script;
+  input_script::Script script;
   if (options->script) {
-    const auto text = replay::ReadScriptText(
+    auto parsed = input_script::ReadScriptFile(
         *options->script, (closedStreams & platform::kInputWasClosed) != 0, error);
-    if (!text) return Refuse(error);
-    const auto parsed = replay::ParseScriptText(*text, error);
-    if (!parsed) return Refuse(*options->script + ": " + error);
-    script = *parsed;
+    if (!parsed) return Refuse(error);
+    // A replay of a part would pass for the whole game.
+    if (parsed->CutShort())
+      return Refuse(*options->script + ": " + input_script::CutShortWords(*parsed));
+    script = std::move(*parsed);
   }
 
   std::ofstream traceFile;
@@ -103,4 +110,15 @@ int main(int argc, char** argv) {
   }
   std::ios::sync_with_stdio(false);
   return replay::Replay(*options, script, trace, ExecutableFolder(argv[0]));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "vossik-replay: out of memory\n";
+    return 1;
+  }
 }

@@ -8,6 +8,7 @@
 #include "platform/formats/file_read.h"
 #include "platform/formats/png_writer.h"
 #include "platform/headless/headless_host.h"
+#include "platform/runtime/printable.h"
 #include "replay/gif_frames.h"
 #include "shell/frm_vossik.h"
 #include "shell/record/ending_pass.h"
@@ -33,7 +34,8 @@ int FinishGif(const Options& options, GifFrames& gif, std::string& error, int st
   if (!options.gif) return status;
   if (error.empty()) gif.Close(error);
   if (error.empty()) return status;
-  std::fprintf(stderr, "vossik-replay: %s\n", error.c_str());
+  std::fprintf(stderr, "vossik-replay: %s\n",
+               platform::Printable(error, platform::kMessageLimit).c_str());
   return status == 0 ? 1 : status;
 }
 
@@ -53,8 +55,9 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
 
   // Key actions of frame `frame` apply before its steps run.
   auto applyKeys = [&](long frame) {
-    for (std::size_t i = nextAction; i < script.size() && script[i].frame <= frame; ++i) {
-      const Action& a = script[i];
+    for (std::size_t i = nextAction; i < script.actions.size() && script.actions[i].frame <= frame;
+         ++i) {
+      const Action& a = script.actions[i];
       if (a.frame != frame) continue;
       if (a.kind == Action::Kind::kKeyDown) host.keys[static_cast<std::size_t>(a.key)] = 0x80;
       if (a.kind == Action::Kind::kKeyUp) host.keys[static_cast<std::size_t>(a.key)] = 0;
@@ -62,8 +65,9 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
   };
   // Pointer actions of the next frame arrive in the pump that ends this one.
   host.onFrameEndPump = [&] {
-    for (std::size_t i = nextAction; i < script.size() && script[i].frame <= pass + 1; ++i) {
-      const Action& a = script[i];
+    for (std::size_t i = nextAction;
+         i < script.actions.size() && script.actions[i].frame <= pass + 1; ++i) {
+      const Action& a = script.actions[i];
       if (a.frame != pass + 1) continue;
       if (a.kind == Action::Kind::kClick) host.QueueClick(a.x, a.y);
       if (a.kind == Action::Kind::kMove) host.QueueMove(a.x, a.y);
@@ -79,7 +83,8 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
   GifFrames gif;
   std::string gifError;
   if (options.gif && !gif.Open(*options.gif, gifError)) {
-    std::fprintf(stderr, "vossik-replay: %s\n", gifError.c_str());
+    std::fprintf(stderr, "vossik-replay: %s\n",
+                 platform::Printable(gifError, platform::kMessageLimit).c_str());
     return 2;  // refused before the run, as an unwritable trace is
   }
   const long gifTo = options.gifTo.value_or(options.maxFrames);
@@ -113,7 +118,8 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
     checkTrace();
     writePass(screen);
     if (pass >= options.maxFrames) throw FrameLimitReached{};
-    while (nextAction < script.size() && script[nextAction].frame <= pass) ++nextAction;
+    while (nextAction < script.actions.size() && script.actions[nextAction].frame <= pass)
+      ++nextAction;
     ++pass;
     applyKeys(pass);
   };
@@ -137,9 +143,13 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
     traced.Finish(status);
     if (trace != nullptr) *trace << std::flush;
     checkTrace();
+    if (const auto told = input_script::EndDiffers(script, traced.Pass(), status)) {
+      std::cerr << "vossik-replay: " << *told << '\n';
+      if (status == 0) status = 1;
+    }
     return FinishGif(options, gif, gifError, status);
   } catch (const OutputFailed& failure) {
-    std::cerr << "vossik-replay: " << Printable(failure.what) << '\n';
+    std::cerr << "vossik-replay: " << platform::Printable(failure.what) << '\n';
     return 1;
   }
 }

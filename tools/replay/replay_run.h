@@ -5,9 +5,12 @@
 #include <ostream>
 
 #include "replay/command_line.h"
-#include "replay/script.h"
+#include "shell/script/script.h"
 
 namespace replay {
+
+using input_script::Action;
+using input_script::Script;
 
 // Returns the exit status: the game's own, or 0 when the frame limit was reached.
 int Replay(const Options& options, const Script& script, std::ostream* trace,

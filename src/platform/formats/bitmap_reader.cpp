@@ -375,7 +375,9 @@ SurfaceRef ScaledSurface(const BitmapPixels& picture, int32_t width, int32_t hei
   return surface;
 }
 
-SurfaceRef LoadBitmapFile(const std::string& path, int32_t width, int32_t height) {
+namespace {
+
+SurfaceRef ReadBitmapFile(const std::string& path, int32_t width, int32_t height) {
   if (width <= 0 || height <= 0) RaiseCallFailed(path + ": picture size must be positive");
   // The header first, then only the rows the surface shows.
   const DataFile file(path);
@@ -394,6 +396,16 @@ SurfaceRef LoadBitmapFile(const std::string& path, int32_t width, int32_t height
       },
       path, width, height, h, surface->pixels);
   return surface;
+}
+
+}  // namespace
+
+SurfaceRef LoadBitmapFile(const std::string& path, int32_t width, int32_t height) {
+  try {
+    return ReadBitmapFile(path, width, height);
+  } catch (const std::bad_alloc&) {
+    RaiseOutOfMemory(path);
+  }
 }
 
 }  // namespace platform

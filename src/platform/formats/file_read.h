@@ -57,9 +57,24 @@ inline constexpr unsigned kOutputWasClosed = 1u << 1;
 inline constexpr unsigned kInputWasClosed = 1u << 0;
 
 // Whether two paths name one file (the same existing file, or the same place for
-// files yet to be made), so that a run never writes over what it reads or writes
-// two outputs into one file.
+// files yet to be made, through any links), so that a run never writes over what
+// it reads or writes two outputs into one file; "-" is standard output, so that
+// "-" and /dev/stdout, or two names of one terminal or pipe, are one. Outputs
+// may both go to the null device.
 bool NamesSameFile(const std::string& a, const std::string& b);
+
+// Whether writing to `path` ("-": standard output) may wait on someone else
+// without end: a FIFO, a pipe, a socket or a terminal. A file on a disk or a
+// device like /dev/full takes every write at once, or refuses it.
+bool OutputMayStall(const std::string& path);
+
+#ifdef _WIN32
+// A file name as Windows' wide calls take it: the game's narrow names are UTF-8 (the
+// manifest makes it the code page); past MAX_PATH in the \\?\ form, which Windows
+// takes up to 32767 characters without the long-path setting that the manifest's
+// longPathAware also needs.
+std::wstring WidePath(const std::string& path);
+#endif
 
 // The system's error number in the words the game's messages use.
 std::string ErrnoWords(int error);

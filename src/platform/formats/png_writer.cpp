@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/formats/file_read.h"
 #include "platform/picture/palette.h"
 
 namespace platform {
@@ -51,7 +52,11 @@ bool WritePng(const std::string& path, const Surface& picture) {
   }
   packed.resize(packedSize);
 
+#ifdef _WIN32
+  std::FILE* file = _wfopen(WidePath(path).c_str(), L"wb");
+#else
   std::FILE* file = std::fopen(path.c_str(), "wb");
+#endif
   if (file == nullptr) return false;
   static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::fwrite(kSignature, 1, sizeof kSignature, file);

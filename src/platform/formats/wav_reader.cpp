@@ -220,15 +220,19 @@ WavSound DecodeWav(std::span<const uint8_t> file, const std::string& name) {
 }
 
 WavSound LoadWavFile(const std::string& path) {
-  const DataFile file(path);
-  std::vector<uint8_t> buffer;
-  return Decode(
-      file.size(),
-      [&](uint64_t offset, std::size_t count) {
-        file.ReadAt(offset, count, buffer);
-        return std::span<const uint8_t>(buffer);
-      },
-      path);
+  try {
+    const DataFile file(path);
+    std::vector<uint8_t> buffer;
+    return Decode(
+        file.size(),
+        [&](uint64_t offset, std::size_t count) {
+          file.ReadAt(offset, count, buffer);
+          return std::span<const uint8_t>(buffer);
+        },
+        path);
+  } catch (const std::bad_alloc&) {
+    RaiseOutOfMemory(path);
+  }
 }
 
 }  // namespace platform

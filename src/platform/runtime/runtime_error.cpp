@@ -18,4 +18,8 @@ void RaiseFileError(const std::string& path, const std::string& why) {
   throw RuntimeError(ErrorCode::kFileNotFound, path + ": " + why);
 }
 
+void RaiseOutOfMemory(const std::string& path) {
+  throw RuntimeError(ErrorCode::kOutOfMemory, path + ": out of memory while reading it");
+}
+
 }  // namespace platform

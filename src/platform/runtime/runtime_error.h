@@ -13,6 +13,7 @@ enum class ErrorCode : int {
   kFileNotFound = 53,
   kDeviceUnavailable = 68,
   kCallFailed = 5,
+  kOutOfMemory = 7,
 };
 
 class RuntimeError : public std::runtime_error {
@@ -29,6 +30,8 @@ class RuntimeError : public std::runtime_error {
 [[noreturn]] void RaiseSubscriptOutOfRange();
 [[noreturn]] void RaiseCallFailed(const std::string& what);
 [[noreturn]] void RaiseFileError(const std::string& path, const std::string& why);
+// "PATH: out of memory while reading it", for a file whose contents did not fit.
+[[noreturn]] void RaiseOutOfMemory(const std::string& path);
 
 // Thrown by EndProgram: unwinds to the host's entry point, which returns the status.
 // Not a RuntimeError, so no error handler of the game ever takes it.

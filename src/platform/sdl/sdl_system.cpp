@@ -7,6 +7,7 @@
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_x11.h"
 #include "platform/shared/palette_pixels.h"
+#include "platform/shared/quit_signals.h"
 #include "platform/system.h"
 
 namespace platform {
@@ -135,6 +136,7 @@ void SdlHost::PumpMessages(PumpPoint point) {
   FinishPreparing();  // an event may give the window new pixels
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+  TakeQuitSignal();
   // Just after a flip the next one is a whole frame's wait away, and that wait
   // counts from the flip: time for the window manager's round trips and for the
   // new size's first picture, with no flip put off.
@@ -157,10 +159,19 @@ void SdlHost::Hold() {
   if (audioOpen_) Mix_Pause(-1);
   SDL_Event event;
   while (Holding()) {
-    if (AwaitEvent(&event, -1)) HandleEvent(event);
+    // Looking up now and then for a signal, which sends no event.
+    if (AwaitEvent(&event, 100)) HandleEvent(event);
+    TakeQuitSignal();
   }
   if (audioOpen_) Mix_Resume(-1);
   stats_.NoteHold();
+}
+
+// A signal asks the game to quit as closing the window does, once.
+void SdlHost::TakeQuitSignal() {
+  if (platform::QuitSignalled() == 0 || quitSignalTaken_) return;
+  quitSignalTaken_ = true;
+  if (events_.closeRequest) events_.closeRequest();
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {

@@ -1,7 +1,10 @@
 // Game controllers through the browser's Gamepad API, read at every pump and
 // played through the controller table every host shares. Controllers plugged in
 // or pulled out at any time are seen at the next pump; one pulled out lets go of
-// what it held. Only pads with the browser's "standard" layout are read.
+// what it held. Only pads with the browser's "standard" layout are read, and
+// none before the page has heard of one: asking for them starts the browser
+// polling its devices many times a second.
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <string_view>
@@ -21,6 +24,8 @@ constexpr int kStandardButtons[] = {
 };
 constexpr int kStandardAxes[] = {kPadLeftX, kPadLeftY, kPadRightX, kPadRightY};  // down positive
 
+EM_JS(int, PadsSeen, (), { return VossikPage.padsSeen() ? 1 : 0; });
+
 int16_t StickValue(double axis) {
   const double v = axis * 32767;
   return static_cast<int16_t>(v < -32768 ? -32768 : (v > 32767 ? 32767 : v));
@@ -29,7 +34,7 @@ int16_t StickValue(double axis) {
 }  // namespace
 
 void WebHost::ReadGamepads() {
-  if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
+  if (PadsSeen() == 0 || emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
   const int count = emscripten_get_num_gamepads();
   for (int index = 0; index < kMostGamepads; ++index) {
     EmscriptenGamepadEvent pad;

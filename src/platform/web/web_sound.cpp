@@ -1,7 +1,13 @@
 // Sound buffers on Web Audio: each buffer's samples become one AudioBuffer,
-// made once at load; a play starts a fresh source on it and stops the one
-// before, so playing a sounding buffer again starts it over.
+// made once at load; the page plays it (a fresh source each play, stopping the
+// one before, so playing a sounding buffer again starts it over). A buffer let
+// go while it sounds, as the program ends after a click, is heard to its end;
+// only a loop stops. The data folder's sounds are made before the game starts
+// (vossik_prepare_sounds, while the page shows its card), so the start click
+// does not wait for them.
 #include <emscripten.h>
+
+#include <dirent.h>
 
 #include <cstdint>
 #include <vector>
@@ -20,41 +26,40 @@ EM_JS(int, AudioReady, (), {
   return 1;
 });
 
-// One AudioBuffer from planar float samples (channel after channel); 0 when
-// the browser refuses it.
-EM_JS(int, AudioMakeBuffer, (int id, const float* planar, int frames, int channels, int rate), {
-  const audio = VossikPage.audio();
-  let buffer;
-  try {
-    buffer = audio.createBuffer(channels, Math.max(frames, 1), rate);
-  } catch (e) {
-    return 0;
-  }
-  for (let c = 0; c < channels; ++c) {
-    const from = (planar >> 2) + c * frames;
-    buffer.copyToChannel(HEAPF32.subarray(from, from + frames), c);
-  }
+// One AudioBuffer from planar float samples (channel after channel), kept for
+// the file at path; 0 when the browser refuses it.
+EM_JS(int, AudioMakeBuffer,
+      (const char* path, const float* planar, int frames, int channels, int rate), {
+        const audio = VossikPage.audio();
+        let buffer;
+        try {
+          buffer = audio.createBuffer(channels, Math.max(frames, 1), rate);
+        } catch (e) {
+          return 0;
+        }
+        for (let c = 0; c < channels; ++c) {
+          const from = (planar >> 2) + c * frames;
+          buffer.copyToChannel(HEAPF32.subarray(from, from + frames), c);
+        }
+        Module.vossikMadeSounds = Module.vossikMadeSounds || new Map();
+        Module.vossikMadeSounds.set(UTF8ToString(path), buffer);
+        return 1;
+      });
+
+// The buffer made for path becomes sound id; 0 if none was made.
+EM_JS(int, AudioTakeBuffer, (int id, const char* path), {
+  const made = Module.vossikMadeSounds;
+  const buffer = made && made.get(UTF8ToString(path));
+  if (!buffer) return 0;
   Module.vossikSounds.set(id, {buffer, source : null});
   return 1;
 });
 
+// The page plays and lets go of the host's sounds ({buffer, source}).
 EM_JS(int, AudioPlay, (int id, int looping), {
-  const audio = VossikPage.audio();
   const sound = Module.vossikSounds.get(id);
   if (!sound) return 0;
-  if (sound.source) {
-    try {
-      sound.source.stop();
-    } catch (e) {
-    }
-    sound.source.disconnect();
-  }
-  const source = audio.createBufferSource();
-  source.buffer = sound.buffer;
-  source.loop = looping != 0;
-  source.connect(VossikPage.output());  // through the page's mute
-  source.start();
-  sound.source = source;
+  VossikPage.playSound(sound, looping != 0);
   return 1;
 });
 
@@ -62,13 +67,7 @@ EM_JS(void, AudioRelease, (int id), {
   const sounds = Module.vossikSounds;
   const sound = sounds && sounds.get(id);
   if (!sound) return;
-  if (sound.source) {
-    try {
-      sound.source.stop();
-    } catch (e) {
-    }
-    sound.source.disconnect();
-  }
+  VossikPage.releaseSound(sound);
   sounds.delete(id);
 });
 
@@ -96,7 +95,35 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Decoded by the game's own loader, so a file that fails here fails the same
+// way when the game loads it; false then.
+bool MakeBuffer(const std::string& path) {
+  const WavSound wav = LoadWavFile(path);
+  const std::vector<float> planar = PlanarSamples(wav);
+  return AudioMakeBuffer(path.c_str(), planar.data(), static_cast<int>(wav.Frames()), wav.channels,
+                         wav.rate) != 0;
+}
+
 }  // namespace
+
+// Called by the page once the game's files are in: every sound of the data
+// folder made ready. A file that cannot be made is left for the game's own load
+// to report.
+extern "C" EMSCRIPTEN_KEEPALIVE void vossik_prepare_sounds() {
+  if (AudioReady() == 0) return;
+  const std::string folder = "/data/";
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() < 4 || name.compare(name.size() - 4, 4, ".wav") != 0) continue;
+    try {
+      MakeBuffer(folder + name);
+    } catch (const RuntimeError&) {
+    }
+  }
+  closedir(dir);
+}
 
 void WebHost::OpenSound() {
   if (AudioReady() == 0) RaiseCallFailed("this browser has no Web Audio");
@@ -105,12 +132,11 @@ void WebHost::OpenSound() {
 
 int32_t WebHost::LoadSound(const std::string& path) {
   if (!soundOpen_) RaiseCallFailed("sound is not set up");
-  // Decoded once, by the game's own loader, so a bad file fails here as on every host.
-  const WavSound wav = LoadWavFile(path);
+  // Made before the start when the page could, else now; either way decoded by
+  // the game's own loader, so a bad file fails here as on every host.
   const int32_t id = nextBuffer_++;
-  const std::vector<float> planar = PlanarSamples(wav);
-  if (AudioMakeBuffer(id, planar.data(), static_cast<int>(wav.Frames()), wav.channels, wav.rate) ==
-      0) {
+  if (AudioTakeBuffer(id, path.c_str()) == 0 &&
+      (!MakeBuffer(path) || AudioTakeBuffer(id, path.c_str()) == 0)) {
     RaiseFileError(path, "the browser cannot play this sound");
   }
   soundNames_[id] = BaseName(path);

@@ -18,7 +18,8 @@ EM_JS(void, PageNotePass, (const char* screen, const char* prompt),
       { VossikPage.notePass(UTF8ToString(screen), UTF8ToString(prompt)); });
 EM_JS(void, PageNoteEnding, (), { VossikPage.noteEnding(); });
 EM_JS(void, PageSetTitle, (const char* title), { VossikPage.setTitle(UTF8ToString(title)); });
-EM_JS(int, PageHidden, (), { return document.hidden ? 1 : 0; });
+// Hidden, or the page's share box open: the game holds.
+EM_JS(int, PageHeld, (), { return VossikPage.held() ? 1 : 0; });
 
 // The one host on the page, for the page's controls to reach.
 WebHost* pageHost = nullptr;
@@ -64,9 +65,9 @@ void WebHost::ShowForm() {
 }
 
 void WebHost::PumpMessages(PumpPoint /*point*/) {
-  // While the page is hidden the game holds where it is: no frame passes, and it
-  // goes on from the same frame when the player comes back.
-  while (PageHidden() != 0) emscripten_sleep(100);
+  // While the page is hidden (or its share box open) the game holds where it is:
+  // no frame passes, and it goes on from the same frame when the player comes back.
+  while (PageHeld() != 0) emscripten_sleep(100);
   ReadGamepads();
   // The browser has run its event handlers while the game slept; they only
   // queued what came in, and the game sees it here, as from a message queue.

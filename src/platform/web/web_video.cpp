@@ -3,11 +3,15 @@
 // multiple that fits, copied without smoothing, so pixels stay square and
 // sharp; the browser scales the rest of the way (not at all when the page
 // is a whole multiple of the game's size).
+#include <dirent.h>
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
+#include "platform/formats/bitmap_reader.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/shared/palette_pixels.h"
 #include "platform/web/web_host.h"
@@ -27,15 +31,36 @@ EM_JS(int, CanvasOpen, (int width, int height), {
   frame.width = width;
   frame.height = height;
   const frameContext = frame.getContext("2d");
-  const context = canvas.getContext("2d", {alpha : false});
+  // Desynchronized: the frame goes to the screen without waiting on the page's
+  // compositor, which would otherwise wake for every frame.
+  const context = canvas.getContext("2d", {alpha : false, desynchronized : true});
   if (!frameContext || !context) return 0;
-  Module.vossikScreen = {canvas, context, frame, frameContext};
+  // Draws rows top..bottom, columns left..right (exclusive ends) of the frame's
+  // colours at rgba: straight onto the canvas at one to one, else through the
+  // frame-sized canvas, scaled without smoothing.
+  const draw = function(rgba, left, top, right, bottom) {
+    const image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4),
+                                width, height);
+    const w = right - left, h = bottom - top;
+    const scale = canvas.width / width;
+    if (scale == 1) {
+      context.putImageData(image, 0, 0, left, top, w, h);
+      return;
+    }
+    frameContext.putImageData(image, 0, 0, left, top, w, h);
+    context.imageSmoothingEnabled = false;
+    context.drawImage(frame, left, top, w, h, left * scale, top * scale, w * scale, h * scale);
+  };
+  Module.vossikScreen = {canvas, context, width, height, draw};
   return 1;
 });
 
-// Places the canvas (CSS pixels) and sizes its store to the whole multiple.
+// Places the canvas (CSS pixels) and sizes its store to the whole multiple; a
+// new store is drawn whole from rgba (0 before the first frame).
 EM_JS(void, CanvasPlace,
-      (double left, double top, double width, double height, int scale, int exact), {
+      (double left, double top, double width, double height, int scale, int exact,
+       const uint32_t* rgba),
+      {
         const screen = Module.vossikScreen;
         if (!screen) return;
         const canvas = screen.canvas;
@@ -44,21 +69,16 @@ EM_JS(void, CanvasPlace,
         canvas.style.width = width + "px";
         canvas.style.height = height + "px";
         canvas.classList.toggle("whole", exact != 0);
-        if (canvas.width != screen.frame.width * scale) {
-          canvas.width = screen.frame.width * scale;
-          canvas.height = screen.frame.height * scale;
+        if (canvas.width != screen.width * scale) {
+          canvas.width = screen.width * scale;
+          canvas.height = screen.height * scale;
+          if (rgba) screen.draw(rgba, 0, 0, screen.width, screen.height);
         }
-        screen.context.imageSmoothingEnabled = false;
-        screen.context.drawImage(screen.frame, 0, 0, canvas.width, canvas.height);
       });
 
-EM_JS(void, CanvasShow, (const uint32_t* rgba, int width, int height), {
+EM_JS(void, CanvasShow, (const uint32_t* rgba, int left, int top, int right, int bottom), {
   const screen = Module.vossikScreen;
-  if (!screen) return;
-  const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-  screen.frameContext.putImageData(new ImageData(bytes, width, height), 0, 0);
-  screen.context.imageSmoothingEnabled = false;
-  screen.context.drawImage(screen.frame, 0, 0, screen.canvas.width, screen.canvas.height);
+  if (screen) screen.draw(rgba, left, top, right, bottom);
 });
 
 EM_JS(void, CanvasClose, (), {
@@ -76,6 +96,25 @@ const std::array<uint32_t, 256>& CanvasColours() {
 }
 
 }  // namespace
+
+// Called by the page once the game's files are in: every picture of the data
+// folder read and decoded once, small, so the start click finds the reader and
+// decoder already compiled for speed (a browser compiles WebAssembly quickly
+// first, and well once it is used), and the click waits 15 ms less.
+extern "C" EMSCRIPTEN_KEEPALIVE void vossik_prepare_pictures() {
+  const std::string folder = "/data/";
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() < 4 || name.compare(name.size() - 4, 4, ".bmp") != 0) continue;
+    try {
+      LoadBitmapFile(folder + name, kWidth / 4, kHeight / 4);
+    } catch (const RuntimeError&) {
+    }
+  }
+  closedir(dir);
+}
 
 void WebHost::OpenDisplay() {
   if (CanvasOpen(kWidth, kHeight) == 0) RaiseCallFailed("this browser cannot draw on a canvas");
@@ -98,7 +137,7 @@ void WebHost::FitPage() {
   const int32_t scale = WholeScale(box_);
   const bool exact = box_.width == kWidth * scale && box_.height == kHeight * scale;
   CanvasPlace(box_.x / pixelRatio_, box_.y / pixelRatio_, box_.width / pixelRatio_,
-              box_.height / pixelRatio_, scale, exact ? 1 : 0);
+              box_.height / pixelRatio_, scale, exact ? 1 : 0, hasFrame_ ? rgba_.data() : nullptr);
 }
 
 EM_BOOL WebHost::OnResize(int /*type*/, const EmscriptenUiEvent* /*event*/, void* host) {
@@ -115,16 +154,41 @@ EM_BOOL WebHost::OnFullscreenChange(int /*type*/, const EmscriptenFullscreenChan
 void WebHost::Present(const Surface& backBuffer) {
   if (!displayOpen_) RaiseCallFailed("the display is not set up");
   keys_.EndFrame();  // a tap no screen read is forgotten
-  // A still screen costs nothing: an unchanged frame is not drawn again.
-  if (hasFrame_ && backBuffer.pixels == lastFrame_) return;
-  lastFrame_ = backBuffer.pixels;
+  // Only what changed since the last frame is converted and drawn, a band of
+  // rows at a time: a still screen costs nothing, a walking man and a flying
+  // rock their own boxes.
+  const bool first = !hasFrame_ || lastFrame_.size() != backBuffer.pixels.size();
+  if (first) lastFrame_.assign(backBuffer.pixels.size(), 0);
+  constexpr int kJoinGap = 8;  // unchanged rows between two changes that still make one band
   const auto& colours = CanvasColours();
+  int top = -1, bottom = 0, left = kWidth, right = 0;
+  auto drawBand = [&] {
+    if (top >= 0) CanvasShow(rgba_.data(), left, top, right, bottom);
+    top = -1;
+    left = kWidth;
+    right = 0;
+  };
   for (int y = 0; y < kHeight; ++y) {
     const uint8_t* row = backBuffer.Row(y);
+    uint8_t* was = lastFrame_.data() + static_cast<std::size_t>(y) * kWidth;
+    if (!first && std::memcmp(row, was, kWidth) == 0) {
+      if (top >= 0 && y - bottom >= kJoinGap) drawBand();
+      continue;
+    }
+    int from = 0, to = kWidth;
+    if (!first) {
+      while (row[from] == was[from]) ++from;
+      while (row[to - 1] == was[to - 1]) --to;
+    }
     uint32_t* out = rgba_.data() + static_cast<std::size_t>(y) * kWidth;
-    for (int x = 0; x < kWidth; ++x) out[x] = colours[row[x]];
+    for (int x = from; x < to; ++x) out[x] = colours[row[x]];
+    std::memcpy(was + from, row + from, static_cast<std::size_t>(to - from));
+    if (top < 0) top = y;
+    bottom = y + 1;
+    left = std::min(left, from);
+    right = std::max(right, to);
   }
-  CanvasShow(rgba_.data(), kWidth, kHeight);
+  drawBand();
   hasFrame_ = true;
 }
 

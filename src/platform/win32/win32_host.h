@@ -59,6 +59,7 @@ class Win32Host : public Host {
   void PumpMessages(PumpPoint point) override;
   void WaitForMessages(uint32_t milliseconds) override;
   std::string AppFolder() override;
+  std::vector<std::string> DataFolderPlaces() override;
   void ShowMessage(const std::string& text) override;
   void ReportError(const std::string& line) override;
   uint32_t Ticks() override;

@@ -67,6 +67,12 @@ std::string Win32Host::AppFolder() {
   return Narrow(path);
 }
 
+// One place on Windows, however the game came (zip or installer): beside vossik.exe.
+std::vector<std::string> Win32Host::DataFolderPlaces() {
+  if (dataFolder) return {*dataFolder};
+  return {AppFolder() + "/data"};
+}
+
 uint32_t Win32Host::Ticks() {
   return timeGetTime();  // wraps at 32 bits, as the game's clock does
 }

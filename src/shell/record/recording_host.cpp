@@ -2,7 +2,9 @@
 
 #include <cerrno>
 
+#include "platform/shared/quit_signals.h"
 #include "shell/frm_vossik.h"
+#include "shell/script/recording_lines.h"
 
 namespace record {
 
@@ -16,7 +18,7 @@ RecordingHost::RecordingHost(platform::Host& inner, platform::Observer& innerObs
   if (outputs.script != nullptr) {
     errno = 0;
     script_.emplace(*outputs.script);
-    script_->Comment(RecordingHeader());
+    script_->Comment(input_script::RecordingHeader());
     script_->Flush();
     CheckWrites();
   }
@@ -28,7 +30,10 @@ void RecordingHost::CreateForm(const platform::WindowEvents& events) {
   watched.click = [this] { ClickArrived(); };
   watched.closeRequest = [this] {
     if (script_) {
-      script_->Comment("the window was closed in frame " + std::to_string(Pass()) +
+      const std::string how = platform::QuitSignalled() != 0
+                                  ? "the game was asked to quit by a signal"
+                                  : "the window was closed";
+      script_->Comment(how + " in frame " + std::to_string(Pass()) +
                        "; a replay plays on from here");
     }
     if (events_.closeRequest) events_.closeRequest();
@@ -123,8 +128,7 @@ void RecordingHost::Finish(int status) {
   if (ending_.AtFinish(screen) && trace_) trace_->Pass(Pass(), screen);
   if (trace_) trace_->Exited(screen != nullptr ? Pass() : 0, status);
   if (script_) {
-    script_->Comment("the game ended in frame " + std::to_string(Pass()) + " with status " +
-                     std::to_string(status));
+    script_->Comment(input_script::RecordingEndComment(Pass(), status));
     script_->Flush();
   }
   CheckWrites();

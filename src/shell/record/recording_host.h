@@ -15,7 +15,7 @@
 #include "platform/forwarding_observer.h"
 #include "platform/shared/pointer_queue.h"
 #include "shell/record/ending_pass.h"
-#include "shell/record/script_recorder.h"
+#include "shell/script/script_recorder.h"
 #include "shell/trace/trace_writer.h"
 
 namespace record {
@@ -61,7 +61,7 @@ class RecordingHost : public platform::ForwardingHost, public platform::Forwardi
 
   platform::WindowEvents events_;
   std::optional<trace::TraceWriter> trace_;
-  std::optional<ScriptRecorder> script_;
+  std::optional<input_script::ScriptRecorder> script_;
   long passesDone_ = 0;
   EndingPass ending_;
   std::function<void(bool, int)> onWriteFailure_;

@@ -4,19 +4,21 @@
 
 namespace watch {
 
-std::span<const replay::Action> ScriptFeed::ActionsOf(long frame) const {
-  const auto byFrame = [](const replay::Action& a, long f) { return a.frame < f; };
-  const auto first = std::lower_bound(script_.begin(), script_.end(), frame, byFrame);
+std::span<const input_script::Action> ScriptFeed::ActionsOf(long frame) const {
+  const auto byFrame = [](const input_script::Action& a, long f) { return a.frame < f; };
+  const std::vector<input_script::Action>& actions = script_.actions;
+  const auto first = std::lower_bound(actions.begin(), actions.end(), frame, byFrame);
   auto last = first;
-  while (last != script_.end() && last->frame == frame) ++last;
+  while (last != actions.end() && last->frame == frame) ++last;
   // From a pointer and a count: older standard libraries know no other way.
-  return {script_.data() + (first - script_.begin()), static_cast<std::size_t>(last - first)};
+  return {actions.data() + (first - actions.begin()), static_cast<std::size_t>(last - first)};
 }
 
 void ScriptFeed::ApplyKeys(long frame, platform::KeyboardState& keys) const {
-  for (const replay::Action& a : ActionsOf(frame)) {
-    if (a.kind == replay::Action::Kind::kKeyDown) keys[static_cast<std::size_t>(a.key)] = 0x80;
-    if (a.kind == replay::Action::Kind::kKeyUp) keys[static_cast<std::size_t>(a.key)] = 0;
+  for (const input_script::Action& a : ActionsOf(frame)) {
+    if (a.kind == input_script::Action::Kind::kKeyDown)
+      keys[static_cast<std::size_t>(a.key)] = 0x80;
+    if (a.kind == input_script::Action::Kind::kKeyUp) keys[static_cast<std::size_t>(a.key)] = 0;
   }
 }
 

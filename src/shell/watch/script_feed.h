@@ -6,23 +6,23 @@
 #include <span>
 
 #include "platform/host.h"
-#include "replay/script.h"
+#include "shell/script/script.h"
 
 namespace watch {
 
 class ScriptFeed {
  public:
-  explicit ScriptFeed(replay::Script script) : script_(std::move(script)) {}
+  explicit ScriptFeed(input_script::Script script) : script_(std::move(script)) {}
 
   // The key actions of `frame`, in file order, applied to `keys` (0x80 = down).
   void ApplyKeys(long frame, platform::KeyboardState& keys) const;
   // Every action of `frame`, in file order.
-  std::span<const replay::Action> ActionsOf(long frame) const;
+  std::span<const input_script::Action> ActionsOf(long frame) const;
   // The frame of the last action; 0 for a script without any.
-  long LastFrame() const { return script_.empty() ? 0 : script_.back().frame; }
+  long LastFrame() const { return script_.lastFrame; }
 
  private:
-  replay::Script script_;  // in order of frame
+  input_script::Script script_;
 };
 
 }  // namespace watch

@@ -39,9 +39,9 @@ void WatchHost::PumpMessages(platform::PumpPoint point) {
   if (point != platform::PumpPoint::kFrameEnd) return;
   // The next frame's clicks and moves, where a replay delivers them.
   platform::PointerQueue next;
-  for (const replay::Action& a : script_.ActionsOf(pass_ + 1)) {
-    if (a.kind == replay::Action::Kind::kClick) next.Click({a.x, a.y});
-    if (a.kind == replay::Action::Kind::kMove) next.Move({a.x, a.y});
+  for (const input_script::Action& a : script_.ActionsOf(pass_ + 1)) {
+    if (a.kind == input_script::Action::Kind::kClick) next.Click({a.x, a.y});
+    if (a.kind == input_script::Action::Kind::kMove) next.Move({a.x, a.y});
   }
   next.HandOver(pointer_, gameEvents_.click);
 }

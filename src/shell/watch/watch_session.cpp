@@ -1,13 +1,14 @@
 #include "shell/watch/watch_session.h"
 
 #include <cerrno>
-#include <fstream>
 #include <iostream>
 
 #include "platform/formats/file_read.h"
-#include "replay/script_file.h"
+#include "platform/runtime/printable.h"
 #include "shell/frm_vossik.h"
 #include "shell/record/recording_host.h"
+#include "shell/record/session_outputs.h"
+#include "shell/script/script_file.h"
 #include "shell/watch/watch_controls.h"
 #include "shell/watch/watch_host.h"
 
@@ -32,42 +33,32 @@ std::optional<Recording> LoadRecording(const WatchRequest& request,
   if (request.speed) {
     const auto speed = ParseSpeed(*request.speed);
     if (!speed) {
-      error = "--speed takes 1, 2, 4 or 8, not " + replay::Printable(*request.speed, 20);
+      error = "--speed takes 1, 2, 4 or 8, not " + platform::Printable(*request.speed, 20);
       return std::nullopt;
     }
     recording.speed = *speed;
   }
   const std::string& path = *request.recording;
-  // Read with the replay tool's limits: no folder, FIFO or device, nothing without end.
-  const auto text = replay::ReadScriptText(path, false, error, "recording");
-  if (!text) return std::nullopt;
-  std::string why;
-  auto script = replay::ParseScriptText(*text, why);
-  if (!script) {
-    error = replay::Printable(path) + ": " + replay::Printable(why);
+  if (path != "-" && files.trace && platform::NamesSameFile(path, *files.trace)) {
+    error = "the trace would overwrite the recording " + platform::Printable(path);
     return std::nullopt;
   }
+  // Read with the replay tool's limits: no folder, FIFO or device, nothing without end.
+  auto script = input_script::ReadScriptFile(path, false, error, "recording");
+  if (!script) {
+    error = platform::Printable(error, platform::kMessageLimit);  // it quotes the path
+    return std::nullopt;
+  }
+  recording.name = path;
   recording.script = std::move(*script);
   return recording;
 }
 
 int RunWatched(platform::Host& host, platform::Observer& observer, const Recording& recording,
                const record::SessionFiles& files) {
-  std::ofstream traceFile;
+  record::SessionOutputs outputFiles(files);
   record::Outputs outputs;
-  outputs.draws = files.draws;
-  if (files.trace) {
-    if (*files.trace == "-") {
-      outputs.trace = &std::cout;
-    } else {
-      traceFile.open(*files.trace, std::ios::binary);
-      if (!traceFile) {
-        std::cerr << "vossik: cannot write the trace " << replay::Printable(*files.trace) << '\n';
-        return kBadUsage;
-      }
-      outputs.trace = &traceFile;
-    }
-  }
+  if (!outputFiles.Open(outputs)) return kBadUsage;
   WatchHost watching(host, observer, ScriptFeed(recording.script), recording.speed);
   // The trace is taken above the watching host, where a replay takes it.
   record::RecordingHost traced(watching, watching, outputs);
@@ -75,16 +66,17 @@ int RunWatched(platform::Host& host, platform::Observer& observer, const Recordi
   try {
     status = FrmVossik::RunProgram(traced, traced);
     traced.Finish(status);
+    if (const auto told = input_script::EndDiffers(recording.script, traced.Pass(), status)) {
+      std::cerr << "vossik: " << platform::Printable(recording.name) << ": " << *told << '\n';
+    }
   } catch (const WatchStopped&) {
     traced.Stopped();
   }
-  if (outputs.trace != nullptr) outputs.trace->flush();
-  if (traceFile.is_open()) traceFile.close();
-  if (traced.Failed() || traceFile.fail()) {
-    std::cerr << "vossik: the trace could not be written in full\n";
-    if (status == 0) status = 1;
+  if (recording.script.CutShort()) {
+    std::cerr << "vossik: " << platform::Printable(recording.name) << ": "
+              << input_script::CutShortWords(recording.script) << '\n';
   }
-  return status;
+  return outputFiles.Close(traced.Failed(), status);
 }
 
 }  // namespace watch

@@ -1,12 +1,13 @@
-#include "shell/record/script_recorder.h"
+#include "shell/script/script_recorder.h"
 
 #include <ctime>
 
-#include "shell/record/script_keys.h"
+#include "shell/script/recording_lines.h"
+#include "shell/script/script_keys.h"
 
 #include "build_id.h"  // made at every build from the source's git state
 
-namespace record {
+namespace input_script {
 namespace {
 
 void PutKey(std::ostream& out, uint8_t code) {
@@ -47,7 +48,7 @@ std::string RecordingHeader() {
   if (const std::tm* utc = std::gmtime(&now)) {
     std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S UTC", utc);
   }
-  return std::string("Vossik game recorded ") + when + " by build " + VOSSIK_BUILD_ID;
+  return std::string(kRecordingHeaderStart) + when + " by build " + VOSSIK_BUILD_ID;
 }
 
-}  // namespace record
+}  // namespace input_script

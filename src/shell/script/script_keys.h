@@ -8,7 +8,7 @@
 
 #include "platform/shared/key_table.h"
 
-namespace record {
+namespace input_script {
 
 struct ScriptKey {
   uint8_t code;
@@ -25,4 +25,4 @@ inline constexpr std::array<ScriptKey, 7> kScriptKeys = {{
     {platform::kKeyDown, "down"},
 }};
 
-}  // namespace record
+}  // namespace input_script

@@ -8,7 +8,7 @@
 #include "platform/host.h"
 #include "platform/picture/rect.h"
 
-namespace record {
+namespace input_script {
 
 class ScriptRecorder {
  public:
@@ -31,4 +31,4 @@ class ScriptRecorder {
 // The first line of a recording: when, and by which build of the game.
 std::string RecordingHeader();
 
-}  // namespace record
+}  // namespace input_script

@@ -1,0 +1,147 @@
+// The web page's figures in headless Chromium: the time from the start click to
+// the first frame (each of several fresh pages, and the median), and the CPU of
+// the page's renderer process on the title and in busy play (a rock a second, Y
+// now and then), read from /proc over the same seconds as bench/desktop_figures.sh
+// reads the native game. bench/web_figures.sh runs both side by side.
+// Usage: node bench/web_figures.js --site SITE_DIR [--chromium PATH] [--pages N] [--seconds S]
+'use strict';
+
+const fs = require('node:fs');
+const path = require('node:path');
+const tests = path.join(__dirname, '..', 'tests', 'web');
+const { serveFolder } = require(path.join(tests, 'static_server'));
+const { option, launch, waitFor, pagePoint, kStartButton } = require(path.join(tests, 'page_tools'));
+
+const site = path.resolve(option('--site'));
+const pages = Number(option('--pages', '10'));
+const seconds = Number(option('--seconds', '10'));
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// Nanoseconds of CPU of all of a process's threads.
+function cpuNs(pid) {
+  let total = 0;
+  for (const task of fs.readdirSync(`/proc/${pid}/task`)) {
+    try {
+      total += Number(fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0]);
+    } catch (error) { /* a thread that ended */ }
+  }
+  return total;
+}
+
+function parentOf(pid) {
+  try {
+    const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+    return Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+  } catch (error) {
+    return 0;
+  }
+}
+
+// This run's browser processes of a type (renderer, gpu-process, ...): those
+// descended from this script, not another browser on the machine.
+function processesOfType(type) {
+  const found = [];
+  for (const pid of fs.readdirSync('/proc').filter((name) => /^\d+$/.test(name)).map(Number)) {
+    let up = pid;
+    while (up > 1 && up !== process.pid) up = parentOf(up);
+    if (up !== process.pid) continue;
+    try {
+      const command = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+      if (command.includes(`--type=${type}`)) found.push(pid);
+    } catch (error) { /* gone */ }
+  }
+  return found;
+}
+
+async function clickToFirstFrame(browser, server) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 },
+                                             serviceWorkers: 'block' });
+  const page = await context.newPage();
+  await page.goto(server.url);
+  await page.locator('#play').waitFor({ state: 'visible', timeout: 30000 });
+  await page.waitForTimeout(300);  // the card settled, as a player would see it
+  await page.click('#play');
+  await waitFor(page, 'the first frame', () => window.vossikTest.clickToFirstFrameMs !== null);
+  const ms = await page.evaluate(() => [window.vossikTest.clickToFirstFrameMs,
+                                       window.vossikTest.preparedInMs]);
+  await context.close();
+  return ms;
+}
+
+// The renderer's share of a core over a span, in per cent.
+async function share(pids, span) {
+  const before = pids.map(cpuNs);
+  const t0 = process.hrtime.bigint();
+  await span();
+  const elapsed = Number(process.hrtime.bigint() - t0);
+  return pids.map((pid, i) => (100 * (cpuNs(pid) - before[i])) / elapsed);
+}
+
+async function cpuFigures(server) {
+  const browser = await launch();
+  const context = await browser.newContext({ viewport: { width: 800, height: 648 } });
+  const page = await context.newPage();
+  await page.goto(server.url);
+  await page.click('#play', { timeout: 30000 });
+  await waitFor(page, 'the title screen', () => window.vossikTest.frames >= 10);
+  const renderers = processesOfType('renderer').filter((pid) => cpuNs(pid) > 0);
+  const gpu = processesOfType('gpu-process');
+  const watched = [...renderers, ...gpu];
+  const title = await share(watched, () => sleep(Math.min(seconds, 6) * 1000));
+  await waitFor(page, 'the info screen', () => window.vossikTest.screen === 'info');
+  const start = await pagePoint(page, kStartButton.x, kStartButton.y);
+  await page.mouse.click(start.x, start.y);
+  await waitFor(page, 'the play screen', () => window.vossikTest.screen === 'game');
+  const play = await share(watched, async () => {
+    const end = Date.now() + seconds * 1000;
+    for (let n = 1; Date.now() < end; ++n) {
+      await page.keyboard.down('Space');
+      await sleep(500);
+      await page.keyboard.up('Space');
+      await sleep(500);
+      if (n % 10 === 0) await page.keyboard.press('KeyY');
+    }
+  });
+  await browser.close();
+  const sum = (values, from, to) => values.slice(from, to).reduce((a, b) => a + b, 0);
+  const r = renderers.length;
+  return { title: sum(title, 0, r), play: sum(play, 0, r), titleGpu: sum(title, r),
+           playGpu: sum(play, r), renderers: r };
+}
+
+async function main() {
+  const server = await serveFolder(site);
+  try {
+    if (pages > 0) {
+      const browser = await launch();
+      const times = [], prepared = [];
+      for (let i = 0; i < pages; ++i) {
+        const [ms, before] = await clickToFirstFrame(browser, server);
+        times.push(ms);
+        if (before !== undefined) prepared.push(before);
+      }
+      await browser.close();
+      console.log(`click to first frame: ${times.map((t) => t.toFixed(1)).join(' ')} ms, ` +
+                  `median ${median(times).toFixed(1)} ms`);
+      if (prepared.length > 0) {
+        console.log(`made ready before the card offers to play: median ` +
+                    `${median(prepared).toFixed(1)} ms`);
+      }
+    }
+    if (seconds > 0) {
+      const cpu = await cpuFigures(server);
+      console.log(`renderer cpu on the title: ${cpu.title.toFixed(2)} % of one core ` +
+                  `(gpu process ${cpu.titleGpu.toFixed(2)} %)`);
+      console.log(`renderer cpu in busy play: ${cpu.play.toFixed(2)} % of one core ` +
+                  `(gpu process ${cpu.playGpu.toFixed(2)} %)`);
+    }
+  } finally {
+    server.close();
+  }
+}
+
+main().catch((error) => {
+  console.error(error.stack || String(error));
+  process.exit(1);
+});

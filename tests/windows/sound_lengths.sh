@@ -1,0 +1,37 @@
+#!/bin/sh
+# Every sound of the game, as the Windows host plays it, lasts its whole file: Wine's
+# output is caught by ALSA's file plugin, each sound in a process of its own (in the
+# shared session: the sound is played inside the process that plays it), and
+# the sounding part of the capture may be at most one device period (10 ms) longer
+# than the file's, and no shorter.
+# Usage: sound_lengths.sh WINE_FOLDER PLAY_SOUND.exe DATA OUT
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+wine_folder=$1 player=$2 data=$3 out=$4
+. "$here/wine_env.sh" "$wine_folder"
+rm -rf "$out"
+mkdir -p "$out"
+
+# Each sound with a home of its own, whose ALSA settings send Wine's output to a file.
+for sound in "$data"/*.wav; do
+  name=$(basename "$sound" .wav)
+  mkdir -p "$out/$name"
+  printf 'pcm.!default { type file slave.pcm "null" file "%s" format "wav" }\n' \
+    "$out/$name/played.wav" >"$out/$name/.asoundrc"
+  HOME=$out/$name wine "$player" "$(winepath -w "$sound")" 0.5 >"$out/$name/play.log" 2>&1 &
+done
+status=0
+wait || status=$?
+[ "$status" -eq 0 ] || { echo "FAIL: a sound did not play: $(cat "$out"/*/play.log)"; exit 1; }
+
+count=0
+for sound in "$data"/*.wav; do
+  name=$(basename "$sound" .wav)
+  [ -s "$out/$name/played.wav" ] || { echo "FAIL: nothing was caught of $name"; exit 1; }
+  set -- $("$here/sound_extent.py" "$sound" "$out/$name/played.wav")
+  printf '%-9s file %8.2f ms, played %8.2f ms\n' "$name" "$1" "$2"
+  awk -v file="$1" -v played="$2" 'BEGIN { exit !(played >= file - 0.5 && played <= file + 10) }' ||
+    { echo "FAIL: $name played for $2 ms of its $1 ms"; exit 1; }
+  count=$((count + 1))
+done
+[ "$count" -eq 9 ] || { echo "FAIL: $count sounds in $data, not the game's nine"; exit 1; }
