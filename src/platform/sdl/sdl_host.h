@@ -105,10 +105,10 @@ class SdlHost : public Host {
   std::string title_ = "Vossik";  // kept for the window that Alt+Enter makes anew
   bool fullscreen_ = true;
   bool toggleWanted_ = false;  // Alt+Enter, waiting for the next flip
-  std::string lastReport_;   // the cause a message box names above its message
-  bool windowGone_ = false;  // destroyed from outside
+  std::string lastReport_;     // the cause a message box names above its message
+  bool windowGone_ = false;    // destroyed from outside
   bool quitSignalTaken_ = false;
-  bool unfocused_ = false;   // the window lost the keyboard to another
+  bool unfocused_ = false;  // the window lost the keyboard to another
   bool minimised_ = false;
 
   // The display
@@ -117,9 +117,9 @@ class SdlHost : public Host {
   SDL_Surface* standIn_ = nullptr;        // 32-bit copy for windows of another pixel depth
   FrameScaler scaler_;
   bool hasFrame_ = false;
-  bool surfaceStale_ = true;  // the window changed size: take its surface afresh
+  bool surfaceStale_ = true;     // the window changed size: take its surface afresh
   std::future<void> preparing_;  // FrameScaler::Prepare, until the first frame
-  Uint32 wholeSentAt_ = 0;    // SDL's ticks when the whole window was last sent
+  Uint32 wholeSentAt_ = 0;       // SDL's ticks when the whole window was last sent
   FrameStats stats_;
 
   // Input
