@@ -4,8 +4,8 @@
 #
 # Fails, naming every offending line, when
 # - a file under src/media, src/screens or src/shell includes an SDL, emscripten
-#   or windows.h header, or a header of a backend folder (src/platform/sdl, web,
-#   win32, headless): game code reaches the platform through platform/host.h and
+#   or windows.h header, or a header of a backend folder: game code reaches the
+#   platform through platform/host.h and
 #   its neighbours; a media file also includes no screen's or shell's header,
 #   since the media layer lies below them and hands its failures up to them as
 #   run-time errors;
@@ -13,7 +13,8 @@
 #   its own layer: platform/runtime/ (checked numbers, run-time errors) only
 #   runtime/; platform/picture/ only runtime/ and picture/; platform/formats/ only
 #   those and formats/; none of them a library's header a backend is built on;
-# - a file under platform/shared/, what every backend shares, includes a
+# - a file under platform/shared/ or platform/behaviour/, what every backend
+#   shares, includes a
 #   backend's header, SDL or emscripten, or the game's code (the operating
 #   system's own headers stay allowed: frame_stats reads the process's memory);
 # - a backend includes another backend's header;
@@ -28,7 +29,22 @@ if(NOT ROOT)
 endif()
 
 set(include_line "^[ \t]*#[ \t]*include[ \t]*")
-set(backends "sdl|web|win32|headless")
+# Every folder of src/platform/ is a backend but the ones every backend builds on,
+# so a new backend is checked the day its folder appears.
+set(shared_folders runtime picture formats shared behaviour)
+file(GLOB platform_entries LIST_DIRECTORIES true RELATIVE ${ROOT}/src/platform ${ROOT}/src/platform/*)
+set(backend_folders "")
+foreach(entry IN LISTS platform_entries)
+  list(FIND shared_folders "${entry}" shared)
+  if(IS_DIRECTORY ${ROOT}/src/platform/${entry} AND shared EQUAL -1)
+    list(APPEND backend_folders ${entry})
+  endif()
+endforeach()
+list(SORT backend_folders)
+list(JOIN backend_folders "|" backends)
+if(NOT backends)
+  set(backends "no backend folder")  # matches no include
+endif()
 # Matched against the lowered line: the libraries a backend is built on.
 set(backend_library "${include_line}[<\"](sdl|emscripten|windows\\.h)")
 set(any_backend "${include_line}\"platform/(${backends})/")
@@ -69,7 +85,7 @@ function(breaks_a_layer in_root line out)
     elseif(line MATCHES "${project_header}" AND NOT line MATCHES "${include_line}\"platform/(${below})/")
       set(broken TRUE)
     endif()
-  elseif(in_root MATCHES "^src/platform/shared/")
+  elseif(in_root MATCHES "^src/platform/(shared|behaviour)/")
     if(lowered MATCHES "${backend_toolkit}" OR line MATCHES "${any_backend}" OR line MATCHES "${game_code}")
       set(broken TRUE)
     endif()
@@ -81,7 +97,13 @@ function(breaks_a_layer in_root line out)
       endif()
     endif()
   elseif(in_root MATCHES "^tools/")
-    if(lowered MATCHES "${backend_library}" OR line MATCHES "${include_line}\"platform/(sdl|web|win32)/")
+    # The tools run on the headless host, and on no other backend.
+    list(FILTER backend_folders EXCLUDE REGEX "^headless$")
+    list(JOIN backend_folders "|" game_backends)
+    if(NOT game_backends)
+      set(game_backends "no backend folder")
+    endif()
+    if(lowered MATCHES "${backend_library}" OR line MATCHES "${include_line}\"platform/(${game_backends})/")
       set(broken TRUE)
     endif()
   elseif(in_root MATCHES "^assets/")

@@ -5,7 +5,7 @@ set -eu
 
 packages="build-essential cmake pkg-config zlib1g-dev libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfreetype-dev libgif-dev fonts-comic-neue"
 if [ "${1:-}" = "--tests" ]; then
-  packages="$packages libgtest-dev libbenchmark-dev nlohmann-json3-dev xvfb xauth xdotool x11-utils openbox imagemagick sox weston"
+  packages="$packages libgtest-dev libbenchmark-dev nlohmann-json3-dev xvfb xauth xdotool x11-utils openbox icewm imagemagick sox weston bc"
   # The message box test, the fuzzers (clang with libFuzzer) and the sanitizer build.
   packages="$packages bsdutils clang libclang-rt-14-dev"
   # The installed tree's and the Debian package's checks (scripts/package.sh, tests/install/).

@@ -12,7 +12,6 @@ class ForwardingHost : public Host {
   explicit ForwardingHost(Host& inner) : inner_(inner) {}
 
   void CreateForm(const WindowEvents& events) override { inner_.CreateForm(events); }
-  int32_t WindowHandle() override { return inner_.WindowHandle(); }
   void ShowForm() override { inner_.ShowForm(); }
   void PumpMessages(PumpPoint point) override { inner_.PumpMessages(point); }
   void WaitForMessages(uint32_t milliseconds) override { inner_.WaitForMessages(milliseconds); }

@@ -1,7 +1,9 @@
 #include "platform/host.h"
 
+#include <cstdio>
 #include <filesystem>
 
+#include "platform/runtime/printable.h"
 #include "platform/runtime/runtime_error.h"
 
 namespace platform {
@@ -23,6 +25,14 @@ std::string Host::DataFolder() {
     if (std::filesystem::is_directory(place, error)) return place;
   }
   return places.front();
+}
+
+void Host::ShowMessage(const std::string& text) {
+  std::fprintf(stderr, "vossik: %s\n", Printable(text, kMessageLimit).c_str());
+}
+
+void Host::ReportError(const std::string& line) {
+  std::fprintf(stderr, "vossik: %s\n", Printable(line, kMessageLimit).c_str());
 }
 
 Host& CurrentHost() {

@@ -34,18 +34,21 @@ struct WindowEvents {
   std::function<void()> closeRequest;  // the window manager asks the game to quit
 };
 
+// What a backend must give is pure; what has a sensible default (nothing to
+// do, or a line on standard error) is optional. Everything the player meets
+// around the game (the hold, F12, the message strip) is the behaviour layer's,
+// in platform/behaviour/, not the Host's.
 class Host {
  public:
   virtual ~Host() = default;
 
   // Window and system
   virtual void CreateForm(const WindowEvents& events) = 0;
-  virtual int32_t WindowHandle() = 0;
-  virtual void ShowForm() = 0;
+  virtual void ShowForm() {}
   virtual void PumpMessages(PumpPoint point) = 0;
   // Blocks until a message is waiting or `milliseconds` have passed.
   virtual void WaitForMessages(uint32_t milliseconds) = 0;
-  virtual std::string AppFolder() = 0;
+  virtual std::string AppFolder() { return "."; }
   // Where the data folder is looked for, in order: the folder asked for alone, else
   // `data` beside the executable (a build tree, the Windows zip), then the
   // share/vossik/data of the tree the executable is installed in (bin/..).
@@ -53,8 +56,10 @@ class Host {
   // The first of those places that is a folder; the first place when none is.
   std::string DataFolder();
   std::optional<std::string> dataFolder;  // asked for on the command line (--data)
-  virtual void ShowMessage(const std::string& text) = 0;
-  virtual void ReportError(const std::string& line) = 0;  // one line for the player's terminal
+  // The game's message box; by default a line on standard error.
+  virtual void ShowMessage(const std::string& text);
+  // One line for the player's terminal.
+  virtual void ReportError(const std::string& line);
   // The window's caption, for a mark beside the game's picture; a host without one ignores it.
   virtual void SetWindowTitle(const std::string& /*title*/) {}
   // Whether the player is in play: a host keeps the screen awake only then, not
@@ -65,25 +70,25 @@ class Host {
   // Display: raise a RuntimeError when it cannot be had.
   virtual void OpenDisplay() = 0;
   virtual void Present(const Surface& backBuffer) = 0;
-  virtual void CloseDisplay() = 0;
+  virtual void CloseDisplay() {}
 
   // Keyboard
-  virtual void OpenKeyboard() = 0;
+  virtual void OpenKeyboard() {}
   virtual void ReadKeyboard(KeyboardState& state) = 0;
-  virtual void CloseKeyboard() = 0;
+  virtual void CloseKeyboard() {}
 
   // Pointer, in game pixels
-  virtual void ShowPointer(bool show) = 0;
+  virtual void ShowPointer(bool /*show*/) {}
   virtual Point PointerPosition() = 0;
 
   // Clock: milliseconds, wrapping at 32 bits
   virtual uint32_t Ticks() = 0;
 
   // Sound buffers, one playing voice each; Play restarts a sounding buffer.
-  virtual void OpenSound() = 0;
+  virtual void OpenSound() {}
   virtual int32_t LoadSound(const std::string& path) = 0;  // raises when missing or unreadable
   virtual void PlaySound(int32_t buffer, bool looping) = 0;
-  virtual void ReleaseSound(int32_t buffer) = 0;
+  virtual void ReleaseSound(int32_t /*buffer*/) {}
 };
 
 // What the player asks of the game's own host on the command line.

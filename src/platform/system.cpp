@@ -4,8 +4,10 @@
 
 namespace platform {
 
+// The game hands the form's handle to each part it starts; none of them needs
+// it, as the host owns the one window.
 int32_t FormWindowHandle() {
-  return CurrentHost().WindowHandle();
+  return 1;
 }
 void ShowForm() {
   CurrentHost().ShowForm();

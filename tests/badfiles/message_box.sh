@@ -97,4 +97,15 @@ kill -TERM $pid
 wait_for_exit "SIGTERM to end the game while its box waits" 5
 wait_until "the box to go with the game" 5 eval '! box_shown'
 expect_lines "$work/desktop" "$broken" "$message"
+
+# A bad picture ends the game with no message of its own: from a desktop, a box
+# still names it, as the line on stderr does.
+rm "$work/data/intro.wav" "$work/data/background_entry.bmp"
+ln -s "$data/intro.wav" "$work/data/intro.wav"
+printf 'BM' > "$work/data/background_entry.bmp"
+"$work/vossik" --window 2>"$work/picture" & pid=$!
+wait_until "the box for a bad picture" 30 box_shown
+kill -TERM $pid
+wait_for_exit "SIGTERM to end the game while its box waits" 5
+grep -q "background_entry.bmp" "$work/picture" || fail "the line does not name the picture"
 echo "ok"

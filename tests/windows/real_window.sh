@@ -135,18 +135,19 @@ wait_for_boy "$aim_middle" "at the middle after Down"
 sleep 0.3
 press Down
 wait_for_boy "$aim_low" "low after Down twice"
-# F12: a PNG of the screen in Pictures\Vossik\, and the title says so for a while.
+# F12: a PNG of the screen in Pictures\Vossik\; the picture's strip says so (the
+# title stays the game's), and so does the line on stderr.
 xdotool key F12
 shot_file="" title=""
-screenshot_told() {  # a PNG in Pictures\Vossik, and the title names it
+screenshot_told() {  # a PNG in Pictures\Vossik, and the line names it
   title=$(xdotool getwindowname "$window_id" 2>/dev/null) || return 1
   shot_file=$(find "$WINEPREFIX/drive_c/users" "$HOME" -path '*Vossik/vossik-*.png' 2>/dev/null |
     head -n 1)
   [ -n "$shot_file" ] || return 1
-  case $title in *'saved in Pictures\Vossik\vossik-'*.png) return 0 ;; esac
-  return 1
+  tr -d '\r' <"$work/game.log" | grep -q 'screenshot saved as .*Vossik.vossik-.*\.png$'
 }
-wait_until "a PNG from F12 in Pictures\Vossik and the title saying so" 10 screenshot_told
+wait_until "a PNG from F12 in Pictures\Vossik and the line saying so" 10 screenshot_told
+[ "$title" = Vossik ] || fail "F12 changed the title to: $title"
 [ "$(identify -format '%wx%h' "$shot_file")" = 800x600 ] || fail "the F12 picture is not 800x600"
 printf 'F12: %s, %s bytes; the title read: %s\n' "$shot_file" "$(stat -c %s "$shot_file")" "$title"
 xdotool keydown Escape

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Watching recorded games in the real Windows window under Wine: at 8x each gives
 # the native replay's trace byte for byte (also with --draws), and the title carries
-# the mark "Vossik (watching, 8x)". At 1x, F12 puts its note after the mark for a
-# while and the mark comes back; Escape stops watching with status 0, and the trace
+# the mark "Vossik (watching, 8x)". At 1x, F12 saves its PNG and the title keeps the
+# mark (the note is on the picture); Escape stops watching with status 0, and the trace
 # so far is the beginning of the native one.
 # Usage: watch_window.sh WINE_FOLDER GAME.exe NATIVE_REPLAY DATA GAMES_FOLDER OUT
 set -eu
@@ -63,7 +63,7 @@ for case in "handover_click" "untouched_lose --draws" "win_then_again --draws"; 
   echo "$name.txt at 8x $*: $(wc -l <"$work/$name.watched") trace lines, the native replay's bytes"
 done
 
-# At 1x into play; F12's note after the mark, then the mark alone; Escape stops.
+# At 1x into play; F12 saves, the mark stays; Escape stops.
 find "$WINEPREFIX/drive_c/users" "$HOME" -name 'vossik-*.png' -delete 2>/dev/null || true
 name=win_then_again
 watch "$games/$name.txt" "$work/stopped.watched" --draws  # as its native trace above
@@ -71,7 +71,8 @@ wait_for_title 'Vossik (watching, 1x)'
 wait_for_trace '"screen": "game"' 20 "$work/stopped.watched"
 xdotool windowfocus "$window_id" 2>/dev/null || fail "the watching window would not take the keyboard"
 xdotool key F12
-wait_for_title 'Vossik (watching, 1x) - screenshot saved in Pictures\\Vossik\\vossik-*.png'
+shot_saved() { [ -n "$(find "$WINEPREFIX/drive_c/users" "$HOME" -path '*Vossik/vossik-*.png' 2>/dev/null)" ]; }
+wait_until "a PNG from F12 while watching" 10 shot_saved
 wait_for_title 'Vossik (watching, 1x)'
 xdotool keydown Escape
 sleep 0.3
@@ -82,5 +83,5 @@ tail -n 1 "$work/stopped.watched" | grep -q '^{"end": "stopped", "frame": [0-9]*
 head -n -1 "$work/stopped.watched" >"$work/stopped.passes"
 cmp -n "$(stat -c %s "$work/stopped.passes")" "$work/stopped.passes" "$work/$name.native" ||
   fail "the trace watched until Escape is not the beginning of the native replay's"
-echo "at 1x: F12's note after the mark, then the mark alone; Escape stopped watching after" \
+echo "at 1x: F12 saved, the mark stayed; Escape stopped watching after" \
   "$(wc -l <"$work/stopped.passes") passes with status 0, the beginning of the native trace"

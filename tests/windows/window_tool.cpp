@@ -6,6 +6,9 @@
 //                                OK (in the installer: Next)
 //   window_tool.exe texts SECONDS [TITLE]  the same, without pressing OK
 //   window_tool.exe close        asks the game's window to close, as its X button does
+//   window_tool.exe key VK SCAN MS  a key down and, MS milliseconds later, up, with the
+//                                virtual-key code and scan code a keyboard layout gives
+//                                (the key labelled Y on a German one: 0x59 0x2c)
 // Status 1 when there was no such window.
 #include <windows.h>
 
@@ -67,6 +70,19 @@ int main(int argc, char** argv) {
       return 1;
     }
     PostMessageW(game, WM_CLOSE, 0, 0);
+    return 0;
+  }
+  if (command == "key" && argc > 4) {
+    HWND game = FindWindowW(L"VossikForm", nullptr);
+    if (game == nullptr) {
+      std::printf("no game window\n");
+      return 1;
+    }
+    const auto virtualKey = static_cast<WPARAM>(std::strtoul(argv[2], nullptr, 0));
+    const auto scan = static_cast<LPARAM>(std::strtoul(argv[3], nullptr, 0));
+    PostMessageW(game, WM_KEYDOWN, virtualKey, 1 | (scan << 16));
+    Sleep(static_cast<DWORD>(std::atoi(argv[4])));
+    PostMessageW(game, WM_KEYUP, virtualKey, 1 | (scan << 16) | (LPARAM{3} << 30));
     return 0;
   }
   const int seconds = argc > 2 ? std::atoi(argv[2]) : 10;

@@ -1,6 +1,7 @@
 #include "platform/headless/headless_host.h"
 
 #include <cstdio>
+#include <ctime>
 
 #include "platform/formats/wav_reader.h"
 #include "platform/runtime/printable.h"
@@ -8,10 +9,25 @@
 
 namespace platform {
 
-HeadlessHost::HeadlessHost() = default;
+HeadlessHost::HeadlessHost()
+    : layer({.focusPause = true,
+             .clock = [this] { return clock; },
+             .screenshotFolder = [this] { return screenshotFolder; },
+             .wallClock = [] { return std::time_t{1798885530}; },
+             .frameEnd = {},
+             .markOnPicture = true}) {}
+
+void HeadlessHost::PressKey(uint8_t code, bool alt) {
+  layer.KeyDown(code, alt, false);
+  if (!behaviour::Layer::IsHostKey(code)) keys[code] = 0x80;
+}
 
 void HeadlessHost::PumpMessages(PumpPoint point) {
   ++pumps;
+  if (layer.Holding() && onHold) {
+    ++holds;
+    while (layer.Holding()) onHold();
+  }
   // Scripted input arrives only in the pump that ends a frame, so that a click
   // always lands between the steps of two frames at a known place.
   if (point != PumpPoint::kFrameEnd) return;
@@ -46,6 +62,7 @@ void HeadlessHost::OpenDisplay() {
 
 void HeadlessHost::Present(const Surface& backBuffer) {
   shown.pixels = backBuffer.pixels;
+  layer.Shown(backBuffer);
   ++presents;
 }
 

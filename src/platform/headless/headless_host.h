@@ -1,3 +1,8 @@
+// PLATFORM: none: tests and the replay tool.
+// LIMITATIONS: nothing is shown or heard; a hold happens only where a test gives
+//   `onHold` to end it.
+// DEPENDENCIES: the C++ standard library alone.
+//
 // The headless host: the game with no window and no devices. A virtual clock that
 // moves only while the frame wait waits, scripted keys, pointer and clicks, an
 // in-memory screen, and a record of every sound played and pointer call made.
@@ -13,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/behaviour/layer.h"
 #include "platform/host.h"
 #include "platform/observer.h"
 #include "platform/picture/screen_size.h"
@@ -29,6 +35,18 @@ class HeadlessHost : public Host, public Observer {
     Rect source;
   };
   HeadlessHost();
+
+  // The behaviour every game host shares, on the virtual clock, with F12 saving in
+  // `screenshotFolder` (nowhere when empty).
+  std::string screenshotFolder;
+  behaviour::Layer layer;
+  // A window change or a key as a backend would hand it over, at once.
+  void ChangeWindow(behaviour::WindowChange change) { layer.Window(change); }
+  void PressKey(uint8_t code, bool alt = false);
+  // Called while the layer holds the game in a pump; the hold ends when the
+  // layer no longer holds. With none set, no hold can happen (nothing would end it).
+  std::function<void()> onHold;
+  int holds = 0;  // pumps that held
 
   // --- What tests and tools set up ---
   uint32_t clock = 0;    // virtual milliseconds
@@ -56,7 +74,9 @@ class HeadlessHost : public Host, public Observer {
 
   // --- What the game did (the records of sounds and draws hold one pass: each
   // pass end hands them to onPassEnd and clears them) ---
-  Surface shown{kGameWidth, kGameHeight};  // what the screen shows since the last Present
+  Surface shown{kGameWidth, kGameHeight};  // the game's frame since the last Present
+  // What a screen would show now: the last frame with the strip over it.
+  const Surface& Picture() { return layer.ShownAgain(); }
   int presents = 0;
   int pumps = 0;                      // every pump, of any kind
   std::vector<bool> pointerCalls;     // each ShowPointer(show)
@@ -74,7 +94,6 @@ class HeadlessHost : public Host, public Observer {
 
   // --- Host ---
   void CreateForm(const WindowEvents& events) override { events_ = events; }
-  int32_t WindowHandle() override { return 0x1234; }
   void ShowForm() override { formShown = true; }
   void PumpMessages(PumpPoint point) override;
   void WaitForMessages(uint32_t milliseconds) override { clock += milliseconds; }

@@ -1,22 +1,58 @@
 #include "platform/sdl/sdl_host.h"
 
 #include <cstdio>
+#include <cstdlib>
+
+#include "platform/behaviour/screenshot_file.h"
 
 #include "platform/sdl/sdl_x11.h"
 
 namespace platform {
+namespace {
+
+// F12's folder: the player's data folder by the desktop's rules where there are
+// such rules, SDL's own elsewhere.
+std::string ScreenshotFolder() {
+#if defined(__unix__) && !defined(__APPLE__)
+  return behaviour::PlayerDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+#else
+  char* folder = SDL_GetPrefPath("", "vossik");
+  if (folder == nullptr) return "";
+  std::string path(folder);
+  SDL_free(folder);
+  return path;
+#endif
+}
+
+}  // namespace
 
 std::unique_ptr<Host> CreateGameHost(const GameHostSettings& settings) {
   return std::make_unique<SdlHost>(settings);
 }
 
 SdlHost::SdlHost(const GameHostSettings& settings)
-    : settings_(settings), started_(std::chrono::steady_clock::now()) {
+    : settings_(settings),
+      started_(std::chrono::steady_clock::now()),
+      layer_({.focusPause = settings.focusPause,
+              .clock = [] { return SDL_GetTicks(); },
+              .screenshotFolder = ScreenshotFolder,
+              .wallClock = {},
+              // The first frame is on screen: now there is time to look for controllers.
+              .frameEnd = {.startSounds = [this] { StartFrameSounds(); },
+                           .endKeyFrame = [this] { latch_.EndFrame(); },
+                           .firstFrameShown =
+                               [this] {
+                                 if (!controllersOpen_) OpenControllers();
+                               }},
+              .markOnPicture = true}) {
   stats_.NoteStart(std::chrono::duration<double>(started_.time_since_epoch()).count());
 }
 
 SdlHost::~SdlHost() {
   FinishPreparing();
+  // A failure that ended the game with no message of its own (a bad picture)
+  // reaches a player who started it from the desktop's menu too.
+  ShowUntoldFailure();
   WaitForConversions();
   for (auto& [channel, chunk] : chunks_) {
     if (chunk == nullptr) continue;  // a silent buffer

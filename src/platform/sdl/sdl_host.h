@@ -1,3 +1,9 @@
+// PLATFORM: the desktop through SDL 2: Linux (X11, Wayland), and wherever SDL runs.
+// LIMITATIONS: refuses SDL's offscreen and dummy video drivers unless
+//   SDL_VIDEODRIVER names them; a message box only where no terminal has the line.
+// DEPENDENCIES: SDL2 (2.26 or later), SDL2_mixer (2.6 or later), X11 (optional:
+//   a window destroyed from outside, full screen without a window manager), zlib.
+//
 // The SDL host: the game in a real window, with real keys, pointer, sound and a
 // game controller.
 #pragma once
@@ -10,6 +16,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/behaviour/layer.h"
 #include "platform/host.h"
 #include "platform/sdl/frame_scaler.h"
 #include "platform/sdl/sdl_controller.h"
@@ -19,8 +26,9 @@
 
 namespace platform {
 
-// The key that saves a screenshot; it never reaches the game's keyboard.
-bool IsScreenshotKey(SDL_Scancode key);
+// The game's keyboard code of a key event: letters by their label, every other
+// key by its place. 0 for a key the game has no code for.
+uint8_t KeyCodeOf(const SDL_Keysym& key);
 
 class SdlHost : public Host {
  public:
@@ -31,7 +39,6 @@ class SdlHost : public Host {
 
   // sdl_system.cpp
   void CreateForm(const WindowEvents& events) override;
-  int32_t WindowHandle() override;
   void ShowForm() override;
   void PumpMessages(PumpPoint point) override;
   void WaitForMessages(uint32_t milliseconds) override;
@@ -65,23 +72,28 @@ class SdlHost : public Host {
  private:
   // sdl_system.cpp
   void HandleEvent(const SDL_Event& event);
+  void HandleWindowEvent(const SDL_WindowEvent& event);
+  void RefuseHeadlessDrivers();  // sdl_message.cpp
   void TakeQuitSignal();
-  bool HandleScreenshotKey(const SDL_Event& event);  // sdl_screenshot.cpp
   void LoadIcon();
   void KeepFramesInWindowPixels();
   void MakeWindow(bool fullscreen);
   void CoverDesktop();  // full screen where no window manager runs
   void ToggleFullscreen();
   void ReplaceWindow(bool fullscreen);
-  bool Holding() const;
   // An event waiting within `milliseconds` (-1: however long), taken into
   // `event` unless it is null.
   bool AwaitEvent(SDL_Event* event, int milliseconds);
   void Hold();
 
+  // sdl_message.cpp
+  void ShowBox(const std::string& box);  // waits for a click where a player can give one
+  void ShowUntoldFailure();
+
   // sdl_video.cpp
-  bool TakeWindowSurface();  // false when the window has none to give
-  void Repaint();            // the whole window again, from what was shown last
+  bool TakeWindowSurface();                  // false when the window has none to give
+  void Repaint();                            // the whole window again, from what was shown last
+  void ShowPicture(const Surface& picture);  // what changed of `picture` into the window
   bool CoversWindow(const std::vector<SDL_Rect>& rects) const;
   void StartPreparing();   // the new window's pixels faulted in on a thread of their own
   void FinishPreparing();  // before anything that may touch or free the window's pixels
@@ -104,12 +116,9 @@ class SdlHost : public Host {
   SDL_Surface* icon_ = nullptr;
   std::string title_ = "Vossik";  // kept for the window that Alt+Enter makes anew
   bool fullscreen_ = true;
-  bool toggleWanted_ = false;  // Alt+Enter, waiting for the next flip
-  std::string lastReport_;     // the cause a message box names above its message
-  bool windowGone_ = false;    // destroyed from outside
+  bool windowGone_ = false;  // destroyed from outside
+  behaviour::Layer layer_;   // the hold, the host's keys, F12, the strip, the boxes
   bool quitSignalTaken_ = false;
-  bool unfocused_ = false;  // the window lost the keyboard to another
-  bool minimised_ = false;
 
   // The display
   bool displayOpen_ = false;

@@ -4,11 +4,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/behaviour/layer.h"
 #include "platform/picture/screen_size.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/shared/key_table.h"
 
 namespace platform {
+
+uint8_t KeyCodeOf(const SDL_Keysym& key) {
+  if (key.sym >= SDLK_a && key.sym <= SDLK_z) {
+    return behaviour::LetterKeyCode(static_cast<char>(key.sym));
+  }
+  return KeyCodeFromUsbUsage(key.scancode);  // SDL's scancodes are USB usages
+}
 
 // Runs as SDL queues each event, also inside the SDL_PumpEvents of a keyboard
 // read, so every press reaches the latch while the events stay queued for the
@@ -22,10 +30,9 @@ void SdlHost::LatchEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      if (event.key.repeat != 0 || IsScreenshotKey(event.key.keysym.scancode)) break;
-      const uint8_t code =
-          KeyCodeFromUsbUsage(event.key.keysym.scancode);  // scancodes are USB usages
-      if (code == 0) break;
+      if (event.key.repeat != 0) break;
+      const uint8_t code = KeyCodeOf(event.key.keysym);
+      if (code == 0 || behaviour::Layer::IsHostKey(code)) break;
       if (event.type == SDL_KEYDOWN) {
         latch_.Press(code);
       } else {

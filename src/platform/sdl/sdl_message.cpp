@@ -11,19 +11,23 @@
 
 #include "platform/runtime/printable.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/system.h"
 
 namespace platform {
 namespace {
+
+// SDL's video drivers that show nothing: for tests, and SDL's fall-back where
+// there is no display.
+bool ShowsNothing(const char* driver) {
+  return driver != nullptr &&
+         (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+}
 
 bool PlayerCanClickABox() {
   if (::isatty(STDERR_FILENO) != 0) return false;
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver == nullptr) driver = SDL_getenv("SDL_VIDEODRIVER");
-  if (driver != nullptr &&
-      (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
-    return false;
-  }
-  return true;
+  return !ShowsNothing(driver);
 }
 
 // Writes the decimal digits of `n` at `out`; returns the end. Safe in a signal handler.
@@ -64,14 +68,31 @@ extern "C" void EndGameAndBox(int signal) {
 
 }  // namespace
 
+// With no display to reach, SDL falls back on drivers that show nothing, and the
+// game would play unseen until killed. They are for tests, which ask for them.
+void SdlHost::RefuseHeadlessDrivers() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!ShowsNothing(driver)) return;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked != nullptr && std::strstr(asked, driver) != nullptr) return;
+  SDL_Quit();
+  ReportError("no display: set DISPLAY or WAYLAND_DISPLAY, or run under a desktop");
+  EndProgram(1);
+}
+
 void SdlHost::ReportError(const std::string& line) {
   // The line quotes a path, which may hold any byte but a slash.
-  lastReport_ = Printable(line, kMessageLimit);
-  std::fprintf(stderr, "vossik: %s\n", lastReport_.c_str());
+  const std::string printable = Printable(line, kMessageLimit);
+  layer_.NoteReport(printable);
+  std::fprintf(stderr, "vossik: %s\n", printable.c_str());
 }
 
 void SdlHost::ShowMessage(const std::string& text) {
   std::fprintf(stderr, "vossik: %s\n", Printable(text, kMessageLimit).c_str());
+  ShowBox(layer_.BoxText(Printable(text, kMessageLimit)));
+}
+
+void SdlHost::ShowBox(const std::string& box) {
   if (!PlayerCanClickABox()) return;
   // Out of full screen first, so the box is not hidden behind the game.
   if (window_ != nullptr && !windowGone_) {
@@ -81,8 +102,14 @@ void SdlHost::ShowMessage(const std::string& text) {
   // SDL turns SIGTERM into a quit event that the box never reads: let it end the game.
   std::signal(SIGTERM, EndGameAndBox);
   std::signal(SIGINT, EndGameAndBox);
-  const std::string box = lastReport_.empty() ? text : lastReport_ + "\n\n" + text;
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Vossik", box.c_str(), nullptr);
+}
+
+void SdlHost::ShowUntoldFailure() {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  const std::string failure = layer_.UntoldFailure();
+  if (failure.empty() || !PlayerCanClickABox()) return;
+  ShowBox(failure);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/formats/bitmap_reader.h"
 #include "platform/picture/screen_size.h"
 #include "platform/runtime/runtime_error.h"
+#include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_x11.h"
 #include "platform/shared/palette_pixels.h"
@@ -26,9 +27,17 @@ void SdlHost::CreateForm(const WindowEvents& events) {
   // desktop groups the running game under its menu entry and shows its icon.
   SDL_setenv("SDL_VIDEO_X11_WMCLASS", VOSSIK_APP_ID, 0);
   SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", VOSSIK_APP_ID, 0);
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  int started = 0;
+  {
+    // The display libraries SDL tries in turn print their own complaints when
+    // there is no display; the game's one line says what to do.
+    const QuietStderr quiet;
+    started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  if (started != 0) {
     RaiseCallFailed(std::string("cannot start the video system: ") + SDL_GetError());
   }
+  RefuseHeadlessDrivers();
   KeepFramesInWindowPixels();
   LoadIcon();
   SDL_AddEventWatch(&SdlHost::WatchEvent, this);
@@ -103,10 +112,6 @@ void SdlHost::CoverDesktop() {
   SDL_SetWindowSize(window_, desktop.w, desktop.h);
 }
 
-int32_t SdlHost::WindowHandle() {
-  return window_ != nullptr ? static_cast<int32_t>(SDL_GetWindowID(window_)) : 0;
-}
-
 void SdlHost::SetWindowTitle(const std::string& title) {
   title_ = title;
   if (window_ != nullptr) SDL_SetWindowTitle(window_, title_.c_str());
@@ -140,25 +145,20 @@ void SdlHost::PumpMessages(PumpPoint point) {
   // Just after a flip the next one is a whole frame's wait away, and that wait
   // counts from the flip: time for the window manager's round trips and for the
   // new size's first picture, with no flip put off.
-  if (toggleWanted_ && point == PumpPoint::kFrameEnd) {
-    toggleWanted_ = false;
-    ToggleFullscreen();
-  }
-  if (Holding()) Hold();
+  if (layer_.TakeFullscreenToggle(point)) ToggleFullscreen();
+  if (layer_.Holding()) Hold();
   MoveControllerPointer();
 }
 
-// While the player looks away the game holds: no frame passes, so neither the
-// dog nor a held throw goes on without them, and a recording gets no frames
-// they did not see. It goes on from the same frame, with the keys as they are then.
-bool SdlHost::Holding() const {
-  return settings_.focusPause && (unfocused_ || minimised_) && !windowGone_;
-}
-
+// While the player looks away the game holds (the layer says when): no frame
+// passes, so neither the dog nor a held throw goes on without them, and a
+// recording gets no frames they did not see. It goes on from the same frame,
+// with the keys as they are then. The strip tells a player who glances back.
 void SdlHost::Hold() {
   if (audioOpen_) Mix_Pause(-1);
   SDL_Event event;
-  while (Holding()) {
+  while (layer_.Holding()) {
+    if (layer_.StripChanged() && hasFrame_ && TakeWindowSurface()) ShowPicture(layer_.ShownAgain());
     // Looking up now and then for a signal, which sends no event.
     if (AwaitEvent(&event, 100)) HandleEvent(event);
     TakeQuitSignal();
@@ -175,7 +175,6 @@ void SdlHost::TakeQuitSignal() {
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {
-  if (HandleScreenshotKey(event)) return;
   switch (event.type) {
     case SDL_QUIT:
       if (events_.closeRequest) events_.closeRequest();
@@ -191,43 +190,59 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
       OpenControllers();
       break;
     case SDL_KEYDOWN:
-      if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0 &&
-          event.key.repeat == 0) {
-        toggleWanted_ = true;  // carried out right after the next flip
-      }
+      layer_.KeyDown(KeyCodeOf(event.key.keysym), (event.key.keysym.mod & KMOD_ALT) != 0,
+                     event.key.repeat != 0);
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.windowID != SDL_GetWindowID(window_)) break;
-      // A size the frame was drawn at already needs no new surface: the window
-      // made full screen before its first frame tells of its size afterwards.
-      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
-          (event.window.data1 != scaler_.Target().width ||
-           event.window.data2 != scaler_.Target().height)) {
-        surfaceStale_ = true;
-        Repaint();
-      }
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) unfocused_ = true;
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) unfocused_ = false;
-      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
-      if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
-          event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
-        minimised_ = false;
-      }
-      // An exposure queued before the whole window was last sent is covered by it
-      // (the first one comes in just after the window is shown).
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED &&
-          !(hasFrame_ && SDL_TICKS_PASSED(wholeSentAt_, event.window.timestamp + 1))) {
-        Repaint();
-      }
+      if (event.window.windowID == SDL_GetWindowID(window_)) HandleWindowEvent(event.window);
       break;
     case SDL_SYSWMEVENT:
       if (IsX11WindowDestroyed(event, window_)) {
         windowGone_ = true;
+        layer_.Window(behaviour::WindowChange::kGone);
         if (events_.closeRequest) events_.closeRequest();
       }
       break;
     default:
       break;
+  }
+}
+
+// The window's news for the layer; whatever may have lost the window's pixels
+// (a restore, a change of size, even to the same size) draws the whole frame
+// again into pixels taken afresh: SDL may have made new ones at the same address.
+void SdlHost::HandleWindowEvent(const SDL_WindowEvent& event) {
+  using behaviour::WindowChange;
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      layer_.Window(WindowChange::kFocusLost);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      layer_.Window(WindowChange::kFocusGained);
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      layer_.Window(WindowChange::kMinimised);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      layer_.Window(WindowChange::kRestored);
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      layer_.Window(WindowChange::kResized);
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      // An exposure queued before the whole window was last sent is covered by it
+      // (the first one comes in just after the window is shown).
+      if (!(hasFrame_ && SDL_TICKS_PASSED(wholeSentAt_, event.timestamp + 1))) {
+        layer_.Window(WindowChange::kExposed);
+      }
+      break;
+    default:
+      break;
+  }
+  if (layer_.TakeWholeRedraw()) {
+    surfaceStale_ = true;
+    Repaint();
   }
 }
 
@@ -253,7 +268,10 @@ void SdlHost::ReplaceWindow(bool fullscreen) {
   SDL_RaiseWindow(window_);
   FocusWithoutWindowManager(window_);
   SDL_DestroyWindow(old);
-  unfocused_ = minimised_ = false;  // the old window's state; the new one tells its own
+  // The old window's focus and state are the old window's; the new one tells its own.
+  layer_.Window(behaviour::WindowChange::kFocusGained);
+  layer_.Window(behaviour::WindowChange::kRestored);
+  (void)layer_.TakeWholeRedraw();
   windowSurface_ = nullptr;
   Repaint();
 }

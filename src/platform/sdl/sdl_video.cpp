@@ -80,23 +80,24 @@ bool SdlHost::TakeWindowSurface() {
 void SdlHost::Present(const Surface& backBuffer) {
   if (!displayOpen_) RaiseCallFailed("the display is not set up");
   const auto begin = std::chrono::steady_clock::now();
+  const Surface& picture = layer_.Shown(backBuffer);
   if (TakeWindowSurface()) {
-    const std::vector<Box>& changed = scaler_.Show(backBuffer);
-    if (!changed.empty()) {
-      const std::vector<SDL_Rect> rects = ToSdlRects(changed);
-      if (standIn_ != nullptr) {
-        for (SDL_Rect r : rects) SDL_BlitSurface(standIn_, &r, windowSurface_, &r);
-      }
-      if (CoversWindow(rects)) wholeSentAt_ = SDL_GetTicks();
-      SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
-    }
+    ShowPicture(picture);
     hasFrame_ = true;
   }
-  StartFrameSounds();  // with the picture they belong to
-  latch_.EndFrame();   // a tap no screen read is forgotten
+  layer_.EndFrame();
   stats_.NotePresent(Seconds(begin), Seconds(std::chrono::steady_clock::now()));
-  // The first frame is on screen: now there is time to look for controllers.
-  if (!controllersOpen_) OpenControllers();
+}
+
+void SdlHost::ShowPicture(const Surface& picture) {
+  const std::vector<Box>& changed = scaler_.Show(picture);
+  if (changed.empty()) return;
+  const std::vector<SDL_Rect> rects = ToSdlRects(changed);
+  if (standIn_ != nullptr) {
+    for (SDL_Rect r : rects) SDL_BlitSurface(standIn_, &r, windowSurface_, &r);
+  }
+  if (CoversWindow(rects)) wholeSentAt_ = SDL_GetTicks();
+  SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 void SdlHost::Repaint() {

@@ -1,3 +1,9 @@
+// PLATFORM: a browser page, built with emscripten (ASYNCIFY for the frame wait).
+// LIMITATIONS: holds only while the page is hidden (the page's own controls and
+//   its full screen take the window's focus without a sign of handing it back);
+//   no screenshots (F12 stays the browser's); full screen only from a key's own handler.
+// DEPENDENCIES: emscripten's html5.h, Web Audio, the page's JavaScript (page/).
+//
 // The web host: the game on a page, through emscripten's html5.h and small
 // pieces of JavaScript. One canvas shows the frame, the page's keyboard,
 // mouse and touch are the input, Web Audio plays the sounds, and the frame
@@ -14,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/behaviour/layer.h"
 #include "platform/host.h"
 #include "platform/observer.h"
 #include "platform/shared/key_latch.h"
@@ -25,14 +32,13 @@ namespace platform {
 
 class WebHost : public Host, public Observer {
  public:
-  WebHost();
+  explicit WebHost(const GameHostSettings& settings = {});
   ~WebHost() override;
   WebHost(const WebHost&) = delete;
   WebHost& operator=(const WebHost&) = delete;
 
   // web_system.cpp
   void CreateForm(const WindowEvents& events) override;
-  int32_t WindowHandle() override { return 1; }
   void ShowForm() override;
   void PumpMessages(PumpPoint point) override;
   void WaitForMessages(uint32_t milliseconds) override;
@@ -88,6 +94,7 @@ class WebHost : public Host, public Observer {
   static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* host);
   static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* host);
   static EM_BOOL OnBlur(int type, const EmscriptenFocusEvent* event, void* host);
+  void ShowFrame(const Surface& picture);  // web_video.cpp
 
   // web_gamepad.cpp
   void ReadGamepads();
@@ -99,6 +106,7 @@ class WebHost : public Host, public Observer {
                                     void* host);
 
   WindowEvents events_;
+  behaviour::Layer layer_;  // the hold, the host's keys, the strip
   KeyLatch keys_;
   static constexpr int kMostGamepads = 8;
   struct PadState {  // a controller as the last pump read it

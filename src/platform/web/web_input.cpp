@@ -92,12 +92,20 @@ void WebHost::StopListening() {
 EM_BOOL WebHost::OnKey(int type, const EmscriptenKeyboardEvent* event, void* host) {
   auto& self = *static_cast<WebHost*>(host);
   const std::string_view code(event->code);
-  if (type == EMSCRIPTEN_EVENT_KEYDOWN && event->altKey &&
-      (code == "Enter" || code == "NumpadEnter")) {
-    if (!event->repeat) PageToggleFullscreen();
+  // Letters by their label (the character the layout gives), the rest by place.
+  const std::string_view label(event->key);
+  uint8_t key = label.size() == 1 ? behaviour::LetterKeyCode(label[0]) : 0;
+  if (key == 0) key = KeyCodeFromDomCode(code);
+  if (behaviour::Layer::IsHostKey(key)) return false;  // no screenshots here: the browser's key
+  if (type == EMSCRIPTEN_EVENT_KEYDOWN && self.layer_.KeyDown(key, event->altKey, event->repeat) ==
+                                              behaviour::HostKey::kToggleFullscreen) {
+    // A page may ask for full screen only inside the key's own handler, so it
+    // is not put off to the next flip as on the desktop.
+    (void)self.layer_.TakeFullscreenToggle(PumpPoint::kFrameEnd);
+    PageToggleFullscreen();
     return true;
   }
-  const uint8_t key = KeyCodeFromDomCode(code);
+  if (event->altKey && (code == "Enter" || code == "NumpadEnter")) return true;
   if (key != 0) {
     if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
       self.keys_.Press(key);
@@ -110,6 +118,9 @@ EM_BOOL WebHost::OnKey(int type, const EmscriptenKeyboardEvent* event, void* hos
 
 EM_BOOL WebHost::OnBlur(int /*type*/, const EmscriptenFocusEvent* /*event*/, void* host) {
   // Keys released while the page is away are never reported: let go of them all.
+  // No hold for it: the page's own controls and its full screen take the focus
+  // from the game's window and give it no sign when they hand it back. A hidden
+  // page holds (PumpMessages).
   static_cast<WebHost*>(host)->ReleaseAllKeys();
   return false;
 }

@@ -39,11 +39,21 @@ EMSCRIPTEN_KEEPALIVE void vossik_release_all_keys() {
 }
 }
 
-std::unique_ptr<Host> CreateGameHost(const GameHostSettings& /*settings*/) {
-  return std::make_unique<WebHost>();
+std::unique_ptr<Host> CreateGameHost(const GameHostSettings& settings) {
+  return std::make_unique<WebHost>(settings);
 }
 
-WebHost::WebHost() {
+// No screenshots on the page: F12 stays the browser's.
+WebHost::WebHost(const GameHostSettings& settings)
+    : layer_({.focusPause = settings.focusPause,
+              .clock =
+                  [] { return static_cast<uint32_t>(static_cast<uint64_t>(emscripten_get_now())); },
+              .screenshotFolder = {},
+              .wallClock = {},
+              .frameEnd = {.startSounds = {},
+                           .endKeyFrame = [this] { keys_.EndFrame(); },
+                           .firstFrameShown = {}},
+              .markOnPicture = false}) {
   pageHost = this;
 }
 
@@ -66,8 +76,16 @@ void WebHost::ShowForm() {
 
 void WebHost::PumpMessages(PumpPoint /*point*/) {
   // While the page is hidden (or its share box open) the game holds where it is:
-  // no frame passes, and it goes on from the same frame when the player comes back.
-  while (PageHeld() != 0) emscripten_sleep(100);
+  // no frame passes, and it goes on from the same frame when the player comes
+  // back. The layer holds as for the desktop's minimised window.
+  layer_.Window(PageHeld() != 0 ? behaviour::WindowChange::kMinimised
+                                : behaviour::WindowChange::kRestored);
+  (void)layer_.TakeWholeRedraw();  // the canvas keeps its picture
+  while (layer_.Holding()) {
+    if (layer_.StripChanged() && hasFrame_) ShowFrame(layer_.ShownAgain());
+    emscripten_sleep(100);
+    if (PageHeld() == 0) layer_.Window(behaviour::WindowChange::kRestored);
+  }
   ReadGamepads();
   // The browser has run its event handlers while the game slept; they only
   // queued what came in, and the game sees it here, as from a message queue.

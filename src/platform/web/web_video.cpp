@@ -153,12 +153,16 @@ EM_BOOL WebHost::OnFullscreenChange(int /*type*/, const EmscriptenFullscreenChan
 
 void WebHost::Present(const Surface& backBuffer) {
   if (!displayOpen_) RaiseCallFailed("the display is not set up");
-  keys_.EndFrame();  // a tap no screen read is forgotten
+  ShowFrame(layer_.Shown(backBuffer));
+  layer_.EndFrame();
+}
+
+void WebHost::ShowFrame(const Surface& picture) {
   // Only what changed since the last frame is converted and drawn, a band of
   // rows at a time: a still screen costs nothing, a walking man and a flying
   // rock their own boxes.
-  const bool first = !hasFrame_ || lastFrame_.size() != backBuffer.pixels.size();
-  if (first) lastFrame_.assign(backBuffer.pixels.size(), 0);
+  const bool first = !hasFrame_ || lastFrame_.size() != picture.pixels.size();
+  if (first) lastFrame_.assign(picture.pixels.size(), 0);
   constexpr int kJoinGap = 8;  // unchanged rows between two changes that still make one band
   const auto& colours = CanvasColours();
   int top = -1, bottom = 0, left = kWidth, right = 0;
@@ -169,7 +173,7 @@ void WebHost::Present(const Surface& backBuffer) {
     right = 0;
   };
   for (int y = 0; y < kHeight; ++y) {
-    const uint8_t* row = backBuffer.Row(y);
+    const uint8_t* row = picture.Row(y);
     uint8_t* was = lastFrame_.data() + static_cast<std::size_t>(y) * kWidth;
     if (!first && std::memcmp(row, was, kWidth) == 0) {
       if (top >= 0 && y - bottom >= kJoinGap) drawBand();

@@ -32,8 +32,20 @@ double SteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// win32_screenshot.cpp: Pictures\Vossik\, made when missing; empty when Windows has none.
+std::string ScreenshotFolder();
+
 Win32Host::Win32Host(const GameHostSettings& settings)
-    : settings_(settings), fullscreen_(!settings.windowed) {
+    : settings_(settings),
+      fullscreen_(!settings.windowed),
+      layer_({.focusPause = settings.focusPause,
+              .clock = [] { return static_cast<uint32_t>(timeGetTime()); },
+              .screenshotFolder = ScreenshotFolder,
+              .wallClock = {},
+              .frameEnd = {.startSounds = {},
+                           .endKeyFrame = [this] { keys_.EndFrame(); },
+                           .firstFrameShown = {}},
+              .markOnPicture = true}) {
   stats_.NoteStart(SteadySeconds());
   BecomeDpiAware();
   // Millisecond clock and waits that end on the millisecond, not on a 15.6 ms tick.

@@ -1,3 +1,9 @@
+// PLATFORM: Windows 7 and later (Wine too), 32- and 64-bit, built with MinGW-w64.
+// LIMITATIONS: no sound is paused during the hold (the game's sounds are short);
+//   controllers through XInput only.
+// DEPENDENCIES: the Windows API alone (user32, gdi32, dsound, winmm, shell32,
+//   ole32), XInput looked up at run time; zlib, built in.
+//
 // The Windows host: the game in a real window on the Windows API alone, with the
 // keyboard from window messages, GDI for the picture and DirectSound for sound.
 #pragma once
@@ -25,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/behaviour/layer.h"
 #include "platform/host.h"
 #include "platform/shared/frame_stats.h"
 #include "platform/shared/key_latch.h"
@@ -52,7 +59,6 @@ class Win32Host : public Host {
 
   // win32_window.cpp
   void CreateForm(const WindowEvents& events) override;
-  int32_t WindowHandle() override;
   void ShowForm() override;
 
   // win32_system.cpp
@@ -96,10 +102,6 @@ class Win32Host : public Host {
   // win32_message.cpp
   void ShowPlayerBox(const std::string& message);
 
-  // win32_title.cpp
-  void ShowTitleNote(const std::wstring& note);  // over the title for a few seconds
-  void EndTitleNote();
-
   // win32_controller.cpp
   void OpenControllers();
   void CloseControllers();
@@ -107,12 +109,11 @@ class Win32Host : public Host {
   bool AnyControllerConnected() const;
   void MovePointerByStick(DWORD now);
 
-  // win32_screenshot.cpp
-  void SaveScreenshot();
-
   // win32_window.cpp
   void ToggleFullscreen();
   void FitWindow();  // the window's size and style for the current mode and monitor
+  // win32_system.cpp
+  void Hold();  // while the layer holds: messages only, no frame
   // win32_input.cpp
   bool HandleKey(UINT message, WPARAM wParam, LPARAM lParam);
   // win32_video.cpp
@@ -134,7 +135,7 @@ class Win32Host : public Host {
   HWND window_ = nullptr;
   bool fullscreen_ = true;
   std::wstring title_ = L"Vossik";
-  bool titleNoteShown_ = false;
+  behaviour::Layer layer_;  // the hold, the host's keys, F12, the strip
   std::exception_ptr pendingError_;
   // The first failure reported, which the box names; the sound device's own failure
   // is only a note, as the game plays on in silence without it.

@@ -11,6 +11,10 @@ constexpr LPARAM kAltDownBit = LPARAM{1} << 29;
 constexpr LPARAM kRepeatBit = LPARAM{1} << 30;
 
 uint8_t KeyCode(WPARAM virtualKey, LPARAM lParam) {
+  // Letters by their label, on any layout: the key labelled Y is the game's Y.
+  if (virtualKey >= 'A' && virtualKey <= 'Z') {
+    return behaviour::LetterKeyCode(static_cast<char>(virtualKey));
+  }
   UINT scan = (static_cast<UINT>(lParam) >> 16) & 0xFF;
   bool extended = (lParam & kExtendedBit) != 0;
   if (scan == 0) {
@@ -27,21 +31,17 @@ uint8_t KeyCode(WPARAM virtualKey, LPARAM lParam) {
 
 bool Win32Host::HandleKey(UINT message, WPARAM wParam, LPARAM lParam) {
   const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
-  if (wParam == VK_F12) {
-    if (down && (lParam & kRepeatBit) == 0) SaveScreenshot();
-    return true;
-  }
   const uint8_t code = KeyCode(wParam, lParam);
+  if (down) {
+    layer_.KeyDown(code, (lParam & kAltDownBit) != 0, (lParam & kRepeatBit) != 0);
+  }
+  if (behaviour::Layer::IsHostKey(code)) return true;
   if (code != 0) {
     if (down) {
       keys_.Press(code);
     } else {
       keys_.Release(code);
     }
-  }
-  if (message == WM_SYSKEYDOWN && wParam == VK_RETURN && (lParam & kAltDownBit) != 0 &&
-      (lParam & kRepeatBit) == 0) {
-    ToggleFullscreen();
   }
   // Windows keeps Alt+F4, which closes the window and so quits; every other
   // system key is the game's (no menu on Alt or F10).

@@ -30,7 +30,7 @@ std::string Narrow(const std::wstring& text) {
   return narrow;
 }
 
-void Win32Host::PumpMessages(PumpPoint /*point*/) {
+void Win32Host::PumpMessages(PumpPoint point) {
   PollControllers();
   RethrowPendingError();
   MSG message;
@@ -39,6 +39,26 @@ void Win32Host::PumpMessages(PumpPoint /*point*/) {
     RethrowPendingError();
   }
   RethrowPendingError();
+  if (layer_.TakeFullscreenToggle(point)) ToggleFullscreen();
+  if (layer_.Holding()) Hold();
+}
+
+// While the player looks away (the layer says when) no frame passes: only the
+// window's messages are handled, and the strip tells a player who glances back.
+void Win32Host::Hold() {
+  MSG message;
+  while (layer_.Holding()) {
+    if (layer_.StripChanged() && hasFrame_) {
+      frame_ = layer_.ShownAgain().pixels;
+      Repaint();
+    }
+    MsgWaitForMultipleObjectsEx(0, nullptr, 250, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0) {
+      DispatchMessageW(&message);
+      RethrowPendingError();
+    }
+  }
+  stats_.NoteHold();
 }
 
 void Win32Host::WaitForMessages(uint32_t milliseconds) {

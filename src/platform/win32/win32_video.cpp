@@ -52,13 +52,14 @@ Box Win32Host::Letterbox() const {
 void Win32Host::Present(const Surface& backBuffer) {
   if (!displayOpen_) RaiseCallFailed("the display is not set up");
   const double begin = SteadySeconds();
-  keys_.EndFrame();  // a tap no screen read is forgotten
   // A still screen costs nothing: an unchanged frame is not drawn again.
-  if (!hasFrame_ || backBuffer.pixels != frame_) {
-    frame_ = backBuffer.pixels;
+  const Surface& picture = layer_.Shown(backBuffer);
+  if (!hasFrame_ || picture.pixels != frame_) {
+    frame_ = picture.pixels;
     hasFrame_ = true;
     Repaint();
   }
+  layer_.EndFrame();
   stats_.NotePresent(begin, SteadySeconds());
 }
 

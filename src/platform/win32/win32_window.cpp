@@ -110,11 +110,6 @@ void Win32Host::CreateForm(const WindowEvents& events) {
   FitWindow();
 }
 
-int32_t Win32Host::WindowHandle() {
-  // Window handles carry 32 significant bits, also in 64-bit Windows.
-  return static_cast<int32_t>(reinterpret_cast<intptr_t>(window_));
-}
-
 void Win32Host::ShowForm() {
   if (window_ == nullptr) return;
   ShowWindow(window_, SW_SHOW);
@@ -192,10 +187,22 @@ LRESULT Win32Host::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_KILLFOCUS:
       keys_.ReleaseAll();  // keys let go elsewhere never come back as key-ups
+      layer_.Window(behaviour::WindowChange::kFocusLost);
       break;
-    case WM_TIMER:
-      EndTitleNote();
-      return 0;
+    case WM_SETFOCUS:
+      layer_.Window(behaviour::WindowChange::kFocusGained);
+      break;
+    case WM_SIZE:
+      if (wParam == SIZE_MINIMIZED) {
+        layer_.Window(behaviour::WindowChange::kMinimised);
+      } else {
+        layer_.Window(wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED
+                          ? behaviour::WindowChange::kRestored
+                          : behaviour::WindowChange::kResized);
+      }
+      // A restore or a new size shows the whole frame again.
+      if (layer_.TakeWholeRedraw()) InvalidateRect(window_, nullptr, FALSE);
+      break;
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT: {

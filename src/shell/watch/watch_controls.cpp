@@ -51,6 +51,12 @@ Command WatchControls::Read(const platform::KeyboardState& state) {
   return command;
 }
 
+std::string WatchNote(int speed, bool held, bool ended) {
+  if (ended) return "Watching ended: press a key";
+  if (held) return "Watching held: Space goes on";
+  return "Watching " + std::to_string(speed) + "x";
+}
+
 std::string WatchMark(int speed, bool held, bool ended) {
   if (ended) return "Vossik (watching, ended: press a key)";
   if (held) return "Vossik (watching, held)";

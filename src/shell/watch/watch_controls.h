@@ -28,7 +28,9 @@ class WatchControls {
   platform::KeyboardState last_{};
 };
 
-// The mark the window shows while watching: "Vossik (watching, 2x)".
+// The mark the window's title shows while watching: "Vossik (watching, 2x)".
 std::string WatchMark(int speed, bool held, bool ended);
+// The same on the picture's strip, seen in full screen too: "Watching 2x".
+std::string WatchNote(int speed, bool held, bool ended);
 
 }  // namespace watch

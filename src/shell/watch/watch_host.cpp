@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/behaviour/layer.h"
 #include "platform/shared/pointer_queue.h"
 
 namespace watch {
@@ -22,6 +23,10 @@ WatchHost::WatchHost(platform::Host& real, platform::Observer& realObserver, Scr
       script_(std::move(script)),
       speed_(speed) {
   script_.ApplyKeys(pass_, keys_);
+}
+
+WatchHost::~WatchHost() {
+  platform::behaviour::SetMark("");
 }
 
 void WatchHost::CreateForm(const platform::WindowEvents& events) {
@@ -153,6 +158,7 @@ uint32_t WatchHost::Reached(uint32_t target) {
 
 void WatchHost::ShowMark(bool ended) {
   inner_.SetWindowTitle(WatchMark(speed_, held_, ended));
+  platform::behaviour::SetMark(WatchNote(speed_, held_, ended));
 }
 
 }  // namespace watch

@@ -23,6 +23,7 @@ struct WatchStopped {};
 class WatchHost : public platform::ForwardingHost, public platform::ForwardingObserver {
  public:
   WatchHost(platform::Host& real, platform::Observer& realObserver, ScriptFeed script, int speed);
+  ~WatchHost() override;  // the mark goes with the viewing
 
   int Speed() const { return speed_; }
   bool Held() const { return held_; }
