@@ -1,7 +1,10 @@
 // Plays one of the game's sounds through the Windows host, as the game plays it,
 // and stays until it is over and some more, so that the device plays out all it
-// was given: play_sound.exe FILE.wav SECONDS_AFTER
-#include <windows.h>
+// was given: play_sound.exe FILE.wav SECONDS_AFTER [PAUSE_AT_MS PAUSE_FOR_MS]
+// With a pause, the host's hold stops the sound PAUSE_AT_MS after its start and
+// starts it again PAUSE_FOR_MS later.
+// First: it brings windows.h and takes back its PlaySound macro before host.h.
+#include "platform/win32/win32_host.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,8 +14,8 @@
 #include "platform/host.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: play_sound FILE.wav SECONDS_AFTER\n");
+  if (argc != 3 && argc != 5) {
+    std::fprintf(stderr, "usage: play_sound FILE.wav SECONDS_AFTER [PAUSE_AT_MS PAUSE_FOR_MS]\n");
     return 2;
   }
   try {
@@ -23,6 +26,13 @@ int main(int argc, char** argv) {
     host->OpenSound();
     const int32_t sound = host->LoadSound(argv[1]);
     host->PlaySound(sound, false);
+    if (argc == 5) {
+      auto& windows = dynamic_cast<platform::Win32Host&>(*host);
+      Sleep(static_cast<DWORD>(std::atoi(argv[3])));
+      windows.PauseSounds(true);
+      Sleep(static_cast<DWORD>(std::atoi(argv[4])));
+      windows.PauseSounds(false);
+    }
     Sleep(static_cast<DWORD>(1000.0 * frames / wav.rate + 1000.0 * std::atof(argv[2])));
     host->ReleaseSound(sound);
     std::printf("%d frames at %d Hz\n", frames, wav.rate);

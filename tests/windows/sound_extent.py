@@ -2,7 +2,9 @@
 """How long a sound lasts, from its first sample that is not silence to its last, in
 milliseconds: for the game's WAV files (8 or 16 bits) and for what ALSA's file plugin
 caught of Wine's output (32-bit floats, whatever its header says).
-Usage: sound_extent.py FILE.wav..."""
+Usage: sound_extent.py FILE.wav...
+       sound_extent.py --parts FILE.wav: the extent, the milliseconds that sound
+       and the longest silence inside the extent (a sound stopped and started again)."""
 import array
 import struct
 import sys
@@ -18,7 +20,8 @@ def chunks(data):
         at = end + (size & 1)
 
 
-def extent_ms(path):
+def sounding_frames(path):
+    """The frame numbers that are not silence, and the rate."""
     data = open(path, "rb").read()
     found = dict(chunks(data))
     channels, rate = struct.unpack("<HI", found[b"fmt "][2:8])
@@ -27,13 +30,24 @@ def extent_ms(path):
     silence = 128 if bits == 8 else 0
     values = array.array({8: "B", 16: "h", 32: "i"}[bits])
     values.frombytes(samples[:len(samples) // values.itemsize * values.itemsize])
-    sounding = [i for i, value in enumerate(values) if value != silence]
-    if not sounding:
-        return 0.0
-    frames = sounding[-1] // channels - sounding[0] // channels + 1
-    return 1000.0 * frames / rate
+    frames = sorted({i // channels for i, value in enumerate(values) if value != silence})
+    return frames, rate
+
+
+def extent_ms(path):
+    frames, rate = sounding_frames(path)
+    return 1000.0 * (frames[-1] - frames[0] + 1) / rate if frames else 0.0
+
+
+def parts_ms(path):
+    frames, rate = sounding_frames(path)
+    gap = max((b - a - 1 for a, b in zip(frames, frames[1:])), default=0)
+    return extent_ms(path), 1000.0 * len(frames) / rate, 1000.0 * gap / rate
 
 
 if __name__ == "__main__":
-    for name in sys.argv[1:]:
-        print(f"{extent_ms(name):.2f}")
+    if sys.argv[1] == "--parts":
+        print(" ".join(f"{value:.2f}" for value in parts_ms(sys.argv[2])))
+    else:
+        for name in sys.argv[1:]:
+            print(f"{extent_ms(name):.2f}")

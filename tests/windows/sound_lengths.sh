@@ -35,3 +35,18 @@ for sound in "$data"/*.wav; do
   count=$((count + 1))
 done
 [ "$count" -eq 9 ] || { echo "FAIL: $count sounds in $data, not the game's nine"; exit 1; }
+
+# The hold stops a sound and starts it again where it stopped: youwin held 300 ms in
+# for a second has a long silence inside it, and as much of it sounds as unheld.
+# (Wine writes to a file ahead of the clock, so the silence is not a second long there.)
+mkdir -p "$out/held"
+printf 'pcm.!default { type file slave.pcm "null" file "%s" format "wav" }\n' \
+  "$out/held/played.wav" >"$out/held/.asoundrc"
+HOME=$out/held wine "$player" "$(winepath -w "$data/youwin.wav")" 0.5 300 1000 \
+  >"$out/held/play.log" 2>&1 || { echo "FAIL: the held sound did not play: $(cat "$out/held/play.log")"; exit 1; }
+set -- $("$here/sound_extent.py" --parts "$out/youwin/played.wav") \
+  $("$here/sound_extent.py" --parts "$out/held/played.wav")
+printf 'youwin held: %.2f ms sound of %.2f unheld, silent for %.2f ms inside\n' "$5" "$2" "$6"
+awk -v unheld="$2" -v held="$5" -v gap="$6" \
+  'BEGIN { exit !(gap >= 500 && held >= unheld - 5 && held <= unheld + 5) }' ||
+  { echo "FAIL: youwin held for a second sounded $5 ms of $2 ms, silent at most $6 ms"; exit 1; }

@@ -1,6 +1,5 @@
 // PLATFORM: Windows 7 and later (Wine too), 32- and 64-bit, built with MinGW-w64.
-// LIMITATIONS: no sound is paused during the hold (the game's sounds are short);
-//   controllers through XInput only.
+// LIMITATIONS: controllers through XInput only.
 // DEPENDENCIES: the Windows API alone (user32, gdi32, dsound, winmm, shell32,
 //   ole32), XInput looked up at run time; zlib, built in.
 //
@@ -90,6 +89,8 @@ class Win32Host : public Host {
   int32_t LoadSound(const std::string& path) override;
   void PlaySound(int32_t buffer, bool looping) override;
   void ReleaseSound(int32_t buffer) override;
+  // Stops what sounds, or starts it again from where it stopped: the hold's pause.
+  void PauseSounds(bool paused);
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -125,6 +126,8 @@ class Win32Host : public Host {
   struct Voice {
     IDirectSoundBuffer* buffer = nullptr;
     std::vector<uint8_t> samples;  // kept to refill a buffer that Windows took away
+    bool paused = false;           // stopped by the hold while it sounded
+    bool pausedLooping = false;
   };
   void OpenSoundDevice();
   void CloseSound();

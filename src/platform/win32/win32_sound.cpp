@@ -112,6 +112,24 @@ void Win32Host::PlaySound(int32_t buffer, bool looping) {
   if (FAILED(result)) RaiseSound("cannot play a sound", result);
 }
 
+// A stopped DirectSound buffer keeps its place, so a sound the hold stopped goes on
+// from there, and the player hears the rest of it when they come back.
+void Win32Host::PauseSounds(bool paused) {
+  for (auto& [id, voice] : voices_) {
+    if (voice.buffer == nullptr) continue;
+    if (paused) {
+      DWORD status = 0;
+      if (FAILED(voice.buffer->GetStatus(&status)) || (status & DSBSTATUS_PLAYING) == 0) continue;
+      voice.paused = true;
+      voice.pausedLooping = (status & DSBSTATUS_LOOPING) != 0;
+      voice.buffer->Stop();
+    } else if (voice.paused) {
+      voice.paused = false;
+      voice.buffer->Play(0, 0, voice.pausedLooping ? DSBPLAY_LOOPING : 0);
+    }
+  }
+}
+
 void Win32Host::ReleaseSound(int32_t buffer) {
   const auto found = voices_.find(buffer);
   if (found == voices_.end()) return;

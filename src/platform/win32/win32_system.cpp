@@ -47,6 +47,7 @@ void Win32Host::PumpMessages(PumpPoint point) {
 // window's messages are handled, and the strip tells a player who glances back.
 void Win32Host::Hold() {
   MSG message;
+  PauseSounds(true);
   while (layer_.Holding()) {
     if (layer_.StripChanged() && hasFrame_) {
       frame_ = layer_.ShownAgain().pixels;
@@ -58,6 +59,7 @@ void Win32Host::Hold() {
       RethrowPendingError();
     }
   }
+  PauseSounds(false);
   stats_.NoteHold();
 }
 
