@@ -120,6 +120,10 @@ async function lastFrameStays(browser, server) {
   await waitFor(page, 'a key lets it go', () => window.vossikTest.ended, null, 5000);
   assert.equal(await page.evaluate(() => window.vossikTest.status), 0);
   assert.equal(await page.evaluate(() => window.vossikTest.frames), last, 'no pass after the last');
+  // Stopped, the game never closed its display: its host, now gone, must have let
+  // go of the page's events, or the next game's first resize reaches freed memory.
+  assert.deepEqual(await page.evaluate(() => JSEvents.eventHandlers.map((h) => h.eventTypeString)),
+                   [], 'no handler of the stopped game is left on the page');
   assert.deepEqual(problems, []);
   await context.close();
 }
