@@ -14,8 +14,8 @@
 
 #include "platform/formats/bitmap_reader.h"
 #include "platform/formats/file_read.h"
-#include "platform/runtime/runtime_error.h"
 #include "platform/formats/wav_reader.h"
+#include "platform/runtime/runtime_error.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/sdl/frame_scaler.h"
 #include "platform/picture/surface.h"
+#include "platform/sdl/frame_scaler.h"
 
 namespace {
 

@@ -3,6 +3,15 @@
 # server sees the frame and as SDL's disk audio driver plays the sound: a
 # throw a second for a while, then for every throw the sound's start minus the
 # time the throw's frame reached the X server (negative: the sound came first).
+#
+# A sound is taken as played from the moment the mixer hands the buffer holding its
+# start to the driver (the buffer's first byte then, the rest at the sample rate):
+# the earliest a real device could sound it. The disk driver is handed 4,096-byte
+# buffers (the game's 1,024 frames, 23 ms), but the file grows only as its stream
+# is flushed, 8,192 bytes at a time, and the driver's clock runs a little off the
+# system's (0.1-0.4 %). So each size seen at a moment says only that the buffer
+# ending there was handed over by then; the earliest such moments (the lower hull
+# of byte against time) give, throw by throw, when its buffer was handed over.
 # Usage: bench/sound_sync.sh path/to/vossik [throws]
 set -eu
 game=$1
@@ -29,7 +38,6 @@ xvfb-run -a -s "-screen 0 800x600x24" sh -c '
 ' "$game" "$work" "$throws" "$here"
 python3 - "$work/times" "$work/sound.raw" <<'PY'
 import json, statistics, struct, sys
-RATE = 44100 * 4  # SDL_mixer's 44.1 kHz, 16-bit stereo
 damages, lines = [], []
 for row in open(sys.argv[1]):
     kind, t, rest = (row.rstrip("\n").split(" ", 2) + [""])[:3]
@@ -37,15 +45,33 @@ for row in open(sys.argv[1]):
         damages.append((float(t), int(rest)))
     elif kind == "line" and rest.startswith("{\"frame\""):
         lines.append((float(t), json.loads(rest)))
-# When the sound file's byte 0 was played: the earliest moment consistent with
-# every size seen (a size is read after its bytes were written, never before).
-zero = min(t - size / RATE for t, size in damages if size > 0)
+chunk = 1024 * 4  # the buffer the mixer hands over: 1,024 frames of 16-bit stereo
+# (byte, time): the buffer that starts at that byte began to play by then. The lower
+# hull of those points follows the writes themselves, whatever the drift.
+first_seen = {}
+for t, size in damages:
+    if size > 0:
+        first_seen.setdefault(size - chunk, t)
+points = sorted(first_seen.items())
+hull = []
+for b, t in points:
+    while len(hull) >= 2 and (hull[-1][1] - hull[-2][1]) * (b - hull[-2][0]) >= (t - hull[-2][1]) * (hull[-1][0] - hull[-2][0]):
+        hull.pop()
+    hull.append((b, t))
+if len(hull) < 2:
+    sys.exit("the sound file never grew while the game ran")
+def played_at(byte):
+    """When `byte` of the file was played, from the hull's edge around it."""
+    for (b0, t0), (b1, t1) in zip(hull, hull[1:]):
+        if byte <= b1:
+            break
+    return t0 + (byte - b0) * (t1 - t0) / (b1 - b0)
 raw = open(sys.argv[2], "rb").read()
 samples = struct.unpack(f"<{len(raw) // 2}h", raw[: len(raw) // 2 * 2])
 ms = 44100 // 1000 * 2
 level = [max(abs(v) for v in samples[i : i + ms]) for i in range(0, len(samples) - ms, ms)]
 # A sound starts where the level jumps well above that of the 10 ms before.
-onsets = [i / 1000 + zero for i in range(10, len(level))
+onsets = [played_at(i * ms * 2) for i in range(10, len(level))
           if level[i] > 2 * max(level[i - 10 : i]) + 300 and level[i - 1] <= 2 * max(level[i - 11 : i - 1]) + 300]
 lags = []
 for t_line, line in lines:

@@ -29,12 +29,11 @@ if [ -z "${VOSSIK_NATIVE_BUILD:-}" ]; then
 fi
 cmake --build "$native" --target vossik_data vossik_icons vossik-replay -j"$jobs"
 
+# The windows preset of CMakePresets.json, on the native build's data and replay tool.
 cross=$out/cross
-cmake -S "$root" -B "$cross" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DVOSSIK_BUILD_TESTS=$tests \
-  -DVOSSIK_DATA_SOURCE="$native/bin/data" -DVOSSIK_ICON_FILE="$native/icons/vossik.ico" -DVOSSIK_NATIVE_REPLAY="$native/bin/vossik-replay" \
-  -DVOSSIK_PACKAGES_DIR="$out" >/dev/null
-cmake --build "$cross" -j"$jobs"
+export VOSSIK_NATIVE_BUILD="$native"
+(cd "$root" && cmake --preset windows -DVOSSIK_BUILD_TESTS=$tests -DVOSSIK_PACKAGES_DIR="$out" >/dev/null &&
+  cmake --build --preset windows -j"$jobs")
 
 # The game beside its data folder, as a player unpacks it.
 cp "$cross/bin/vossik.exe" "$cross/bin/vossik-replay.exe" "$out/"
@@ -71,7 +70,7 @@ make_installer "$installer"
 echo "Windows build: $out/vossik.exe, $out/vossik-replay.exe, $out/vossik-windows.zip, $installer"
 
 if [ "$tests" = ON ]; then
-  ctest --test-dir "$cross" --output-on-failure -j"$jobs"
+  (cd "$root" && ctest --preset windows -j"$jobs")
   # A second build from nothing gives the same game and the same zip, byte for byte.
   again=$out/cross-again
   rm -rf "$again"

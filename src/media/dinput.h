@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "platform/runtime/checked_array.h"
 #include "platform/host.h"
+#include "platform/runtime/checked_array.h"
 #include "platform/shared/key_table.h"
 
 namespace DInput {

@@ -9,7 +9,6 @@ namespace DSound {
 
 platform::GrowableArray<SoundSlot> SoundSlots;
 SoundIds Sounds;
-bool SoundOpen = false;
 
 namespace {
 
@@ -24,7 +23,6 @@ Int16 LoadGameSound(const char* file) {
 void OpenSoundDevice() {
   try {
     platform::CurrentHost().OpenSound();
-    SoundOpen = true;
   } catch (const platform::RuntimeError& error) {
     platform::CurrentHost().ReportError(std::string(error.what()) + "; playing without sound");
   }
@@ -119,7 +117,6 @@ void UnloadAllSounds() {
 void ResetModule() {
   SoundSlots.Erase();
   Sounds = {};
-  SoundOpen = false;
   lastEventId = 0;
 }
 

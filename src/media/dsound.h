@@ -45,7 +45,6 @@ struct EventSink {};
 
 extern platform::GrowableArray<SoundSlot> SoundSlots;
 extern SoundIds Sounds;
-extern bool SoundOpen;
 
 void InitDirectSound(int32_t window);
 Int16 LoadSound(const std::string& FileName, bool FromFile, bool FromResource, bool Notify,

@@ -1,8 +1,8 @@
 // Any bytes as a replay script: parsed into actions in frame order, or refused with a
 // message; read in two pieces cut anywhere, the same script or the same refusal.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <sstream>
 #include <string>
 #include <string_view>

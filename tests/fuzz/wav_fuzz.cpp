@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/runtime/runtime_error.h"
 #include "platform/formats/wav_reader.h"
+#include "platform/runtime/runtime_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   try {

@@ -12,7 +12,7 @@ entry=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 root=
 [ $# -lt 2 ] || root=$(cd "$2" && pwd)
 export SDL_AUDIODRIVER=dummy
-exec xvfb-run -a -s "-screen 0 800x600x24" sh -c '
+exec "$(dirname "$0")/../support/on_display.sh" 800x600 sh -c '
   entry=$1; root=$2
   work=$(mktemp -d); trap "rm -rf \"$work\"" EXIT
   cd "$work"

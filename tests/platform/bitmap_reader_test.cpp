@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/formats/bitmap_reader.h"
 #include "platform/byte_fixture.h"
+#include "platform/formats/bitmap_reader.h"
 #include "platform/picture/nearest_colour.h"
 #include "platform/picture/palette.h"
 #include "platform/runtime/runtime_error.h"

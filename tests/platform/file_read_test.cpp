@@ -89,7 +89,7 @@ TEST_F(FileReadTest, AFileOfAnotherKindIsNamedByWhatItIs) {
       {"b.bmp", "\xFF\xD8\xFF\xE0", "not a BMP picture but a JPEG; save"},
       {"c.bmp", "GIF89a", "not a BMP picture but a GIF; save"},
       {"d.wav", "ID3\x04", "not a WAV sound but an MP3; save it as 16-bit PCM WAV"},
-      {"e.wav", "OggS\0\x02", "not a WAV sound but an Ogg; save"},
+      {"e.wav", "OggS", "not a WAV sound but an Ogg; save"},
       {"f.wav", "fLaC", "not a WAV sound but a FLAC; save"},
   };
   for (const auto& c : cases) {

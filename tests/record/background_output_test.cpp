@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -55,8 +56,9 @@ TEST(BackgroundOutputTest, WhatIsFlushedArrivesWholeAndInOrder) {
 }
 
 TEST(BackgroundOutputTest, AStalledReaderMakesItFallBehindAndIsLetGoAtTheEnd) {
-  // Kept past the test: the writer let go still holds it while its write waits.
-  static StalledReader reader;
+  // Never freed: the writer that was let go still writes into it after the output is
+  // gone, and may do so while the program ends.
+  static StalledReader& reader = *new StalledReader;
   auto into = std::make_shared<std::ostream>(&reader);
   record::BackgroundOutput output(into, 1000);
   const std::string line(300, 'x');
@@ -70,7 +72,14 @@ TEST(BackgroundOutputTest, AStalledReaderMakesItFallBehindAndIsLetGoAtTheEnd) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(output.Finish(milliseconds(200)));
   EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(2000));
-  reader.LetGo();  // the writer that was let go ends by itself
+  // The writer that was let go writes what it was given, and then ends by itself.
+  reader.LetGo();
+  const std::size_t given = static_cast<std::size_t>(handedOver) * line.size();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (reader.Taken().size() < given && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(milliseconds(5));
+  }
+  EXPECT_EQ(reader.Taken().size(), given);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 # The GIF of a run against the PNG frames of the same run: ImageMagick reads it,
 # it has one frame per pass in range at 10 cs each, its frames are stored as the
 # rectangles that changed, and each frame, put together, has the PNG's pixels.
+# And `--from play` starts the GIF at the first frame the trace shows of play.
 # Usage: gif_matches_png.sh path/to/vossik-replay
 set -eu
 replay=$1
@@ -43,3 +44,11 @@ for pass in $(seq $from $to); do
   i=$((i + 1))
 done
 echo "$frames frames, $(wc -c < run.gif) bytes, every frame equal to its PNG"
+
+"$replay" --script game.txt --frames 112 --trace trace.jsonl
+first_play=$(grep -n '"screen": "game"' trace.jsonl | head -n 1 | cut -d: -f1)
+[ -n "$first_play" ] || fail "the script never reached play"
+"$replay" --script game.txt --frames 112 --gif from-play.gif --from play --to $to
+"$replay" --script game.txt --frames 112 --gif from-number.gif --from "$first_play" --to $to
+cmp -s from-play.gif from-number.gif || fail "--from play is not --from $first_play, play's first frame"
+echo "--from play starts at frame $first_play"

@@ -1,6 +1,8 @@
-// The replay tool's GIF options: a range goes with a GIF and runs forwards.
+// The replay tool's GIF options: a range goes with a GIF and runs forwards. And
+// its --version line.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Refusal{"from_without_gif",
                               {"--from", "3"},
                               "--from and --to choose the passes of a GIF: they need --gif"},
+                      Refusal{"from_play_without_gif",
+                              {"--from", "play"},
+                              "--from and --to choose the passes of a GIF: they need --gif"},
+                      Refusal{"from_a_word_but_play",
+                              {"--gif", "a.gif", "--from", "title"},
+                              "--from needs a whole number of at least 1, not 'title'"},
                       Refusal{"to_without_gif",
                               {"--to", "3"},
                               "--from and --to choose the passes of a GIF: they need --gif"},
@@ -53,6 +61,20 @@ TEST(GifOptionsTest, RangeDefaultsToTheWholeRun) {
   ASSERT_TRUE(part) << error;
   EXPECT_EQ(part->gifFrom, 9);
   EXPECT_EQ(part->gifTo, 9);
+  const auto play = replay::ParseCommandLine({"--gif", "c.gif", "--from", "play"}, error);
+  ASSERT_TRUE(play) << error;
+  EXPECT_TRUE(play->gifFromPlay);
+  EXPECT_FALSE(part->gifFromPlay);
+}
+
+TEST(ReplayVersionTest, TheToolsNameAndTheProjectsVersionOnOneLine) {
+  FILE* tool = popen(VOSSIK_REPLAY_BIN " --version", "r");
+  ASSERT_NE(tool, nullptr);
+  std::string out;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, tool) != nullptr) out += buffer;
+  EXPECT_EQ(pclose(tool), 0);
+  EXPECT_EQ(out, "vossik-replay " VOSSIK_TEST_PROJECT_VERSION "\n");
 }
 
 }  // namespace

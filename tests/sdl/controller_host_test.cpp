@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "platform/shared/key_table.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/shared/key_table.h"
 
 namespace {
 

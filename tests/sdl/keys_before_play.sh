@@ -5,7 +5,7 @@
 # rock is thrown. Read from the game's own trace.
 set -eu
 export SDL_AUDIODRIVER=dummy
-exec xvfb-run -a -s "-screen 0 800x600x24" sh -c '
+exec "$(dirname "$0")/../support/on_display.sh" 800x600 sh -c '
   game=$1
   trace=$(mktemp)
   fail() { echo "FAIL: $*"; kill $pid 2>/dev/null; cp "$trace" /tmp/i20_last_trace.jsonl; exit 1; }

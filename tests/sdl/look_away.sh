@@ -7,7 +7,7 @@
 # The recorded session then replays to the same trace, byte for byte.
 set -eu
 export SDL_AUDIODRIVER=dummy
-exec xvfb-run -a -s "-screen 0 800x600x24" sh -c '
+exec "$(dirname "$0")/../support/on_display.sh" 800x600 sh -c '
   game=$1; replay=$2; mode=$3
   dir=$(mktemp -d)
   fail() { echo "FAIL: $*"; kill $pid 2>/dev/null; kill ${other:-} ${wmpid:-} 2>/dev/null; exit 1; }

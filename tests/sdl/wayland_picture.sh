@@ -8,7 +8,7 @@ export SDL_AUDIODRIVER=dummy
 # In a sanitizer build: the GL driver behind SDL's renderer allocates so much that
 # the slow unwinder stalls the game, and its leaks are not ours.
 [ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=1:detect_leaks=0"
-exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+exec "$(dirname "$0")/../support/on_display.sh" 1024x768 sh -c '
   game=$1
   run=$(mktemp -d); chmod 700 "$run"
   fail() { echo "FAIL: $*"; cat "$run/err" 2>/dev/null; kill ${gpid:-} $wpid 2>/dev/null; exit 1; }

@@ -5,7 +5,7 @@
 set -eu
 unshare --ipc true 2>/dev/null || { echo "unshare --ipc is not allowed here: skipped"; exit 77; }
 export SDL_AUDIODRIVER=dummy
-exec xvfb-run -a -s "-screen 0 800x600x24" sh -c '
+exec "$(dirname "$0")/../support/on_display.sh" 800x600 sh -c '
   dir=$(mktemp -d)
   unshare --ipc "$1" --trace "$dir/trace" 2>"$dir/err" & pid=$!
   fail() { echo "FAIL: $*"; cat "$dir/err"; kill $pid 2>/dev/null; exit 1; }

@@ -4,7 +4,7 @@
 # shows its one line about it, not the sound library's own lines before it.
 set -eu
 export SDL_AUDIODRIVER=alsa AUDIODEV=no-such-device
-exec xvfb-run -a -s "-screen 0 800x600x24" sh -c '
+exec "$(dirname "$0")/../support/on_display.sh" 800x600 sh -c '
   err=$(mktemp)
   "$1" --window 2>"$err" & pid=$!
   fail() { echo "FAIL: $*"; cat "$err"; kill $pid 2>/dev/null; exit 1; }

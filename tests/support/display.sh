@@ -6,6 +6,12 @@
 # A script sets `at_exit` to a command of its own to run when it ends, and
 # `before_display_stop` to one that ends what else uses the display (such as a Wine
 # session) after the game and before the display itself.
+#
+# Two settings from the environment, for a machine the suite shares or a slow one:
+#   VOSSIK_TEST_DISPLAYS=FIRST-LAST  the virtual displays take numbers in that range
+#                                    only (default: any free one)
+#   VOSSIK_TEST_TIME_FACTOR=N        every wait gives up N times later (default 1)
+time_factor=${VOSSIK_TEST_TIME_FACTOR:-1}
 
 # Ends the script with a line saying what went wrong.
 fail() {
@@ -22,13 +28,13 @@ display_stop() {
   eval "${at_exit:-}" || true
 }
 trap 'script_status=$?; display_stop; exit $script_status' EXIT
+trap 'exit 1' INT TERM
 
 # The game keeps the player's settings (Alt+Enter's choice among them): each script
 # plays with settings of its own, never the home's, and none are left behind.
 settings_home=$(mktemp -d)
 XDG_CONFIG_HOME=$settings_home
 export XDG_CONFIG_HOME
-trap 'exit 1' INT TERM
 
 # The time since boot in hundredths of a second, as `$centis`: waits count time, not
 # polls, as a poll that takes a screenshot can take long on a busy machine.
@@ -41,7 +47,7 @@ read_centis() {
 # WHAT it waited for when the time runs out, or as soon as the game (`$pid`, once
 # game_start has run) ends before it.
 wait_until() {
-  what=$1 seconds=$2
+  what=$1 seconds=$(($2 * time_factor))
   read_centis
   deadline=$((centis + seconds * 100))
   shift 2
@@ -56,16 +62,49 @@ wait_until() {
   done
 }
 
+# Whether the virtual display is up (0), still starting (1) or gone, as when its
+# number was taken (2).
+xvfb_state() {
+  test -s "$display_number_file" && return 0
+  kill -0 "$xvfb_pid" 2>/dev/null && return 1
+  return 2
+}
+
 # display_start WIDTHxHEIGHT [XVFB OPTIONS...]: a virtual screen of that size on a
 # free display number (-noreset keeps what is set on the display, such as the X
-# resources, after the last client leaves).
+# resources, after the last client leaves). With VOSSIK_TEST_DISPLAYS, the numbers of the range are tried in turn, round again
+# while every one is taken, until the wait runs out.
 display_start() {
   display_number_file=$(mktemp)
   display_size=$1
   shift
-  Xvfb -displayfd 3 -screen 0 "${display_size}x24" -nolisten tcp "$@" 3>"$display_number_file" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  wait_until "the virtual display to start" 20 test -s "$display_number_file"
+  first="" number="" last=""
+  if [ -n "${VOSSIK_TEST_DISPLAYS:-}" ]; then
+    first=${VOSSIK_TEST_DISPLAYS%-*} last=${VOSSIK_TEST_DISPLAYS#*-}
+    number=$first
+  fi
+  read_centis
+  deadline=$((centis + 20 * time_factor * 100))
+  while :; do
+    Xvfb ${number:+":$number"} -displayfd 3 -screen 0 "${display_size}x24" -nolisten tcp "$@" \
+      3>"$display_number_file" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    while xvfb_state; state=$?; [ "$state" -eq 1 ]; do
+      read_centis
+      [ "$centis" -lt "$deadline" ] || fail "timed out after $((20 * time_factor)) s waiting for a virtual display"
+      sleep 0.05
+    done
+    [ "$state" -eq 0 ] && break
+    [ -n "$number" ] || fail "the virtual display ended at start"
+    read_centis
+    [ "$centis" -lt "$deadline" ] ||
+      fail "no display of VOSSIK_TEST_DISPLAYS=$VOSSIK_TEST_DISPLAYS came free in $((20 * time_factor)) s"
+    number=$((number + 1))
+    if [ "$number" -gt "$last" ]; then
+      number=$first
+      sleep 0.2
+    fi
+  done
   DISPLAY=:$(cat "$display_number_file")
   export DISPLAY
 }
@@ -112,7 +151,7 @@ wait_for_trace() {
 
 # click_until PATTERN SECONDS X Y FILE: clicks at (X, Y) each second until the trace matches.
 click_until() {
-  tries=$2
+  tries=$(($2 * time_factor))
   while ! trace_shows "$1" "$5"; do
     tries=$((tries - 1))
     [ $tries -ge 0 ] || fail "timed out clicking at $3,$4 until a trace line with $1"
@@ -159,7 +198,7 @@ game_ended() {
 # wait_for_exit WHAT SECONDS: until the game ends; its exit status is `$game_status`.
 wait_for_exit() {
   read_centis
-  deadline=$((centis + $2 * 100))
+  deadline=$((centis + $2 * time_factor * 100))
   until game_ended; do
     read_centis
     [ "$centis" -lt "$deadline" ] || fail "timed out after $2 s waiting for $1"

@@ -13,7 +13,7 @@ export SDL_AUDIODRIVER=dummy
 export XDG_DATA_HOME="$work/user"
 
 cd "$work"
-xvfb-run -a -s "-screen 0 800x600x24" sh -c '
+"$(dirname "$0")/../support/on_display.sh" 800x600 sh -c '
 set -eu
 game=$1 replay=$2
 pid=

@@ -5,12 +5,13 @@
 #include <cstdlib>
 
 #include "platform/runtime/command_line.h"
+#include "version.h"
 
 namespace replay {
 
 std::string UsageText() {
   return "usage: vossik-replay [--script FILE] [--frames N] [--trace FILE] [--draws] [--png DIR]\n"
-         "                     [--data DIR] [--gif FILE [--from N] [--to N]]\n"
+         "                     [--data DIR] [--gif FILE [--from N|play] [--to N]]\n"
          "  --script FILE  the input script, one action a line (- = standard input)\n"
          "  --frames N     stop after N frames if the game has not ended (default 20000)\n"
          "  --trace FILE   one JSON line per frame (- = standard output)\n"
@@ -18,7 +19,13 @@ std::string UsageText() {
          "  --png DIR      save each frame as DIR/frame-NNNNN.png\n"
          "  --data DIR     the data folder (default: data beside the executable)\n"
          "  --gif FILE     the frames --from..--to as an animated GIF\n"
-         "  -h, --help     print this and quit\n";
+         "                 (--from play: from the first frame of play)\n"
+         "  -h, --help     print this and quit\n"
+         "  --version      print the version and quit\n";
+}
+
+std::string VersionText() {
+  return "vossik-replay " VOSSIK_VERSION "\n";
 }
 
 namespace {
@@ -58,11 +65,25 @@ CommandLineOption Count(const char* name, Into& into) {
           }};
 }
 
+// --from: a pass number, or "play", the first pass of the play screen, wherever a
+// live recording's title and info screen left it.
+CommandLineOption FromPass(std::optional<long>& from, bool& fromPlay) {
+  CommandLineOption count = Count("--from", from);
+  const auto parseCount = count.apply;
+  count.apply = [parseCount, &fromPlay](const std::string& typed, const std::string& text) {
+    if (text != "play") return parseCount(typed, text);
+    fromPlay = true;
+    return std::string();
+  };
+  return count;
+}
+
 }  // namespace
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
   Options options;
   std::optional<long> from;
+  bool fromPlay = false;
   const auto set = [](bool& flag) {
     return [&flag](const std::string&, const std::string&) {
       flag = true;
@@ -71,6 +92,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
   };
   const std::vector<CommandLineOption> table = {
       {{"--help", "-h"}, nullptr, "", set(options.help)},
+      {{"--version"}, nullptr, "", set(options.version)},
       {{"--draws"}, nullptr, "", set(options.draws)},
       Named("--script", options.script),
       Named("--trace", options.trace),
@@ -78,7 +100,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
       Named("--data", options.dataFolder),
       Named("--gif", options.gif),
       Count("--frames", options.maxFrames),
-      Count("--from", from),
+      FromPass(from, fromPlay),
       Count("--to", options.gifTo),
   };
   platform::CommandLineWords words;
@@ -90,11 +112,12 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
   };
   error = platform::ReadCommandLine(args, table, words);
   if (!error.empty()) return std::nullopt;
-  if ((from || options.gifTo) && !options.gif) {
+  if ((from || fromPlay || options.gifTo) && !options.gif) {
     error = "--from and --to choose the passes of a GIF: they need --gif";
     return std::nullopt;
   }
   if (from) options.gifFrom = *from;
+  options.gifFromPlay = fromPlay;
   if (options.gifTo && *options.gifTo < options.gifFrom) {
     error = "--to " + std::to_string(*options.gifTo) + " comes before --from " +
             std::to_string(options.gifFrom);

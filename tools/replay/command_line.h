@@ -16,12 +16,16 @@ struct Options {
   std::optional<std::string> dataFolder;
   std::optional<std::string> gif;  // the passes from..to as an animated GIF
   long gifFrom = 1;
+  bool gifFromPlay = false;   // --from play: from the first pass of the play screen
   std::optional<long> gifTo;  // the last pass of the run when not given
   bool help = false;
+  bool version = false;
 };
 
 // What --help prints.
 std::string UsageText();
+// What --version prints: the tool's name and the project's version.
+std::string VersionText();
 
 // Parses the arguments after the program name; on failure returns nothing and
 // sets `error` to a one-line message.

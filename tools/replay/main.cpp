@@ -51,6 +51,10 @@ int Run(int argc, char** argv) {
     std::cout << replay::UsageText();
     return 0;
   }
+  if (options->version) {
+    std::cout << replay::VersionText();
+    return 0;
+  }
   const bool traceToOutput = options->trace && *options->trace == "-";
   if (traceToOutput && (closedStreams & platform::kOutputWasClosed) != 0) {
     return Refuse("cannot write the trace to standard output: it is closed");

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <iostream>
+#include <string_view>
 
 #include "platform/formats/file_read.h"
 #include "platform/formats/png_writer.h"
@@ -95,8 +96,10 @@ int Replay(const Options& options, const Script& script, std::ostream* trace,
     }
     errno = 0;  // so that the next failure names its own cause
   };
-  auto writePass = [&](const char* /*screen*/) {
-    if (options.gif && gifError.empty() && pass >= options.gifFrom && pass <= gifTo) {
+  long gifFrom = options.gifFromPlay ? 0 : options.gifFrom;  // 0: play not reached yet
+  auto writePass = [&](const char* screen) {
+    if (gifFrom == 0 && screen != nullptr && std::string_view(screen) == "game") gifFrom = pass;
+    if (options.gif && gifError.empty() && gifFrom != 0 && pass >= gifFrom && pass <= gifTo) {
       gif.Add(host.shown, gifError);
     }
     if (options.pngFolder) {

@@ -29,7 +29,9 @@ enum Compression : uint32_t {
   kAlphaBitFields = 6
 };
 
-// The longest header read: the newest form has 124 bytes.
+// The longest picture header taken: the newest known form has 124 bytes, and a
+// longer, later one is read by the fields it shares with them; the bound keeps a
+// broken size from asking for a read of gigabytes.
 constexpr uint32_t kMaxHeaderBytes = 65536;
 // What is read of a file before its header is known: the header, masks and palette.
 constexpr std::size_t kHeadBytes = kFileHeaderBytes + kMaxHeaderBytes + 16 + 256 * 4;

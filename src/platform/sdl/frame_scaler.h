@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/shared/letterbox.h"
 #include "platform/picture/surface.h"
+#include "platform/shared/letterbox.h"
 
 namespace platform {
 

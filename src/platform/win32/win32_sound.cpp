@@ -6,8 +6,8 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/runtime/runtime_error.h"
 #include "platform/formats/wav_reader.h"
+#include "platform/runtime/runtime_error.h"
 #include "platform/win32/win32_host.h"
 
 namespace platform {

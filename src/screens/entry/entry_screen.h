@@ -2,9 +2,9 @@
 // dog jumps, the title zooms in; after 72 frames the info screen follows.
 #pragma once
 
+#include "platform/picture/surface.h"
 #include "platform/runtime/checked_array.h"
 #include "platform/runtime/int16.h"
-#include "platform/picture/surface.h"
 
 namespace EntryScreen {
 

@@ -2,9 +2,9 @@
 // with his aim, the rocks in flight, the three round buttons and the game's end.
 #pragma once
 
+#include "platform/picture/surface.h"
 #include "platform/runtime/checked_array.h"
 #include "platform/runtime/int16.h"
-#include "platform/picture/surface.h"
 
 namespace GameScreen {
 
