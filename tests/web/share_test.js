@@ -101,8 +101,7 @@ async function lastFrameStays(browser, server) {
   await page.goto(server.url + fragment);
   await page.locator('#watch').waitFor({ state: 'visible', timeout: 30000 });
   await page.click('#watch');
-  await waitFor(page, 'the first frames', () => window.vossikTest.frames >= 1);
-  await toEightTimes(page);
+  // At its own speed: a short script sped up could end between two of the speed keys.
   await waitFor(page, 'the end of the script',
                 () => window.vossikTest.mark === 'watching, ended: press a key', null, 30000);
   const last = 74;
