@@ -101,8 +101,7 @@ async function lastFrameStays(browser, server) {
   await page.goto(server.url + fragment);
   await page.locator('#watch').waitFor({ state: 'visible', timeout: 30000 });
   await page.click('#watch');
-  await waitFor(page, 'the first frames', () => window.vossikTest.frames >= 1);
-  await toEightTimes(page);
+  // At its own speed: a short script sped up could end between two of the speed keys.
   await waitFor(page, 'the end of the script',
                 () => window.vossikTest.mark === 'watching, ended: press a key', null, 30000);
   const last = 74;
@@ -120,6 +119,10 @@ async function lastFrameStays(browser, server) {
   await waitFor(page, 'a key lets it go', () => window.vossikTest.ended, null, 5000);
   assert.equal(await page.evaluate(() => window.vossikTest.status), 0);
   assert.equal(await page.evaluate(() => window.vossikTest.frames), last, 'no pass after the last');
+  // Stopped, the game never closed its display: its host, now gone, must have let
+  // go of the page's events, or the next game's first resize reaches freed memory.
+  assert.deepEqual(await page.evaluate(() => JSEvents.eventHandlers.map((h) => h.eventTypeString)),
+                   [], 'no handler of the stopped game is left on the page');
   assert.deepEqual(problems, []);
   await context.close();
 }

@@ -59,7 +59,11 @@ WebHost::WebHost(const GameHostSettings& settings)
 
 WebHost::~WebHost() {
   if (pageHost == this) pageHost = nullptr;
+  // A game stopped by an exception (a watched game the watcher stops) never
+  // closes its display: its page handlers must not outlive this host, as the
+  // next game's page fires a resize before that game opens its own display.
   StopListening();
+  WebHost::CloseDisplay();
   while (!soundNames_.empty()) ReleaseSound(soundNames_.begin()->first);
 }
 
