@@ -13,16 +13,38 @@ rm -rf "$out"
 mkdir -p "$out"
 
 # Each sound with a home of its own, whose ALSA settings send Wine's output to a file.
-for sound in "$data"/*.wav; do
-  name=$(basename "$sound" .wav)
+play() {  # play NAME FILE.wav [ARGUMENTS...]: one sound into $out/NAME/played.wav
+  name=$1 sound=$2
+  shift 2
   mkdir -p "$out/$name"
   printf 'pcm.!default { type file slave.pcm "null" file "%s" format "wav" }\n' \
     "$out/$name/played.wav" >"$out/$name/.asoundrc"
-  HOME=$out/$name wine "$player" "$(winepath -w "$sound")" 0.5 >"$out/$name/play.log" 2>&1 &
+  HOME=$out/$name wine "$player" "$(winepath -w "$sound")" 0.5 "$@" >"$out/$name/play.log" 2>&1
+}
+for sound in "$data"/*.wav; do
+  play "$(basename "$sound" .wav)" "$sound" &
 done
-status=0
-wait || status=$?
-[ "$status" -eq 0 ] || { echo "FAIL: a sound did not play: $(cat "$out"/*/play.log)"; exit 1; }
+wait
+# Nine Wine programs opening the sound device at once on a busy machine: now and then
+# one is refused the device (which no single game meets), so such a sound plays again
+# alone, twice at the most.
+played() {  # played NAME: fails, saying why, when NAME's sound did not play
+  if grep -q "^play_sound:" "$out/$1/play.log"; then
+    echo "FAIL: $1 did not play: $(cat "$out/$1/play.log")"
+    exit 1
+  fi
+}
+play_again() {  # play_again NAME FILE.wav [ARGUMENTS...]
+  for _ in 1 2; do
+    grep -q "cannot open the sound device" "$out/$1/play.log" || break
+    echo "$1: $(cat "$out/$1/play.log"); playing it again alone"
+    play "$@" || true
+  done
+  played "$1"
+}
+for sound in "$data"/*.wav; do
+  play_again "$(basename "$sound" .wav)" "$sound"
+done
 
 count=0
 for sound in "$data"/*.wav; do
@@ -39,11 +61,8 @@ done
 # The hold stops a sound and starts it again where it stopped: youwin held 300 ms in
 # for a second has a long silence inside it, and as much of it sounds as unheld.
 # (Wine writes to a file ahead of the clock, so the silence is not a second long there.)
-mkdir -p "$out/held"
-printf 'pcm.!default { type file slave.pcm "null" file "%s" format "wav" }\n' \
-  "$out/held/played.wav" >"$out/held/.asoundrc"
-HOME=$out/held wine "$player" "$(winepath -w "$data/youwin.wav")" 0.5 300 1000 \
-  >"$out/held/play.log" 2>&1 || { echo "FAIL: the held sound did not play: $(cat "$out/held/play.log")"; exit 1; }
+play held "$data/youwin.wav" 300 1000 || true
+play_again held "$data/youwin.wav" 300 1000
 set -- $("$here/sound_extent.py" --parts "$out/youwin/played.wav") \
   $("$here/sound_extent.py" --parts "$out/held/played.wav")
 printf 'youwin held: %.2f ms sound of %.2f unheld, silent for %.2f ms inside\n' "$5" "$2" "$6"
