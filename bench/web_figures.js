@@ -2,7 +2,10 @@
 // the first frame (each of several fresh pages, and the median), and the CPU of
 // the page's renderer process on the title and in busy play (a rock a second, Y
 // now and then), read from /proc over the same seconds as bench/desktop_figures.sh
-// reads the native game. bench/web_figures.sh runs both side by side.
+// reads the native game; over the same seconds, in a browser of its own, the
+// same figures of a floor page (bench/web_floor: a small box drawn ten times a
+// second, the audio running), what any such page costs before the game does
+// anything. bench/web_figures.sh runs them beside the native game.
 // Usage: node bench/web_figures.js --site SITE_DIR [--chromium PATH] [--pages N] [--seconds S]
 'use strict';
 
@@ -29,29 +32,13 @@ function cpuNs(pid) {
   return total;
 }
 
-function parentOf(pid) {
-  try {
-    const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
-    return Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-  } catch (error) {
-    return 0;
-  }
-}
-
-// This run's browser processes of a type (renderer, gpu-process, ...): those
-// descended from this script, not another browser on the machine.
-function processesOfType(type) {
-  const found = [];
-  for (const pid of fs.readdirSync('/proc').filter((name) => /^\d+$/.test(name)).map(Number)) {
-    let up = pid;
-    while (up > 1 && up !== process.pid) up = parentOf(up);
-    if (up !== process.pid) continue;
-    try {
-      const command = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
-      if (command.includes(`--type=${type}`)) found.push(pid);
-    } catch (error) { /* gone */ }
-  }
-  return found;
+// A browser's own processes of a type ('renderer', 'GPU', ...), as the browser
+// lists them: not those of another browser in this run or on the machine.
+async function processesOfType(browser, type) {
+  const session = await browser.newBrowserCDPSession();
+  const { processInfo } = await session.send('SystemInfo.getProcessInfo');
+  await session.detach();
+  return processInfo.filter((info) => info.type === type).map((info) => info.id);
 }
 
 async function clickToFirstFrame(browser, server) {
@@ -78,16 +65,34 @@ async function share(pids, span) {
   return pids.map((pid, i) => (100 * (cpuNs(pid) - before[i])) / elapsed);
 }
 
-async function cpuFigures(server) {
+// The floor page (bench/web_floor) in a browser of its own, started as the
+// game's page is: what a page that only draws a small box ten times a second
+// and keeps its audio running costs, to set the game page's figures against.
+async function openFloor(floorServer) {
+  const browser = await launch();
+  const page = await (await browser.newContext({ viewport: { width: 800, height: 648 } })).newPage();
+  await page.goto(floorServer.url);
+  await page.click('#play', { timeout: 30000 });
+  await page.waitForFunction(() => window.floorRunning === true);
+  await sleep(1000);  // settled, as the game page's title is by its tenth frame
+  return { browser,
+           renderers: (await processesOfType(browser, 'renderer')).filter((pid) => cpuNs(pid) > 0),
+           gpu: await processesOfType(browser, 'GPU') };
+}
+
+async function cpuFigures(server, floorServer) {
+  const floorOpening = openFloor(floorServer);
   const browser = await launch();
   const context = await browser.newContext({ viewport: { width: 800, height: 648 } });
   const page = await context.newPage();
   await page.goto(server.url);
   await page.click('#play', { timeout: 30000 });
   await waitFor(page, 'the title screen', () => window.vossikTest.frames >= 10);
-  const renderers = processesOfType('renderer').filter((pid) => cpuNs(pid) > 0);
-  const gpu = processesOfType('gpu-process');
-  const watched = [...renderers, ...gpu];
+  const renderers = (await processesOfType(browser, 'renderer')).filter((pid) => cpuNs(pid) > 0);
+  const gpu = await processesOfType(browser, 'GPU');
+  const floor = await floorOpening;
+  // The floor page's processes are read over the same seconds as the game page's.
+  const watched = [...renderers, ...gpu, ...floor.renderers, ...floor.gpu];
   const title = await share(watched, () => sleep(Math.min(seconds, 6) * 1000));
   await waitFor(page, 'the info screen', () => window.vossikTest.screen === 'info');
   const start = await pagePoint(page, kStartButton.x, kStartButton.y);
@@ -104,10 +109,12 @@ async function cpuFigures(server) {
     }
   });
   await browser.close();
+  await floor.browser.close();
   const sum = (values, from, to) => values.slice(from, to).reduce((a, b) => a + b, 0);
-  const r = renderers.length;
-  return { title: sum(title, 0, r), play: sum(play, 0, r), titleGpu: sum(title, r),
-           playGpu: sum(play, r), renderers: r };
+  const r = renderers.length, g = r + gpu.length, f = g + floor.renderers.length;
+  return { title: sum(title, 0, r), play: sum(play, 0, r), titleGpu: sum(title, r, g),
+           playGpu: sum(play, r, g), floorTitle: sum(title, g, f), floorPlay: sum(play, g, f),
+           floorTitleGpu: sum(title, f), floorPlayGpu: sum(play, f), renderers: r };
 }
 
 async function main() {
@@ -130,11 +137,15 @@ async function main() {
       }
     }
     if (seconds > 0) {
-      const cpu = await cpuFigures(server);
+      const floorServer = await serveFolder(path.join(__dirname, 'web_floor'));
+      const cpu = await cpuFigures(server, floorServer).finally(() => floorServer.close());
       console.log(`renderer cpu on the title: ${cpu.title.toFixed(2)} % of one core ` +
                   `(gpu process ${cpu.titleGpu.toFixed(2)} %)`);
       console.log(`renderer cpu in busy play: ${cpu.play.toFixed(2)} % of one core ` +
                   `(gpu process ${cpu.playGpu.toFixed(2)} %)`);
+      console.log(`floor page: renderer cpu ${cpu.floorTitle.toFixed(2)} % of one core over ` +
+                  `the title's seconds, ${cpu.floorPlay.toFixed(2)} % over busy play's ` +
+                  `(gpu process ${cpu.floorTitleGpu.toFixed(2)} %, ${cpu.floorPlayGpu.toFixed(2)} %)`);
     }
   } finally {
     server.close();
