@@ -5,8 +5,10 @@
 // reads the native game; over the same seconds, in a browser of its own, the
 // same figures of a floor page (bench/web_floor: a small box drawn ten times a
 // second, the audio running), what any such page costs before the game does
-// anything. bench/web_figures.sh runs them beside the native game.
+// anything; and each throw's sound against the frame that shows it.
+// bench/web_figures.sh runs them beside the native game.
 // Usage: node bench/web_figures.js --site SITE_DIR [--chromium PATH] [--pages N] [--seconds S]
+//                                  [--throws N]
 'use strict';
 
 const fs = require('node:fs');
@@ -18,6 +20,7 @@ const { option, launch, waitFor, pagePoint, kStartButton } = require(path.join(t
 const site = path.resolve(option('--site'));
 const pages = Number(option('--pages', '10'));
 const seconds = Number(option('--seconds', '10'));
+const throws = Number(option('--throws', '6'));
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -117,6 +120,54 @@ async function cpuFigures(server, floorServer) {
            floorTitleGpu: sum(title, f), floorPlayGpu: sum(play, f), renderers: r };
 }
 
+// How far each throw's sound is heard from the frame that shows the throw (the
+// sound's start plus the context's output latency, minus the frame's first
+// draw on the canvas; negative: the sound comes first), over a few throws.
+async function soundAgainstFrame(server, throws) {
+  const browser = await launch();
+  const context = await browser.newContext({ viewport: { width: 800, height: 648 } });
+  await context.addInitScript(() => {
+    const draws = window.benchDraws = [], starts = window.benchStarts = [];
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+      draws.push(performance.now());
+      return put.apply(this, args);
+    };
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+      starts.push([performance.now(), this.context.outputLatency * 1000, this.buffer.duration]);
+      return start.apply(this, args);
+    };
+  });
+  const page = await context.newPage();
+  await page.goto(server.url);
+  await page.click('#play', { timeout: 30000 });
+  await waitFor(page, 'the info screen', () => window.vossikTest.screen === 'info');
+  const point = await pagePoint(page, kStartButton.x, kStartButton.y);
+  await page.mouse.click(point.x, point.y);
+  await waitFor(page, 'the play screen', () => window.vossikTest.screen === 'game');
+  await sleep(500);
+  const from = await page.evaluate(() => performance.now());
+  for (let n = 0; n < throws; ++n) {
+    await page.keyboard.down('Space');
+    await sleep(300);
+    await page.keyboard.up('Space');
+    await sleep(700);
+  }
+  const { draws, starts } = await page.evaluate(() => ({ draws: window.benchDraws,
+                                                        starts: window.benchStarts }));
+  await browser.close();
+  // The throw's sound is the one as long as the first sound after the first throw.
+  const after = starts.filter(([at]) => at > from);
+  const throwLength = after.length > 0 ? after[0][2] : 0;
+  const offsets = [];
+  for (const [at, latency, length] of after) {
+    const frame = draws.find((drawn) => drawn > at);
+    if (length === throwLength && frame !== undefined) offsets.push(at + latency - frame);
+  }
+  return { offsets, latency: after.length > 0 ? after[0][1] : 0 };
+}
+
 async function main() {
   const server = await serveFolder(site);
   try {
@@ -135,6 +186,13 @@ async function main() {
         console.log(`made ready before the card offers to play: median ` +
                     `${median(prepared).toFixed(1)} ms`);
       }
+    }
+    if (throws > 0) {
+      const sound = await soundAgainstFrame(server, throws);
+      console.log(`each throw's sound heard against its frame: ` +
+                  `${sound.offsets.map((ms) => ms.toFixed(0)).join(' ')} ms, median ` +
+                  `${median(sound.offsets).toFixed(0)} ms (output latency ` +
+                  `${sound.latency.toFixed(0)} ms; negative: the sound first)`);
     }
     if (seconds > 0) {
       const floorServer = await serveFolder(path.join(__dirname, 'web_floor'));

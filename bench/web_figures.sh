@@ -5,6 +5,7 @@
 # same session (bench/desktop_figures.sh --run), and over the same seconds a
 # floor page's (bench/web_floor: a small box drawn ten times a second, the audio
 # running). Last, the page's figures as times the native game's.
+# Each throw's sound is timed against its frame with the click figures.
 # Usage: bench/web_figures.sh SITE_DIR path/to/native/vossik [seconds of play]
 #   SITE_DIR is a web build's site/ (scripts/web.sh --build); the tests' is build-tests/web/site
 set -eu
@@ -16,7 +17,7 @@ native=$(mktemp)
 "$here/desktop_figures.sh" "$game" "$play" 800x600 >"$native" 2>&1 &
 sleep 0.3  # both start their title together; each reads its own six seconds of it
 web=$(mktemp)
-node "$here/web_figures.js" --site "$site" --pages 0 --seconds "$play" | tee "$web"
+node "$here/web_figures.js" --site "$site" --pages 0 --throws 0 --seconds "$play" | tee "$web"
 wait
 grep "^cpu" "$native" | sed "s/^/native game: /"
 # The figures of the lines above: the page's, the floor's and the native game's shares.
