@@ -57,12 +57,25 @@ async function compare(name, script, dataFolder) {
                              '--data', dataFolder, '--trace', trace];
   const nativeTrace = path.join(folder, 'native.jsonl');
   const otherTrace = path.join(folder, `${otherName}.jsonl`);
-  const [a, b] = await Promise.all([
-    run(native, common(nativeTrace)),
-    run(other[0], [...other.slice(1), ...common(otherTrace)]),
-  ]);
+  const runOther = () => run(other[0], [...other.slice(1), ...common(otherTrace)]);
+  let [a, b] = await Promise.all([run(native, common(nativeTrace)), runOther()]);
+  // Under Wine about one program start in two thousand fails with status 1 before
+  // the program runs (no trace, no message, whatever the script); such a run is
+  // played once more, alone, and counted. A build that fails this way every time
+  // still fails.
+  const otherWroteNothing = () =>
+    b.status !== 0 && b.stderr === '' &&
+    (!fs.existsSync(otherTrace) || fs.statSync(otherTrace).size === 0);
+  let retried = false;
+  if (a.status === 0 && otherWroteNothing()) {
+    retried = true;
+    b = await runOther();
+  }
   const problems = [];
-  if (a.status !== b.status) problems.push(`exit status ${a.status} natively, ${b.status} on ${otherName}`);
+  if (a.status !== b.status) {
+    problems.push(`exit status ${a.status} natively, ${b.status} on ${otherName}`);
+    if (tracesOnly) problems.push(`messages natively:\n${a.stderr}---\non ${otherName}:\n${b.stderr}---`);
+  }
   if (!tracesOnly && a.stderr !== b.stderr) problems.push(`messages differ:\n${a.stderr}---\n${b.stderr}`);
   const x = fs.existsSync(nativeTrace) ? fs.readFileSync(nativeTrace) : Buffer.alloc(0);
   const y = fs.existsSync(otherTrace) ? fs.readFileSync(otherTrace) : Buffer.alloc(0);
@@ -78,7 +91,7 @@ async function compare(name, script, dataFolder) {
   const reached = Object.entries(kMoments).filter(([, mark]) => text.includes(mark))
     .map(([moment]) => moment);
   if (problems.length === 0) fs.rmSync(folder, { recursive: true, force: true });
-  return { name, problems, last, reached };
+  return { name, problems, last, reached, retried };
 }
 
 // A PNG file's chunks, with its pixel data inflated: the deflate itself may differ
@@ -172,6 +185,7 @@ async function main() {
   const ends = {};
   const moments = {};
   let failed = 0;
+  const retried = results.filter((result) => result.retried).map((result) => result.name);
   for (const { name, problems, last, reached } of results.sort((p, q) => p.name.localeCompare(q.name))) {
     const end = (() => { try { return JSON.parse(last); } catch { return {}; } })();
     const key = end.end === 'exit' ? `exit ${end.status}` : String(end.end);
@@ -183,6 +197,9 @@ async function main() {
     }
   }
   console.log(`${results.length} games compared, ${failed} differ`);
+  if (retried.length > 0) {
+    console.log(`started again after ${otherName} ended before it began: ${retried.join(', ')}`);
+  }
   console.log(`endings: ${JSON.stringify(ends)}; games that reached: ${JSON.stringify(moments)}`);
   process.exit(failed === 0 && results.length >= randomCount ? 0 : 1);
 }

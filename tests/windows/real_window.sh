@@ -147,6 +147,25 @@ screenshot_told() {  # a PNG in Pictures\Vossik, and the line names it
   tr -d '\r' <"$work/game.log" | grep -q 'screenshot saved as .*Vossik.vossik-.*\.png$'
 }
 wait_until "a PNG from F12 in Pictures\Vossik and the line saying so" 10 screenshot_told
+# The note on the picture: a dark band with white letters across the bottom middle
+# (game rows 556-586, where play shows only lit ground), gone again after a couple
+# of seconds.
+read_band() {
+  import -window root "$work/band.png"
+  convert "$work/band.png" -crop "${box_w}x${box_h}+${box_x}+${box_y}" +repage -sample 800x600 \
+    -crop 250x30+275+556 +repage "$work/band.png"
+  band_lit=$(convert "$work/band.png" -channel RGB -separate -evaluate-sequence max \
+    -threshold 16% -format '%[fx:mean]' info:)
+  band_ink=$(convert "$work/band.png" -channel RGB -separate -evaluate-sequence min \
+    -threshold 90% -format '%[fx:mean]' info:)
+}
+note_shown() {
+  read_band && awk -v l="$band_lit" -v i="$band_ink" 'BEGIN { exit !(l < 0.5 && i > 0.03) }'
+}
+note_gone() { read_band && awk -v l="$band_lit" 'BEGIN { exit !(l > 0.8) }'; }
+wait_until "the note of F12 on the picture (see work/band.png)" 3 note_shown
+cp "$work/band.png" "$out/f12-note.png"
+wait_until "the note to go" 6 note_gone
 [ "$title" = Vossik ] || fail "F12 changed the title to: $title"
 [ "$(identify -format '%wx%h' "$shot_file")" = 800x600 ] || fail "the F12 picture is not 800x600"
 printf 'F12: %s, %s bytes; the title read: %s\n' "$shot_file" "$(stat -c %s "$shot_file")" "$title"

@@ -6,7 +6,7 @@ case $1 in
 esac
 export HOME="$wine_root/home"
 export WINEPREFIX="$wine_root/prefix"
-export WINEDEBUG=-all
+export WINEDEBUG=${VOSSIK_WINEDEBUG:--all}  # e.g. err+all to see why a program failed
 # No menu entries or file associations on the machine from the tests' prefix.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d"
 # The screen of every window test.
