@@ -60,12 +60,12 @@ async function compare(name, script, dataFolder) {
   const runOther = () => run(other[0], [...other.slice(1), ...common(otherTrace)]);
   let [a, b] = await Promise.all([run(native, common(nativeTrace)), runOther()]);
   // Under Wine about one program start in two thousand fails with status 1 before
-  // the program runs (no trace, no message, whatever the script); such a run is
-  // played once more, alone, and counted. A build that fails this way every time
-  // still fails.
+  // the program runs: no message, and not even the trace file made, which the tool
+  // makes before the game's first frame and names on stderr when it cannot. Such a
+  // run is played once more, alone, and named. A build that fails this way every
+  // time still fails.
   const otherWroteNothing = () =>
-    b.status !== 0 && b.stderr === '' &&
-    (!fs.existsSync(otherTrace) || fs.statSync(otherTrace).size === 0);
+    b.status !== 0 && b.stderr === '' && !fs.existsSync(otherTrace);
   let retried = false;
   if (a.status === 0 && otherWroteNothing()) {
     retried = true;
