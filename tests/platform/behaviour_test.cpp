@@ -300,4 +300,27 @@ TEST(BehaviourTest, ABoxNamesTheFirstFailureAboveTheGamesOwnWords) {
   EXPECT_EQ(picture.UntoldFailure(), "") << "once";
 }
 
+// The sounds a frame's steps ask for start as the frame ends, in the order asked,
+// once; a buffer let go before then never starts.
+TEST(BehaviourTest, AFramesSoundsStartWithItsPictureInTheOrderAsked) {
+  std::vector<std::pair<int32_t, bool>> started;
+  platform::behaviour::LayerSettings settings;
+  settings.frameEnd.startSound = [&](int32_t buffer, bool looping) {
+    started.emplace_back(buffer, looping);
+  };
+  platform::behaviour::Layer layer(settings);
+  layer.AskSound(3, false);
+  layer.AskSound(1, true);
+  layer.AskSound(2, false);
+  layer.AskSound(3, false);  // twice in one frame: started over, as the game asked
+  layer.ForgetSound(2);
+  EXPECT_TRUE(started.empty()) << "started before the frame's picture";
+  layer.EndFrame();
+  using Started = std::vector<std::pair<int32_t, bool>>;
+  EXPECT_EQ(started, (Started{{3, false}, {1, true}, {3, false}}));
+  started.clear();
+  layer.EndFrame();
+  EXPECT_TRUE(started.empty()) << "a frame starts only what its own steps asked for";
+}
+
 }  // namespace

@@ -39,6 +39,7 @@ Layer& Layer::operator=(const Layer& other) {
   strip_ = other.strip_;
   frame_ = other.frame_;
   hasFrame_ = other.hasFrame_;
+  sounds_ = other.sounds_;
   firstFrameEnded_ = other.firstFrameEnded_;
   firstReport_ = other.firstReport_;
   reportBoxed_ = other.reportBoxed_;
@@ -112,7 +113,7 @@ const Surface& Layer::Shown(const Surface& game) {
 
 void Layer::EndFrame() {
   const FrameEndJobs& jobs = settings_.frameEnd;
-  if (jobs.startSounds) jobs.startSounds();
+  sounds_.StartAll(jobs.startSound);
   if (jobs.endKeyFrame) jobs.endKeyFrame();
   if (!firstFrameEnded_) {
     firstFrameEnded_ = true;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/behaviour/frame_sounds.h"
 #include "platform/behaviour/message_strip.h"
 #include "platform/host.h"
 #include "platform/picture/surface.h"
@@ -49,7 +50,7 @@ uint8_t LetterKeyCode(char letter);
 // What a backend does once a frame is on screen, each optional. The layer runs
 // them in this order in `EndFrame`, so every backend ends a frame alike.
 struct FrameEndJobs {
-  std::function<void()> startSounds;  // the sounds the frame's steps asked for, with its picture
+  FrameSounds::Start startSound;  // one sound now: those the frame's steps asked for (AskSound)
   std::function<void()> endKeyFrame;  // a tap no screen read is forgotten (KeyLatch::EndFrame)
   std::function<void()> firstFrameShown;  // once: work that waited for the first picture
 };
@@ -104,6 +105,11 @@ class Layer {
   // The strip changed since the frame last shown, with no new frame to carry it.
   bool StripChanged() const { return strip_.ChangedSince(Now()); }
 
+  // --- Sounds: the game's sounds start with the picture of the frame that asked ---
+  // After the host's own checks, so a buffer it does not know still raises at the call.
+  void AskSound(int32_t buffer, bool looping) { sounds_.Ask(buffer, looping); }
+  void ForgetSound(int32_t buffer) { sounds_.Forget(buffer); }  // the buffer is let go
+
   // --- Messages ---
   void ShowNote(const std::string& text) { strip_.Note(text, Now()); }
   void SetMark(const std::string& mark) {
@@ -134,6 +140,7 @@ class Layer {
   MessageStrip strip_;
   Surface frame_{kGameWidth, kGameHeight, "frame"};
   bool hasFrame_ = false;
+  FrameSounds sounds_;
   bool firstFrameEnded_ = false;
   std::string firstReport_;
   bool reportBoxed_ = false;

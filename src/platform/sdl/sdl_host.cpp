@@ -39,7 +39,7 @@ SdlHost::SdlHost(const GameHostSettings& settings)
               .screenshotFolder = ScreenshotFolder,
               .wallClock = {},
               // The first frame is on screen: now there is time to look for controllers.
-              .frameEnd = {.startSounds = [this] { StartFrameSounds(); },
+              .frameEnd = {.startSound = [this](int32_t buffer, bool looping) { StartSound(buffer, looping); },
                            .endKeyFrame = [this] { latch_.EndFrame(); },
                            .firstFrameShown =
                                [this] {

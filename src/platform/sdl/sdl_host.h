@@ -110,7 +110,7 @@ class SdlHost : public Host {
   void FinishPreparing();  // before anything that may touch or free the window's pixels
 
   // sdl_sound.cpp
-  void StartFrameSounds();  // what the frame just shown asked for
+  void StartSound(int32_t buffer, bool looping);  // now: the frame that asked is shown
   Mix_Chunk* ReadyChunk(int32_t buffer);
   void WaitForConversions();
 
@@ -157,11 +157,6 @@ class SdlHost : public Host {
   std::map<int32_t, std::future<std::vector<Uint8>>> converting_;  // samples on their way
   std::map<int32_t, std::vector<Uint8>> samples_;  // what each chunk plays; it owns none
   int32_t nextBuffer_ = 0;
-  struct FrameSound {
-    int32_t buffer;
-    bool looping;
-  };
-  std::vector<FrameSound> frameSounds_;  // asked for by the steps of the frame being made
 };
 
 }  // namespace platform

@@ -133,30 +133,25 @@ void SdlHost::WaitForConversions() {
   for (auto& [buffer, samples] : converting_) samples.wait();
 }
 
-// The step that asks for a sound runs a whole frame's wait before the frame that
-// shows it: the sound waits for that frame's flip (StartFrameSounds).
 void SdlHost::PlaySound(int32_t buffer, bool looping) {
   const auto found = chunks_.find(buffer);
   if (found == chunks_.end()) RaiseCallFailed("sound buffer is not loaded");
   if (!audioOpen_) return;  // silent buffers
-  frameSounds_.push_back({buffer, looping});
+  layer_.AskSound(buffer, looping);
 }
 
-void SdlHost::StartFrameSounds() {
-  std::vector<FrameSound> starting;
-  starting.swap(frameSounds_);
-  for (const FrameSound& sound : starting) {
-    Mix_Chunk* chunk = ReadyChunk(sound.buffer);
-    if (chunk == nullptr) continue;  // released meanwhile
-    ApplySoundLevel(sound.buffer);   // a channel added since has the mixer's full volume
-    // Playing on a busy channel starts it over, which is what the game wants.
-    if (Mix_PlayChannel(sound.buffer, chunk, sound.looping ? -1 : 0) == -1) {
-      RaiseCallFailed(std::string("cannot play a sound: ") + Mix_GetError());
-    }
+void SdlHost::StartSound(int32_t buffer, bool looping) {
+  Mix_Chunk* chunk = ReadyChunk(buffer);
+  if (chunk == nullptr) return;  // released meanwhile
+  ApplySoundLevel(buffer);       // a channel added since has the mixer's full volume
+  // Playing on a busy channel starts it over, which is what the game wants.
+  if (Mix_PlayChannel(buffer, chunk, looping ? -1 : 0) == -1) {
+    RaiseCallFailed(std::string("cannot play a sound: ") + Mix_GetError());
   }
 }
 
 void SdlHost::ReleaseSound(int32_t buffer) {
+  layer_.ForgetSound(buffer);
   const auto pending = converting_.find(buffer);
   if (pending != converting_.end()) {
     pending->second.wait();  // its samples are dropped unplayed, failed or not

@@ -91,6 +91,7 @@ class WebHost : public Host, public Observer {
   void ReleaseSound(int32_t buffer) override;
 
  private:
+  void StartSound(int32_t buffer, bool looping);  // web_sound.cpp: now, with its frame
   // web_input.cpp
   void ListenToInput();
   void StopListening();

@@ -1,5 +1,5 @@
 // Sound buffers on Web Audio: each buffer's samples become one AudioBuffer,
-// made once at load; the page plays it (a fresh source each play, stopping the
+// made once at load; the page plays it with the frame that asked for it (a fresh source each play, stopping the
 // one before, so playing a sounding buffer again starts it over). A buffer let
 // go while it sounds, as the program ends after a click, is heard to its end;
 // only a loop stops. The data folder's sounds are made before the game starts
@@ -56,11 +56,9 @@ EM_JS(int, AudioTakeBuffer, (int id, const char* path), {
 });
 
 // The page plays and lets go of the host's sounds ({buffer, source}).
-EM_JS(int, AudioPlay, (int id, int looping), {
+EM_JS(void, AudioPlay, (int id, int looping), {
   const sound = Module.vossikSounds.get(id);
-  if (!sound) return 0;
-  VossikPage.playSound(sound, looping != 0);
-  return 1;
+  if (sound) VossikPage.playSound(sound, looping != 0);
 });
 
 EM_JS(void, AudioRelease, (int id), {
@@ -143,15 +141,20 @@ int32_t WebHost::LoadSound(const std::string& path) {
   return id;
 }
 
+// Noted for the page now, in the pass that asks; heard with the pass's frame.
 void WebHost::PlaySound(int32_t buffer, bool looping) {
   const auto found = soundNames_.find(buffer);
-  if (found == soundNames_.end() || AudioPlay(buffer, looping ? 1 : 0) == 0) {
-    RaiseCallFailed("sound buffer is not loaded");
-  }
+  if (found == soundNames_.end()) RaiseCallFailed("sound buffer is not loaded");
+  layer_.AskSound(buffer, looping);
   PageNoteSound(found->second.c_str());
 }
 
+void WebHost::StartSound(int32_t buffer, bool looping) {
+  AudioPlay(buffer, looping ? 1 : 0);  // a buffer let go is forgotten before
+}
+
 void WebHost::ReleaseSound(int32_t buffer) {
+  layer_.ForgetSound(buffer);
   AudioRelease(buffer);
   soundNames_.erase(buffer);
 }

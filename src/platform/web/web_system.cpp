@@ -50,7 +50,8 @@ WebHost::WebHost(const GameHostSettings& settings)
                   [] { return static_cast<uint32_t>(static_cast<uint64_t>(emscripten_get_now())); },
               .screenshotFolder = {},
               .wallClock = {},
-              .frameEnd = {.startSounds = {},
+              .frameEnd = {.startSound = [this](int32_t buffer,
+                                                  bool looping) { StartSound(buffer, looping); },
                            .endKeyFrame = [this] { keys_.EndFrame(); },
                            .firstFrameShown = {}},
               .markOnPicture = false}) {

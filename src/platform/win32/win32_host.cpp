@@ -42,7 +42,8 @@ Win32Host::Win32Host(const GameHostSettings& settings)
               .clock = [] { return static_cast<uint32_t>(timeGetTime()); },
               .screenshotFolder = ScreenshotFolder,
               .wallClock = {},
-              .frameEnd = {.startSounds = {},
+              .frameEnd = {.startSound = [this](int32_t buffer,
+                                                  bool looping) { StartSound(buffer, looping); },
                            .endKeyFrame = [this] { keys_.EndFrame(); },
                            .firstFrameShown = {}},
               .markOnPicture = true}) {

@@ -139,6 +139,7 @@ class Win32Host : public Host {
     bool pausedLooping = false;
   };
   void OpenSoundDevice();
+  void StartSound(int32_t buffer, bool looping);  // now: the frame that asked is shown
   void CloseSound();
   static HRESULT FillVoice(const Voice& voice);
 

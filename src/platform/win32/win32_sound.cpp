@@ -98,8 +98,14 @@ HRESULT Win32Host::FillVoice(const Voice& voice) {
 void Win32Host::PlaySound(int32_t buffer, bool looping) {
   const auto found = voices_.find(buffer);
   if (found == voices_.end()) RaiseCallFailed("sound buffer is not loaded");
+  if (found->second.buffer == nullptr) return;  // no device: silence
+  layer_.AskSound(buffer, looping);
+}
+
+void Win32Host::StartSound(int32_t buffer, bool looping) {
+  const auto found = voices_.find(buffer);
+  if (found == voices_.end() || found->second.buffer == nullptr) return;
   const Voice& voice = found->second;
-  if (voice.buffer == nullptr) return;
   const DWORD flags = looping ? DSBPLAY_LOOPING : 0;
   // From the start every time: a sound still playing starts over.
   HRESULT result = voice.buffer->SetCurrentPosition(0);
@@ -132,6 +138,7 @@ void Win32Host::PauseSounds(bool paused) {
 }
 
 void Win32Host::ReleaseSound(int32_t buffer) {
+  layer_.ForgetSound(buffer);
   const auto found = voices_.find(buffer);
   if (found == voices_.end()) return;
   if (found->second.buffer != nullptr) found->second.buffer->Release();  // stops as it goes
