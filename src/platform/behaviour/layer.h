@@ -50,7 +50,7 @@ uint8_t LetterKeyCode(char letter);
 // What a backend does once a frame is on screen, each optional. The layer runs
 // them in this order in `EndFrame`, so every backend ends a frame alike.
 struct FrameEndJobs {
-  FrameSounds::Start startSound;  // one sound now: those the frame's steps asked for (AskSound)
+  FrameSounds::Start startSound;      // one sound now: those the frame's steps asked for (AskSound)
   std::function<void()> endKeyFrame;  // a tap no screen read is forgotten (KeyLatch::EndFrame)
   std::function<void()> firstFrameShown;  // once: work that waited for the first picture
 };

@@ -39,7 +39,8 @@ SdlHost::SdlHost(const GameHostSettings& settings)
               .screenshotFolder = ScreenshotFolder,
               .wallClock = {},
               // The first frame is on screen: now there is time to look for controllers.
-              .frameEnd = {.startSound = [this](int32_t buffer, bool looping) { StartSound(buffer, looping); },
+              .frameEnd = {.startSound = [this](int32_t buffer,
+                                                bool looping) { StartSound(buffer, looping); },
                            .endKeyFrame = [this] { latch_.EndFrame(); },
                            .firstFrameShown =
                                [this] {

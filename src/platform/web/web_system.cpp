@@ -51,7 +51,7 @@ WebHost::WebHost(const GameHostSettings& settings)
               .screenshotFolder = {},
               .wallClock = {},
               .frameEnd = {.startSound = [this](int32_t buffer,
-                                                  bool looping) { StartSound(buffer, looping); },
+                                                bool looping) { StartSound(buffer, looping); },
                            .endKeyFrame = [this] { keys_.EndFrame(); },
                            .firstFrameShown = {}},
               .markOnPicture = false}) {

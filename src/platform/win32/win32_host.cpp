@@ -43,7 +43,7 @@ Win32Host::Win32Host(const GameHostSettings& settings)
               .screenshotFolder = ScreenshotFolder,
               .wallClock = {},
               .frameEnd = {.startSound = [this](int32_t buffer,
-                                                  bool looping) { StartSound(buffer, looping); },
+                                                bool looping) { StartSound(buffer, looping); },
                            .endKeyFrame = [this] { keys_.EndFrame(); },
                            .firstFrameShown = {}},
               .markOnPicture = true}) {
