@@ -121,8 +121,9 @@ async function cpuFigures(server, floorServer) {
 }
 
 // How far each throw's sound is heard from the frame that shows the throw (the
-// sound's start plus the context's output latency, minus the frame's first
-// draw on the canvas; negative: the sound comes first), over a few throws.
+// sound's start plus the context's output latency, minus the first draw on the
+// canvas after the step asked for the sound; negative: the sound comes first),
+// over a few throws.
 async function soundAgainstFrame(server, throws) {
   const browser = await launch();
   const context = await browser.newContext({ viewport: { width: 800, height: 648 } });
@@ -135,12 +136,22 @@ async function soundAgainstFrame(server, throws) {
     };
     const start = AudioBufferSourceNode.prototype.start;
     AudioBufferSourceNode.prototype.start = function (...args) {
-      starts.push([performance.now(), this.context.outputLatency * 1000, this.buffer.duration]);
+      starts.push({ at: performance.now(), latency: this.context.outputLatency * 1000,
+                    buffer: this.buffer });
       return start.apply(this, args);
     };
   });
   const page = await context.newPage();
   await page.goto(server.url);
+  // The host tells the page of each sound in the step that asks for it.
+  await page.evaluate(() => {
+    const asks = window.benchAsks = [];
+    const note = VossikPage.noteSound;
+    VossikPage.noteSound = (name) => {
+      asks.push({ at: performance.now(), name });
+      note(name);
+    };
+  });
   await page.click('#play', { timeout: 30000 });
   await waitFor(page, 'the info screen', () => window.vossikTest.screen === 'info');
   const point = await pagePoint(page, kStartButton.x, kStartButton.y);
@@ -154,18 +165,19 @@ async function soundAgainstFrame(server, throws) {
     await page.keyboard.up('Space');
     await sleep(700);
   }
-  const { draws, starts } = await page.evaluate(() => ({ draws: window.benchDraws,
-                                                        starts: window.benchStarts }));
+  const figures = await page.evaluate((from) => {
+    const thrown = Module.vossikMadeSounds.get('/data/boyshoot.wav');
+    const asks = window.benchAsks.filter((a) => a.at > from && a.name === 'boyshoot.wav');
+    const starts = window.benchStarts.filter((s) => s.at > from && s.buffer === thrown);
+    const offsets = [];
+    asks.forEach((ask, n) => {
+      const frame = window.benchDraws.find((drawn) => drawn > ask.at);
+      if (starts[n] && frame !== undefined) offsets.push(starts[n].at + starts[n].latency - frame);
+    });
+    return { offsets, latency: starts.length > 0 ? starts[0].latency : 0 };
+  }, from);
   await browser.close();
-  // The throw's sound is the one as long as the first sound after the first throw.
-  const after = starts.filter(([at]) => at > from);
-  const throwLength = after.length > 0 ? after[0][2] : 0;
-  const offsets = [];
-  for (const [at, latency, length] of after) {
-    const frame = draws.find((drawn) => drawn > at);
-    if (length === throwLength && frame !== undefined) offsets.push(at + latency - frame);
-  }
-  return { offsets, latency: after.length > 0 ? after[0][1] : 0 };
+  return figures;
 }
 
 async function main() {

@@ -1,9 +1,10 @@
 // Sound buffers on Web Audio: each buffer's samples become one AudioBuffer,
-// made once at load; the page plays it with the frame that asked for it (a fresh source each play,
-// stopping the one before, so playing a sounding buffer again starts it over). A buffer let go
-// while it sounds, as the program ends after a click, is heard to its end; only a loop stops. The
-// data folder's sounds are made before the game starts (vossik_prepare_sounds, while the page shows
-// its card), so the start click does not wait for them.
+// made once at load; the page plays it when the frame that asked for it is
+// drawn (a fresh source each play, stopping the one before, so playing a
+// sounding buffer again starts it over). A buffer let go while it sounds, as the
+// program ends after a click, is heard to its end; only a loop stops. The data
+// folder's sounds are made before the game starts (vossik_prepare_sounds, while
+// the page shows its card), so the start click does not wait for them.
 #include <emscripten.h>
 
 #include <dirent.h>

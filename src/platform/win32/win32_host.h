@@ -93,6 +93,8 @@ class Win32Host : public Host {
   void ReleaseSound(int32_t buffer) override;
   // Stops what sounds, or starts it again from where it stopped: the hold's pause.
   void PauseSounds(bool paused);
+  // The buffer's sound plays now (for a tool's check that it waits for its frame).
+  bool Sounding(int32_t buffer) const;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -119,6 +119,13 @@ void Win32Host::StartSound(int32_t buffer, bool looping) {
   if (FAILED(result)) RaiseSound("cannot play a sound", result);
 }
 
+bool Win32Host::Sounding(int32_t buffer) const {
+  const auto found = voices_.find(buffer);
+  if (found == voices_.end() || found->second.buffer == nullptr) return false;
+  DWORD status = 0;
+  return SUCCEEDED(found->second.buffer->GetStatus(&status)) && (status & DSBSTATUS_PLAYING) != 0;
+}
+
 // A stopped DirectSound buffer keeps its place, so a sound the hold stopped goes on
 // from there, and the player hears the rest of it when they come back.
 void Win32Host::PauseSounds(bool paused) {
