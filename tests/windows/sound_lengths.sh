@@ -1,9 +1,9 @@
 #!/bin/sh
 # Every sound of the game, as the Windows host plays it, lasts its whole file: Wine's
-# output is caught by ALSA's file plugin, each sound in a process of its own (in the
-# shared session: the sound is played inside the process that plays it), and
-# the sounding part of the capture may be at most one device period (10 ms) longer
-# than the file's, and no shorter.
+# output is caught by ALSA's file plugin, each sound in a process of its own (in one
+# session: the sound is played inside the process that plays it), and the sounding
+# part of the capture may be at most one device period (10 ms) longer than the file's,
+# and no shorter. Each sound starts with the frame shown after it was asked for.
 # Usage: sound_lengths.sh WINE_FOLDER PLAY_SOUND.exe DATA OUT
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -11,6 +11,12 @@ wine_folder=$1 player=$2 data=$3 out=$4
 . "$here/wine_env.sh" "$wine_folder"
 rm -rf "$out"
 mkdir -p "$out"
+# The player starts its sound with a frame, in a window never shown, so it needs a
+# window but no display: a session of its own on Wine's null graphics driver.
+wine_own_session sound_lengths
+wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+wine_session_stop
+trap wine_session_stop EXIT
 
 # Each sound with a home of its own, whose ALSA settings send Wine's output to a file.
 play() {  # play NAME FILE.wav [ARGUMENTS...]: one sound into $out/NAME/played.wav
