@@ -21,7 +21,6 @@ class FrameSounds {
   // Every sound asked for since the last frame, in the order asked. A start that
   // raises drops the rest: their frame has gone.
   void StartAll(const Start& start);
-  bool Empty() const { return asked_.empty(); }
 
  private:
   struct Asked {
