@@ -21,7 +21,10 @@ for name in $chosen; do
 done
 "$root/scripts/install-deps.sh" --tests
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
-export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+# The window and web tests mostly wait on the game's ten frames a second, so even a
+# two-core machine runs four tests at once (there: 13m17 for suite and asan, not 16m46).
+cores=$(nproc)
+export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$((cores < 4 ? 4 : cores))}"
 mkdir -p "$logs"
 rm -f "$logs"/*.log
 cd "$root"
